@@ -1,6 +1,7 @@
 #pragma once
 // The number texts that pass between the pages. Every helper reads and writes the
-// point "." whatever the process locale, so that results never depend on the desktop.
+// point "." whatever the process locale (C or C++), so that results never depend on
+// the desktop. "Blanks" below are spaces and tabs.
 
 #include <string>
 #include <string_view>
@@ -10,20 +11,27 @@ namespace torvik {
 // True iff the text, blanks around it ignored, is a decimal number: an optional sign,
 // digits with at most one point and at least one digit, and an optional exponent
 // ("E" or "e", an optional sign, one or more digits). "42." and ".5" are numbers;
-// "", " ", ".", "-" and "12a" are not.
+// "", " ", ".", "-" and "12a" are not, nor are hexadecimal forms, "inf", "nan" or
+// digit grouping. Linear in the length of the text, whatever its exponent.
 bool IsNumericText(std::string_view text);
 
 // The value of a text that IsNumericText accepts, or of a non-empty text written by
-// NumberToText or FormatPattern. Out-of-range exponents give an infinity or zero.
+// NumberToText or FormatPattern. Out-of-range exponents give an infinity or zero
+// (with the text's sign). Any other text gives 0; it never throws.
 double TextToNumber(std::string_view text);
 
 // At most 15 significant digits, rounded to nearest, without trailing zeros or a
-// trailing point; "E+15"-style from a decimal exponent of 15 up or below -4.
+// trailing point; "E+15"-style from a decimal exponent of 15 up or below -4
+// ("1E+15", "1.5E-05", "-2.5E-120"). Both zeros give "0". An infinity or NaN gives
+// the empty text (callers keep non-finite values away from the labels).
 std::string NumberToText(double value);
 
 // Rounds half away from zero, on the 15-digit decimal form of the value, to the
 // decimals of a pattern such as "####.#", "###.#" or "####", and writes it without
 // leading zeros: 53.04 -> "53.", 0.46 -> ".5", 0.04 -> ".", 0.3 with "####" -> "".
+// The decimals are the '#' after the pattern's point; the '#' before it do not limit
+// the integer digits. A negative value that rounds to zero gets no "-" (-0.04 with
+// "####.#" gives "."). An infinity or NaN gives the empty text.
 std::string FormatPattern(double value, std::string_view pattern);
 
 }  // namespace torvik
