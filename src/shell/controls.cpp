@@ -36,11 +36,13 @@ void DropDownList::clear() {
     if (items_.empty() && selected_ < 0) return;
     items_.clear();
     selected_ = -1;
+    ++itemsRevision_;
     notify();
 }
 
 void DropDownList::append(std::string_view constantText) {
     items_.push_back(constantText);
+    ++itemsRevision_;
     notify();
 }
 

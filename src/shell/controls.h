@@ -103,6 +103,8 @@ public:
     bool textEmpty() const { return selected_ < 0 || items_[static_cast<std::size_t>(selected_)].empty(); }
     bool enabled() const { return enabled_; }
     BackColour background() const { return background_; }
+    // Changes whenever the items change, so that a view refills only then.
+    unsigned itemsRevision() const { return itemsRevision_; }
 
     // A user pick of item i. A pick of the item already selected, a pick outside the
     // list and any pick while disabled raise nothing.
@@ -117,6 +119,7 @@ public:
         items_.reserve(std::size(rows));
         for (const auto& row : rows) items_.push_back(text(row));
         selected_ = -1;
+        ++itemsRevision_;
         notify();
     }
     void setEnabled(bool enabled);
@@ -125,6 +128,7 @@ public:
 
 private:
     std::vector<std::string_view> items_;
+    unsigned itemsRevision_ = 0;
     int selected_ = -1;
     bool enabled_ = true;
     BackColour background_ = BackColour::Window;

@@ -51,6 +51,7 @@ struct Look {
     Font font = Font::Sans;
     Align align = Align::Left;
     Tint tint = Tint::Normal;
+    const char* picture = "";  // the picture an image shows
 };
 
 }  // namespace torvik

@@ -1,0 +1,247 @@
+#include "toolkit/binder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "toolkit/circuit_picture.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/page_widget.h"
+#include "toolkit/spin_arrows.h"
+#include "toolkit/svg_picture.h"
+
+namespace torvik::toolkit {
+namespace {
+
+Qt::Alignment alignmentFor(Align align) {
+    switch (align) {
+        case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+        case Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+        case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// The two system colour roles of an input: in use it has the window background of a
+// text field, out of use the face colour of a button, as the desktop palette has them.
+void applyBackground(QWidget* widget, BackColour colour) {
+    const char* name = colour == BackColour::Window ? "Window" : "ButtonFace";
+    if (widget->property("backColour").toString() == QLatin1String(name)) return;
+    widget->setProperty("backColour", QLatin1String(name));
+    QPalette palette = QApplication::palette(widget);
+    if (colour == BackColour::ButtonFace) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Button));
+    }
+    widget->setPalette(palette);
+}
+
+// Reports a press of the mouse on a widget, for the click events of text boxes.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) onClick_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+}  // namespace
+
+Binder::Binder(QWidget* window) {
+    containers_[static_cast<int>(Parent::Form1)] = window;
+    containers_[static_cast<int>(Parent::Form2)] = window;
+}
+
+void Binder::adopt(QWidget* widget, const Control& control) {
+    const Look& look = control.look();
+    widget->setObjectName(QLatin1String(look.name));
+    widget->setFont(fontFor(look.font));
+    QRect rect = toPixels(look.place);
+    // Plain captions may be wider in the substitute font than in the one they were
+    // laid out for: let them grow to the right rather than clip.
+    if (look.align == Align::Left && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget))) {
+        const int wanted = widget->sizeHint().width();
+        if (wanted > rect.width()) rect.setWidth(wanted);
+    }
+    const int page = static_cast<int>(look.parent) - static_cast<int>(Parent::PageCpu);
+    if (page >= 0 && page < TabControl::kPageCount) {
+        widget->setParent(pages_[static_cast<std::size_t>(page)]);
+        pages_[static_cast<std::size_t>(page)]->place(widget, rect);
+    } else {
+        widget->setParent(container(look.parent));
+        widget->setGeometry(rect);
+    }
+}
+
+QWidget* Binder::operator()(TabControl& control) {
+    auto* tabs = new QTabWidget;
+    tabs->setFocusPolicy(Qt::TabFocus);
+    for (int i = 0; i < TabControl::kPageCount; ++i) {
+        auto* page = new PageWidget(tabs);
+        pages_[static_cast<std::size_t>(i)] = page;
+        containers_[static_cast<int>(Parent::PageCpu) + i] = page;
+        tabs->addTab(page, QLatin1String(TabControl::kCaptions[i]));
+    }
+    adopt(tabs, control);
+    auto sync = [tabs, &control] { tabs->setCurrentIndex(control.page()); };
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&control](int index) {
+        if (index != control.page()) control.show(index);
+    });
+    control.watch(sync);
+    sync();
+    return tabs;
+}
+
+QWidget* Binder::operator()(OptionButton& control) {
+    auto* button = new QRadioButton(QString::fromUtf8(control.look().caption));
+    button->setAutoExclusive(false);  // the model keeps its group
+    adopt(button, control);
+    auto sync = [button, &control] { button->setChecked(control.chosen()); };
+    QObject::connect(button, &QRadioButton::clicked, button, [&control, sync] {
+        control.click();
+        sync();  // a click on the chosen option changes nothing in the model
+    });
+    control.watch(sync);
+    sync();
+    return button;
+}
+
+QWidget* Binder::operator()(Image& control) {
+    auto* picture = new ClickablePicture(QStringLiteral(":/pictures/") + QLatin1String(control.look().picture));
+    picture->setAccessibleName(QString::fromUtf8(control.look().caption));
+    adopt(picture, control);
+    QObject::connect(picture, &ClickablePicture::clicked, picture, [&control] { control.click(); });
+    return picture;
+}
+
+QWidget* Binder::operator()(DropDownList& control) {
+    auto* list = new QComboBox;
+    list->setEditable(false);  // pick only
+    list->setMaxVisibleItems(20);
+    adopt(list, control);
+    auto revision = std::make_shared<unsigned>(control.itemsRevision() + 1);
+    auto sync = [list, &control, revision] {
+        if (*revision != control.itemsRevision()) {
+            *revision = control.itemsRevision();
+            QStringList items;
+            items.reserve(control.count());
+            for (int i = 0; i < control.count(); ++i) items.push_back(QString::fromStdString(control.item(i)));
+            list->clear();
+            list->addItems(items);
+        }
+        list->setCurrentIndex(control.selectedIndex());
+        list->setEnabled(control.enabled());
+        applyBackground(list, control.background());
+    };
+    QObject::connect(list, &QComboBox::activated, list, [&control, sync](int index) {
+        control.pick(index);
+        sync();
+    });
+    control.watch(sync);
+    sync();
+    return list;
+}
+
+QWidget* Binder::operator()(TextBox& control) {
+    auto* edit = new QLineEdit;
+    edit->setAlignment(control.look().align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+    if (!control.userEditable()) {
+        // Only the program writes these boxes; a click hands the focus on.
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    adopt(edit, control);
+    auto sync = [edit, &control] {
+        const QString text = QString::fromStdString(control.text());
+        if (edit->text() != text) edit->setText(text);
+        edit->setEnabled(control.enabled());
+        applyBackground(edit, control.background());
+    };
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&control, sync](const QString& text) {
+        control.type(text.toStdString());
+        sync();  // the model may refuse the edit
+    });
+    edit->installEventFilter(new ClickFilter(edit, [&control] { control.click(); }));
+    control.watch(sync);
+    sync();
+    return edit;
+}
+
+QWidget* Binder::operator()(Label& control) {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignmentFor(control.look().align));
+    if (control.look().tint == Tint::Red) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(palette);
+        label->setWordWrap(true);
+    }
+    label->setText(QString::fromStdString(control.caption()));
+    adopt(label, control);
+    control.watch([label, &control] { label->setText(QString::fromStdString(control.caption())); });
+    return label;
+}
+
+QWidget* Binder::operator()(PushButton& control) {
+    auto* button = new QPushButton(QString::fromUtf8(control.look().caption));
+    button->setAutoDefault(false);
+    adopt(button, control);
+    auto sync = [button, &control] { button->setEnabled(control.enabled()); };
+    QObject::connect(button, &QPushButton::clicked, button, [&control] { control.click(); });
+    control.watch(sync);
+    sync();
+    return button;
+}
+
+QWidget* Binder::operator()(Frame& control) {
+    auto* frame = new QFrame;
+    frame->setFrameStyle(control.border() ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    adopt(frame, control);
+    containers_[static_cast<int>(control.self())] = frame;
+    return frame;
+}
+
+QWidget* Binder::operator()(PictureBox& control) {
+    auto* picture = new CircuitPicture;
+    adopt(picture, control);
+    containers_[static_cast<int>(control.self())] = picture;
+    QObject::connect(picture, &CircuitPicture::focusLost, picture, [&control] { control.loseFocus(); });
+    control.watch([picture, &control] {
+        if (control.hasFocus() && !picture->hasFocus()) picture->setFocus(Qt::OtherFocusReason);
+    });
+    return picture;
+}
+
+QWidget* Binder::operator()(SpinButton& control) {
+    auto* arrows = new SpinArrows;
+    adopt(arrows, control);
+    auto sync = [arrows, &control] {
+        arrows->setLimits(control.value() < control.maximum(), control.value() > control.minimum());
+    };
+    QObject::connect(arrows, &SpinArrows::upClicked, arrows, [&control] { control.up(); });
+    QObject::connect(arrows, &SpinArrows::downClicked, arrows, [&control] { control.down(); });
+    control.watch(sync);
+    sync();
+    return arrows;
+}
+
+}  // namespace torvik::toolkit

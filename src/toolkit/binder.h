@@ -1,0 +1,43 @@
+#pragma once
+// One binder per control kind: it makes the real widget for a control of the window
+// model, keeps the widget in step with the control through the control's watcher, and
+// forwards only what the user does (never the signals a widget also emits when the
+// binder itself updates it).
+
+#include <array>
+
+#include "shell/controls.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace torvik::toolkit {
+
+class PageWidget;
+
+class Binder {
+public:
+    // Controls whose parent is a window are placed in `window`.
+    explicit Binder(QWidget* window);
+
+    QWidget* operator()(TabControl& control);
+    QWidget* operator()(OptionButton& control);
+    QWidget* operator()(Image& control);
+    QWidget* operator()(DropDownList& control);
+    QWidget* operator()(TextBox& control);
+    QWidget* operator()(Label& control);
+    QWidget* operator()(PushButton& control);
+    QWidget* operator()(Frame& control);
+    QWidget* operator()(PictureBox& control);
+    QWidget* operator()(SpinButton& control);
+
+private:
+    QWidget* container(Parent parent) const { return containers_[static_cast<int>(parent)]; }
+    // Names, parents, places, fonts the widget as the control's look says.
+    void adopt(QWidget* widget, const Control& control);
+
+    std::array<QWidget*, kParentCount> containers_{};
+    std::array<PageWidget*, TabControl::kPageCount> pages_{};
+};
+
+}  // namespace torvik::toolkit

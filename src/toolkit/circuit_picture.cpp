@@ -1,0 +1,36 @@
+#include "toolkit/circuit_picture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "shell/form1.h"
+#include "toolkit/geometry.h"
+
+namespace torvik::toolkit {
+
+namespace {
+constexpr QSize kDrawingSize{259, 168};
+}
+
+CircuitPicture::CircuitPicture(QWidget* parent)
+    : QWidget(parent), drawing_(std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/cooling-circuit.svg"))) {
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+CircuitPicture::~CircuitPicture() = default;
+
+void CircuitPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing_->render(&painter, QRectF(QPointF(0, 0), kDrawingSize));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    for (const LineLook& line : kPicture1Lines)
+        painter.drawLine(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2), toPixels(line.y2));
+}
+
+void CircuitPicture::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit focusLost();
+}
+
+}  // namespace torvik::toolkit

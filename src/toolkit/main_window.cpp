@@ -1,0 +1,52 @@
+#include "toolkit/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include "toolkit/binder.h"
+#include "toolkit/fonts.h"
+#include "toolkit/geometry.h"
+#include "toolkit/message_box.h"
+
+// The pictures are compiled into the static toolkit library, which must register them.
+static void registerPictures() { Q_INIT_RESOURCE(pictures); }
+
+namespace torvik::toolkit {
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      form_([this](const std::string& text, const std::string& title) { showModalMessage(this, text, title); }) {
+    registerPictures();
+    installFontSubstitutes();
+    setObjectName(QLatin1String(form_.window.look().name));
+    setWindowTitle(QLatin1String(Form1::kTitle));
+    setFont(fontFor(Font::Sans));
+    setFixedSize(toPixels(Form1::kClientArea).size());
+
+    // Start-up runs before the widgets exist, so each widget is filled once, from
+    // the state start-up leaves.
+    form_.load();
+    Binder bind(this);
+    form_.forEachControl(bind);
+
+    form_.window.watch([this] {
+        if (!form_.window.visible()) {
+            hide();
+            return;
+        }
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whatever other window is open.
+    event->accept();
+    QApplication::quit();
+}
+
+}  // namespace torvik::toolkit
