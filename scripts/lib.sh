@@ -8,7 +8,7 @@ TORVIK_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream
   locales
 )
