@@ -4,8 +4,9 @@
 // and warm reference evaporator temperature) and the bore they hold for.
 
 #include <cstdint>
-#include <optional>
 #include <span>
+
+#include "phase/refrigerant.h"
 
 namespace torvik {
 
@@ -169,6 +170,35 @@ inline constexpr CapillaryBand kR134aHbpMbp[] = {
     {180, 190, 263, 248, 236, 223, 0.8},
     {190, 200, 236, 223, 213, 200, 0.8},
 };
+
+// The eight tables: the two sides of each Refrigerant, in list order.
+struct SideTables {
+    std::span<const CapillaryBand> Lbp;
+    std::span<const CapillaryBand> HbpMbp;
+};
+
+inline constexpr SideTables kTables[kRefrigerantCount] = {
+    {kR22Lbp, kR22HbpMbp},
+    {kR12Lbp, kR12HbpMbp},
+    {kR404aLbp, kR404aHbpMbp},
+    {kR134aLbp, kR134aHbpMbp},
+};
+
 }  // namespace capillary
+
+// The band table of one refrigerant and side, bands by rising LoadMin.
+constexpr std::span<const CapillaryBand> CapillaryDatabase(Refrigerant refrigerant, BackPressureClass side) {
+    const capillary::SideTables& tables = capillary::kTables[static_cast<int>(refrigerant)];
+    return side == BackPressureClass::Lbp ? tables.Lbp : tables.HbpMbp;
+}
+
+// The band whose LoadMin < heatLoad <= LoadMax, or nullptr when heatLoad lies outside
+// the table. Every band is tested and the last match wins.
+constexpr const CapillaryBand* FindCapillaryBand(Refrigerant refrigerant, BackPressureClass side, double heatLoad) {
+    const CapillaryBand* found = nullptr;
+    for (const CapillaryBand& band : CapillaryDatabase(refrigerant, side))
+        if (band.LoadMin < heatLoad && heatLoad <= band.LoadMax) found = &band;
+    return found;
+}
 
 }  // namespace torvik

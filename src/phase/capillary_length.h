@@ -1,0 +1,52 @@
+#pragma once
+// The capillary-tube length of one press of Hitung3: the selected band interpolated in
+// load and in evaporator temperature, rescaled to the chosen bore, stepped for the
+// condensing temperature, and shown as whole centimetres with its advice.
+
+#include <string>
+
+#include "phase/capillary_database.h"
+#include "phase/refrigerant.h"
+
+namespace torvik {
+
+// The two reference evaporator temperatures of a side: Warm and Warm - Span (°C).
+struct TeReference {
+    double Warm;
+    double Span;
+};
+
+constexpr TeReference TeReferenceOf(BackPressureClass side) {
+    return side == BackPressureClass::Lbp ? TeReference{-23.3, 6.6} : TeReference{7.2, 12.2};
+}
+
+// Shown in Pesan3 for a tube outside 150 to 500 cm.
+inline constexpr const char* kTooShortAdvice = "Panjang kapiler diluar rekomendasi, gunakan diameter yang lebih besar";
+inline constexpr const char* kTooLongAdvice = "Panjang kapiler diluar rekomendasi, gunakan diameter yang lebih kecil";
+
+// Length (cm) at heatLoad and te for the band's own bore: straight lines between the
+// band's load edges and then through the side's two reference TEs, not clamped.
+double LengthAtTe(const CapillaryBand& band, double heatLoad, BackPressureClass side, double te);
+
+// The length rescaled from refDiameter to diameter with the bore's power 5.4.
+double ScaleToDiameter(double length, double refDiameter, double diameter);
+
+// The condensing-temperature steps on the length as written (NumberToText): one step
+// of x 1.02 per whole degree above 45 °C, of / 1.02 per degree below, each step read
+// back from and written again to the text. Gives the text after the last step.
+std::string CorrectForCondensing(std::string lengthText, double tk);
+
+// What PanjangKap and Pesan3 show.
+struct CapillaryLengthShown {
+    std::string Length;  // whole centimetres
+    std::string Advice;  // empty inside 150 to 500 cm
+};
+
+// The length as whole centimetres, and the advice judged on that shown number.
+CapillaryLengthShown ShowLength(double length);
+
+// Every step above for one band, one load and the page's TE, TK and bore.
+CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad, BackPressureClass side, double te,
+                                     double tk, double diameter);
+
+}  // namespace torvik
