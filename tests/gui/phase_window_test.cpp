@@ -1,0 +1,75 @@
+// The Phase Cooling page in the real widgets, on Qt's offscreen platform.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "gui_support.h"
+#include "toolkit/spin_arrows.h"
+
+using namespace torvik::guitest;
+using torvik::toolkit::MainWindow;
+using torvik::toolkit::SpinArrows;
+
+class PhaseWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void clickArrow(SpinArrows* arrows, bool up) {
+        const QPoint point(arrows->width() / 2, up ? arrows->height() / 4 : arrows->height() * 3 / 4);
+        QTest::mouseClick(arrows, Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+private slots:
+    void sizesTheCapillaryTube() {
+        MainWindow window;
+        window.form().window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        computeWattage(window, 5, QStringLiteral("5000"), QStringLiteral("1.5"));  // Duron 1600: 150 W
+        QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("150."));
+
+        showPage(window, 2);
+        auto* hitung = widget<QPushButton>(window, "Hitung3");
+        pick(widget<QComboBox>(window, "Refrigeran"), 0);
+        QVERIFY(!hitung->isEnabled());
+        pick(widget<QComboBox>(window, "KapDiameter"), 0);  // 0.6 mm
+        QVERIFY(hitung->isEnabled());
+
+        auto* te = widget<QLineEdit>(window, "TE");
+        auto* spinTE = widget<SpinArrows>(window, "SpinTE");
+        clickArrow(spinTE, false);
+        QCOMPARE(te->text(), QStringLiteral("-26.1"));
+        QVERIFY(window.form().Picture1.hasFocus());  // the arrows hand the focus on
+        clickArrow(spinTE, true);
+        QCOMPARE(te->text(), QStringLiteral("-23.3"));
+
+        QTest::mouseClick(hitung, Qt::LeftButton);
+        QCOMPARE(widget<QLabel>(window, "BP")->text(), QStringLiteral("LBP"));
+        QCOMPARE(widget<QLabel>(window, "PK")->text(), QStringLiteral("1/5"));
+        QCOMPARE(widget<QLabel>(window, "PanjangKap")->text(), QStringLiteral("131"));
+        QCOMPARE(widget<QLabel>(window, "Pesan3")->text(),
+                 QStringLiteral("Panjang kapiler diluar rekomendasi, gunakan diameter yang lebih besar"));
+
+        pick(widget<QComboBox>(window, "KapDiameter"), 1);  // 0.7 mm: the results go stale
+        QCOMPARE(widget<QLabel>(window, "PanjangKap")->text(), QString());
+        QTest::mouseClick(hitung, Qt::LeftButton);
+        QCOMPARE(widget<QLabel>(window, "PanjangKap")->text(), QStringLiteral("301"));
+        QCOMPARE(widget<QLabel>(window, "Pesan3")->text(), QString());
+    }
+
+    void temperatureBoxesTakeNoTyping() {
+        MainWindow window;
+        window.form().window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        showPage(window, 2);
+        auto* tk = widget<QLineEdit>(window, "TK");
+        QTest::mouseClick(tk, Qt::LeftButton);
+        QTest::keyClicks(tk, QStringLiteral("99"));
+        QCOMPARE(tk->text(), QStringLiteral("35"));
+        QVERIFY(window.form().Picture1.hasFocus());
+    }
+};
+
+QTEST_MAIN(PhaseWindowTest)
+#include "phase_window_test.moc"
