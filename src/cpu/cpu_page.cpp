@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "phase/phase_page.h"
 #include "shell/form1.h"
 #include "shell/helpers.h"
 
@@ -28,11 +29,7 @@ void chooseVendorOption(Form1& form, CpuVendor vendor) {
 void clearWattageResults(Form1& form) {
     form.WattOC.setCaption("");
     form.OCTemp.setCaption("");
-    form.BP.setCaption("");
-    form.PK.setCaption("");
-    form.CC.setCaption("");
-    form.PanjangKap.setCaption("");
-    form.Pesan3.setCaption("");
+    phase::clearPhaseResults(form);  // BP, PK, CC, PanjangKap, Pesan3
 }
 
 void applyHitungRule(Form1& form) {
