@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "toolkit/about_box.h"
 #include "toolkit/binder.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
@@ -39,9 +40,21 @@ MainWindow::MainWindow()
         raise();
         activateWindow();
     });
+    form_.watchAboutBox([this] { followAboutBox(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::followAboutBox() {
+    Form2* model = form_.aboutBox();
+    if (model && !aboutBox_) {
+        aboutBox_ = new AboutBox(*model, this);
+    } else if (!model && aboutBox_) {
+        // Told from inside the box's own close event: delete it once that returns.
+        aboutBox_->deleteLater();
+        aboutBox_ = nullptr;
+    }
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whatever other window is open.

@@ -1,9 +1,11 @@
 #pragma once
 // The real main window: the window model with its widgets bound to it.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "shell/form1.h"
+#include "toolkit/about_box.h"
 
 namespace torvik::toolkit {
 
@@ -15,12 +17,18 @@ public:
     ~MainWindow() override;
 
     Form1& form() { return form_; }
+    // The about box's window; null while the model has no about box.
+    AboutBox* aboutBox() const { return aboutBox_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Makes or drops the about box's window as the model creates or destroys the box.
+    void followAboutBox();
+
     Form1 form_;
+    QPointer<AboutBox> aboutBox_;
 };
 
 }  // namespace torvik::toolkit
