@@ -119,6 +119,14 @@ Digits15 ToDigits15(double value) {
   int e = 0;
   for (; p < end; ++p) e = e * 10 + (*p - '0');
   d.exp10 = exp_negative ? -e : e;
+  // Rounded to nearest, the largest doubles (from 1.797693134862315E+308 up) would
+  // get 1.79769313486232E+308, a text beyond the range of a double that reads back
+  // as an infinity. They keep the largest 15 digits that are still a double instead.
+  constexpr std::string_view kLargest = "179769313486231";
+  if (d.exp10 == 308 && std::string_view(d.digits, static_cast<std::size_t>(d.count)) > kLargest) {
+    kLargest.copy(d.digits, kLargest.size());
+    d.count = static_cast<int>(kLargest.size());
+  }
   return d;
 }
 

@@ -23,7 +23,9 @@ double TextToNumber(std::string_view text);
 // At most 15 significant digits, rounded to nearest, without trailing zeros or a
 // trailing point; "E+15"-style from a decimal exponent of 15 up or below -4
 // ("1E+15", "1.5E-05", "-2.5E-120"). Both zeros give "0". An infinity or NaN gives
-// the empty text (callers keep non-finite values away from the labels).
+// the empty text (callers keep non-finite values away from the labels). The text of
+// every finite value reads back as a finite value: the largest doubles, which would
+// round to 1.79769313486232E+308, get 1.79769313486231E+308 (FormatPattern too).
 std::string NumberToText(double value);
 
 // Rounds half away from zero, on the 15-digit decimal form of the value, to the

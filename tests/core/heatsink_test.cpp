@@ -274,8 +274,6 @@ TEST(HeatsinkPageTest, RefusesATemperatureBeyondTheRangeOfNumbers) {
         {"inf - inf is not a number", {Wattage::W120_5, FromDefaultTemperature, -1, nullptr, "1e400", "1e400"}},
         {"the temperature difference overflows",
          {Wattage::W120_5, FromDefaultTemperature, -1, nullptr, "1e308", "-1e308"}},
-        {"the largest double, whose 15-digit text reads back as infinity",
-         {Wattage::W120_5, Custom, -1, "0.25", nullptr, "1.7976931348623157e308"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,6 +284,16 @@ TEST(HeatsinkPageTest, RefusesATemperatureBeyondTheRangeOfNumbers) {
         EXPECT_EQ(w.messages, std::vector<Message>{kTooLarge});
         EXPECT_EQ(w.form.OCTemp.caption(), "77.7");
     }
+}
+
+TEST(HeatsinkPageTest, ShowsTheLargestFiniteTemperatureInFull) {
+    // A sum that rounds to the largest double is still a number: its text keeps the
+    // largest 15 digits that read back as a double.
+    HeatsinkPage w;
+    w.enter({Wattage::W120_5, HeatsinkMode::Custom, -1, "0.25", nullptr, "1.7976931348623157e308"});
+    w.form.Hitung2.click();
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_EQ(w.form.OCTemp.caption(), "179769313486231" + std::string(294, '0') + ".");
 }
 
 TEST(HeatsinkPageTest, CaseTempAloneEnablesHitung2) {

@@ -121,8 +121,13 @@ TEST(NumberToTextTest, WritesFifteenSignificantDigits) {
       // The exponent is taken after rounding to 15 digits.
       {99999999999999.99, "100000000000000"},
       {999999999999999.9, "1E+15"},
-      // Beyond the largest double once rounded; it reads back as an infinity.
-      {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+      // Rounded to nearest it would read back as an infinity: the largest doubles
+      // keep the largest 15 digits that are still a double.
+      {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+      {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+      {1.797693134862315e308, "1.79769313486231E+308"},
+      {1.79769313486231e308, "1.79769313486231E+308"},
+      {1.7976931348623e308, "1.7976931348623E+308"},
       {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
       {8.09309072044202e-310, "8.09309072044202E-310"},
   };
@@ -140,6 +145,7 @@ TEST(NumberToTextTest, GivesEmptyTextForNonFiniteValues) {
 TEST(NumberToTextTest, RoundTripsToFifteenDigits) {
   const double values[] = {1e-300, 1e300, 0.1 + 0.2, -123456789012345678.0, 1.0 / 3.0,
                            -23.3, 3.6 / 4.12, 6.02214076e23, 4.9e-324, 1.5e308,
+                           std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
                            1e-5, 12345.678901234567, -0.000123456789012345678};
   for (const double x : values) {
     const std::string text = NumberToText(x);
@@ -198,7 +204,8 @@ TEST(FormatPatternTest, WritesHugeValuesInFull) {
   EXPECT_EQ(FormatPattern(1e300, "####"), "1" + std::string(300, '0'));
   EXPECT_EQ(FormatPattern(-1e300, "####.#"), "-1" + std::string(300, '0') + ".");
   const std::string max = FormatPattern(std::numeric_limits<double>::max(), "####");
-  EXPECT_EQ(max, "179769313486232" + std::string(294, '0'));
+  EXPECT_EQ(max, "179769313486231" + std::string(294, '0'));
+  EXPECT_TRUE(std::isfinite(TextToNumber(max)));
 }
 
 TEST(FormatPatternTest, GivesEmptyTextForNonFiniteValues) {
