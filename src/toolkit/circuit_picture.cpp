@@ -23,9 +23,13 @@ void CircuitPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     drawing_->render(&painter, QRectF(QPointF(0, 0), kDrawingSize));
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    // One pixel wide, through the middle of the pixels, so that the leaders stay sharp
+    // at a device pixel ratio of 1; the square caps close their corners.
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::SolidLine, Qt::SquareCap));
+    const QPointF centre(0.5, 0.5);
     for (const LineLook& line : kPicture1Lines)
-        painter.drawLine(toPixels(line.x1), toPixels(line.y1), toPixels(line.x2), toPixels(line.y2));
+        painter.drawLine(QPointF(toPixels(line.x1), toPixels(line.y1)) + centre,
+                         QPointF(toPixels(line.x2), toPixels(line.y2)) + centre);
 }
 
 void CircuitPicture::focusOutEvent(QFocusEvent* event) {
