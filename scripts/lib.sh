@@ -10,6 +10,7 @@ TORVIK_PACKAGES=(
   libgtest-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream
+  dpkg-dev
   locales
 )
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 
 #include "toolkit/about_box.h"
+#include "toolkit/app_icon.h"
 #include "toolkit/binder.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
@@ -22,6 +23,7 @@ MainWindow::MainWindow()
     installFontSubstitutes();
     setObjectName(QLatin1String(form_.window.look().name));
     setWindowTitle(QLatin1String(Form1::kTitle));
+    setWindowIcon(applicationIcon());  // the about box, a child window, shows it too
     setFont(fontFor(Font::Sans));
     setFixedSize(toPixels(Form1::kClientArea).size());
 
