@@ -69,37 +69,44 @@ Binder::Binder(QWidget* window) {
     containers_[static_cast<int>(Parent::Form2)] = window;
 }
 
+QWidget* Binder::parentFor(const Control& control) const { return container(control.look().parent); }
+
 void Binder::adopt(QWidget* widget, const Control& control) {
     const Look& look = control.look();
     widget->setObjectName(QLatin1String(look.name));
-    widget->setFont(fontFor(look.font));
+    // Made in its container (parentFor), a widget already has the window's font,
+    // Font::Sans: only the other fonts are set. A widget that changes font or parent
+    // after it is made does the work twice (a list then also builds its popup).
+    if (widget->parentWidget() != container(look.parent)) widget->setParent(container(look.parent));
+    if (look.font != Font::Sans) widget->setFont(fontFor(look.font));
     QRect rect = toPixels(look.place);
     // Plain captions may be wider in the substitute font than in the one they were
-    // laid out for: let them grow to the right rather than clip.
-    if (look.align == Align::Left && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget))) {
+    // laid out for: let them grow to the right rather than clip. An empty caption
+    // needs no room (and its font is then not loaded before it is shown).
+    if (look.align == Align::Left && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) &&
+        !widget->property("text").toString().isEmpty()) {
         const int wanted = widget->sizeHint().width();
         if (wanted > rect.width()) rect.setWidth(wanted);
     }
     const int page = static_cast<int>(look.parent) - static_cast<int>(Parent::PageCpu);
-    if (page >= 0 && page < TabControl::kPageCount) {
-        widget->setParent(pages_[static_cast<std::size_t>(page)]);
+    if (page >= 0 && page < TabControl::kPageCount)
         pages_[static_cast<std::size_t>(page)]->place(widget, rect);
-    } else {
-        widget->setParent(container(look.parent));
+    else
         widget->setGeometry(rect);
-    }
 }
 
 QWidget* Binder::operator()(TabControl& control) {
-    auto* tabs = new QTabWidget;
+    auto* tabs = new QTabWidget(parentFor(control));
     tabs->setFocusPolicy(Qt::TabFocus);
+    // Adopted before the tabs are added, so that the tab strip is laid out once, in
+    // the tab control's own font.
+    adopt(tabs, control);
     for (int i = 0; i < TabControl::kPageCount; ++i) {
         auto* page = new PageWidget(tabs);
         pages_[static_cast<std::size_t>(i)] = page;
         containers_[static_cast<int>(Parent::PageCpu) + i] = page;
         tabs->addTab(page, QLatin1String(TabControl::kCaptions[i]));
     }
-    adopt(tabs, control);
     auto sync = [tabs, &control] { tabs->setCurrentIndex(control.page()); };
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&control](int index) {
         if (index != control.page()) control.show(index);
@@ -110,7 +117,7 @@ QWidget* Binder::operator()(TabControl& control) {
 }
 
 QWidget* Binder::operator()(OptionButton& control) {
-    auto* button = new QRadioButton(QString::fromUtf8(control.look().caption));
+    auto* button = new QRadioButton(QString::fromUtf8(control.look().caption), parentFor(control));
     button->setAutoExclusive(false);  // the model keeps its group
     adopt(button, control);
     auto sync = [button, &control] { button->setChecked(control.chosen()); };
@@ -124,7 +131,8 @@ QWidget* Binder::operator()(OptionButton& control) {
 }
 
 QWidget* Binder::operator()(Image& control) {
-    auto* picture = new ClickablePicture(QStringLiteral(":/pictures/") + QLatin1String(control.look().picture));
+    auto* picture = new ClickablePicture(QStringLiteral(":/pictures/") + QLatin1String(control.look().picture),
+                                         parentFor(control));
     picture->setAccessibleName(QString::fromUtf8(control.look().caption));
     adopt(picture, control);
     QObject::connect(picture, &ClickablePicture::clicked, picture, [&control] { control.click(); });
@@ -132,7 +140,7 @@ QWidget* Binder::operator()(Image& control) {
 }
 
 QWidget* Binder::operator()(DropDownList& control) {
-    auto* list = new QComboBox;
+    auto* list = new QComboBox(parentFor(control));
     list->setEditable(false);  // pick only
     list->setMaxVisibleItems(20);
     adopt(list, control);
@@ -160,7 +168,7 @@ QWidget* Binder::operator()(DropDownList& control) {
 }
 
 QWidget* Binder::operator()(TextBox& control) {
-    auto* edit = new QLineEdit;
+    auto* edit = new QLineEdit(parentFor(control));
     edit->setAlignment(control.look().align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter);
     if (!control.userEditable()) {
@@ -186,7 +194,7 @@ QWidget* Binder::operator()(TextBox& control) {
 }
 
 QWidget* Binder::operator()(Label& control) {
-    auto* label = new QLabel;
+    auto* label = new QLabel(parentFor(control));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignmentFor(control.look().align));
     if (control.look().tint == Tint::Red) {
@@ -202,7 +210,7 @@ QWidget* Binder::operator()(Label& control) {
 }
 
 QWidget* Binder::operator()(PushButton& control) {
-    auto* button = new QPushButton(QString::fromUtf8(control.look().caption));
+    auto* button = new QPushButton(QString::fromUtf8(control.look().caption), parentFor(control));
     button->setAutoDefault(false);
     adopt(button, control);
     auto sync = [button, &control] { button->setEnabled(control.enabled()); };
@@ -213,7 +221,7 @@ QWidget* Binder::operator()(PushButton& control) {
 }
 
 QWidget* Binder::operator()(Frame& control) {
-    auto* frame = new QFrame;
+    auto* frame = new QFrame(parentFor(control));
     frame->setFrameStyle(control.border() ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
     adopt(frame, control);
     containers_[static_cast<int>(control.self())] = frame;
@@ -221,7 +229,7 @@ QWidget* Binder::operator()(Frame& control) {
 }
 
 QWidget* Binder::operator()(PictureBox& control) {
-    auto* picture = new CircuitPicture;
+    auto* picture = new CircuitPicture(parentFor(control));
     adopt(picture, control);
     containers_[static_cast<int>(control.self())] = picture;
     QObject::connect(picture, &CircuitPicture::focusLost, picture, [&control] { control.loseFocus(); });
@@ -232,7 +240,7 @@ QWidget* Binder::operator()(PictureBox& control) {
 }
 
 QWidget* Binder::operator()(SpinButton& control) {
-    auto* arrows = new SpinArrows;
+    auto* arrows = new SpinArrows(parentFor(control));
     adopt(arrows, control);
     auto sync = [arrows, &control] {
         arrows->setLimits(control.value() < control.maximum(), control.value() > control.minimum());

@@ -33,6 +33,8 @@ public:
 
 private:
     QWidget* container(Parent parent) const { return containers_[static_cast<int>(parent)]; }
+    // The container that a control's widget is made in (its page, frame or window).
+    QWidget* parentFor(const Control& control) const;
     // Names, parents, places, fonts the widget as the control's look says.
     void adopt(QWidget* widget, const Control& control);
 
