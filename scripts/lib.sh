@@ -14,6 +14,9 @@ TORVIK_PACKAGES=(
   locales
 )
 
+# What fuzz/run needs besides: clang and its libFuzzer.
+TORVIK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 torvik_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
