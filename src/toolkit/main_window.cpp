@@ -8,6 +8,7 @@
 #include "toolkit/binder.h"
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
+#include "toolkit/keyboard.h"
 #include "toolkit/message_box.h"
 
 // The pictures are compiled into the static toolkit library, which must register them.
@@ -31,7 +32,8 @@ MainWindow::MainWindow()
     // the state start-up leaves.
     form_.load();
     Binder bind(this);
-    form_.forEachControl(bind);
+    form_.forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
+    applyKeyboardAndCaptions(form_, [this](const Control& control) { return widgetFor(control); });
 
     form_.window.watch([this] {
         if (!form_.window.visible()) {

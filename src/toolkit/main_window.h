@@ -1,6 +1,7 @@
 #pragma once
 // The real main window: the window model with its widgets bound to it.
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ public:
     ~MainWindow() override;
 
     Form1& form() { return form_; }
+    // The widget bound to a control of the main window.
+    QWidget* widgetFor(const Control& control) const { return widgets_.value(&control); }
     // The about box's window; null while the model has no about box.
     AboutBox* aboutBox() const { return aboutBox_; }
 
@@ -28,6 +31,7 @@ private:
     void followAboutBox();
 
     Form1 form_;
+    QHash<const Control*, QWidget*> widgets_;
     QPointer<AboutBox> aboutBox_;
 };
 
