@@ -1,8 +1,31 @@
 #include "toolkit/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace torvik::toolkit {
+namespace {
+
+// The first of a family and its substitutes that is installed, or the family itself
+// when none is. Qt would find the same face through the substitutes, but only after a
+// fontconfig fallback search for every name it tries that is not installed, once per
+// font: asking for the installed name directly gives that face without the searches.
+QString installedFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& name : QStringList{family} + QFont::substitutes(family))
+        for (const QString& present : installed)
+            if (present.compare(name, Qt::CaseInsensitive) == 0) return present;
+    return family;
+}
+
+const QString& familyFor(bool serif) {
+    installFontSubstitutes();
+    static const QString sans = installedFamily(QStringLiteral("MS Sans Serif"));
+    static const QString serifFamily = installedFamily(QStringLiteral("MS Serif"));
+    return serif ? serifFamily : sans;
+}
+
+}  // namespace
 
 void installFontSubstitutes() {
     static bool installed = false;
@@ -20,7 +43,7 @@ void installFontSubstitutes() {
 
 QFont fontFor(Font font) {
     const bool serif = font == Font::SerifTiny || font == Font::SerifSmall;
-    QFont result(serif ? QStringLiteral("MS Serif") : QStringLiteral("MS Sans Serif"));
+    QFont result(familyFor(serif));
     result.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     switch (font) {
         case Font::Sans: result.setPointSizeF(8.25); break;
