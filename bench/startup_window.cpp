@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torvik-kalkulator"));
     QApplication::setApplicationVersion(QStringLiteral("3.1"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TORVIK_APP_ID));
 
     torvik::toolkit::MainWindow window;
     if (argc > 1 && std::strcmp(argv[1], "--census") == 0) {
