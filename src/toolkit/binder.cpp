@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/geometry.h"
 #include "toolkit/page_widget.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/spin_arrows.h"
 #include "toolkit/svg_picture.h"
 
@@ -81,14 +83,22 @@ void Binder::adopt(QWidget* widget, const Control& control) {
     if (look.font != Font::Sans) widget->setFont(fontFor(look.font));
     QRect rect = toPixels(look.place);
     // Plain captions may be wider in the substitute font than in the one they were
-    // laid out for: let them grow to the right rather than clip. An empty caption
-    // needs no room (and its font is then not loaded before it is shown).
-    if (look.align == Align::Left && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) &&
+    // laid out for: let them grow rather than clip, to the right, or to both sides
+    // for a centred one. An empty caption needs no room (and its font is then not
+    // loaded before it is shown).
+    if (look.align != Align::Right && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) &&
         !widget->property("text").toString().isEmpty()) {
-        const int wanted = widget->sizeHint().width();
-        if (wanted > rect.width()) rect.setWidth(wanted);
+        const int missing = widget->sizeHint().width() - rect.width();
+        if (missing > 0) rect.adjust(look.align == Align::Centre ? -(missing / 2) : 0, 0,
+                                     look.align == Align::Centre ? missing - missing / 2 : missing, 0);
     }
     const int page = static_cast<int>(look.parent) - static_cast<int>(Parent::PageCpu);
+    // So may the items of a list on a page: it grows to the right as far as the page
+    // has room, and shortens what still does not fit.
+    if (qobject_cast<QComboBox*>(widget) && page >= 0 && page < TabControl::kPageCount && tabs_) {
+        const int room = tabs_->width() - kPageMargin - rect.left();
+        rect.setWidth(std::max(rect.width(), std::min(widget->sizeHint().width(), room)));
+    }
     if (page >= 0 && page < TabControl::kPageCount)
         pages_[static_cast<std::size_t>(page)]->place(widget, rect);
     else
@@ -101,6 +111,7 @@ QWidget* Binder::operator()(TabControl& control) {
     // Adopted before the tabs are added, so that the tab strip is laid out once, in
     // the tab control's own font.
     adopt(tabs, control);
+    tabs_ = tabs;
     for (int i = 0; i < TabControl::kPageCount; ++i) {
         auto* page = new PageWidget(tabs);
         pages_[static_cast<std::size_t>(i)] = page;
@@ -140,10 +151,8 @@ QWidget* Binder::operator()(Image& control) {
 }
 
 QWidget* Binder::operator()(DropDownList& control) {
-    auto* list = new QComboBox(parentFor(control));
-    list->setEditable(false);  // pick only
+    auto* list = new PickList(parentFor(control));
     list->setMaxVisibleItems(20);
-    adopt(list, control);
     auto revision = std::make_shared<unsigned>(control.itemsRevision() + 1);
     auto sync = [list, &control, revision] {
         if (*revision != control.itemsRevision()) {
@@ -155,15 +164,18 @@ QWidget* Binder::operator()(DropDownList& control) {
             list->addItems(items);
         }
         list->setCurrentIndex(control.selectedIndex());
+        list->selectionChanged();
         list->setEnabled(control.enabled());
         applyBackground(list, control.background());
     };
+    // Filled before it is placed, so that the list can be made wide enough for its items.
+    sync();
+    adopt(list, control);
     QObject::connect(list, &QComboBox::activated, list, [&control, sync](int index) {
         control.pick(index);
         sync();
     });
     control.watch(sync);
-    sync();
     return list;
 }
 

@@ -40,6 +40,10 @@ private:
 
     std::array<QWidget*, kParentCount> containers_{};
     std::array<PageWidget*, TabControl::kPageCount> pages_{};
+    QWidget* tabs_ = nullptr;
+    // What a control keeps free of the tab control's right edge: the same margin as
+    // the pages have on the left.
+    static constexpr int kPageMargin = 8;
 };
 
 }  // namespace torvik::toolkit
