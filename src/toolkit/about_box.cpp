@@ -1,6 +1,7 @@
 #include "toolkit/about_box.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <utility>
 
 #include "shell/form2.h"
@@ -25,7 +26,12 @@ AboutBox::AboutBox(Form2& model, QWidget* mainWindow)
     setWindowTitle(QStringLiteral(" "));
 
     Binder bind(this);
-    model.forEachControl(bind);
+    QPushButton* ok = nullptr;
+    model.forEachControl([&](auto& control) {
+        QWidget* widget = bind(control);
+        if (static_cast<const Control*>(&control) == &model.Command1) ok = static_cast<QPushButton*>(widget);
+    });
+    ok->setDefault(true);  // Enter presses "OK"
 
     model.window.watch([this] { followModel(); });
     followModel();

@@ -103,6 +103,17 @@ private slots:
         QCOMPARE(widget<QLabel>(*again, "Label2")->text(), QStringLiteral("Versi 3.1"));
     }
 
+    void enterPressesOk() {
+        MainWindow window;
+        window.form().window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDialog* box = openWithQuestionMark(window);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(window.aboutBox(), box);  // hidden, not closed
+    }
+
     void escapeActsAsTheCloseBox() {
         MainWindow window;
         window.form().window.show();
