@@ -3,6 +3,8 @@
 // name of its control, and act on it as a user would.
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
