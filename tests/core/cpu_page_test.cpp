@@ -4,6 +4,7 @@
 #include "cpu/cpu_page.h"
 #include "cpu/cpu_table.h"
 #include "shell/form1.h"
+#include "support/message.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,7 @@
 namespace torvik {
 namespace {
 
-struct Message {
-    std::string text;
-    std::string title;
-    bool operator==(const Message&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Message& m) {
-    return out << '"' << m.text << "\" / \"" << m.title << '"';
-}
+using support::Message;
 
 constexpr const char* kFrequencyNotNumber = "Masukkan hanya nilai angka pada frekuensi overclock CPU";
 constexpr const char* kFrequencyNotPositive = "Masukkan hanya nilai positif pada frekuensi overclock CPU";

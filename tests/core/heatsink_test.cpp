@@ -4,6 +4,7 @@
 #include "heatsink/heatsink_mode.h"
 #include "heatsink/heatsink_page.h"
 #include "shell/form1.h"
+#include "support/message.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,7 @@
 namespace torvik {
 namespace {
 
-struct Message {
-    std::string text;
-    std::string title;
-    bool operator==(const Message&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Message& m) {
-    return out << '"' << m.text << "\" / \"" << m.title << '"';
-}
+using support::Message;
 
 const Message kNoWattage{"Hitung wattage CPU (overclock) terlebih dahulu di tab CPU", "CPU Wattage Error"};
 const Message kNoCooler{"Pilih merk Heatsink Fan terlebih dahulu", "Merk Heatsink Fan Error"};

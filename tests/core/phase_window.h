@@ -8,18 +8,11 @@
 #include <vector>
 
 #include "shell/form1.h"
+#include "support/message.h"
 
 namespace torvik::phase_test {
 
-struct Message {
-    std::string text;
-    std::string title;
-    bool operator==(const Message&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Message& m) {
-    return out << '"' << m.text << "\" / \"" << m.title << '"';
-}
+using support::Message;
 
 // The five result labels of the page.
 struct Results {

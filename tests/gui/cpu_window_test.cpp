@@ -9,26 +9,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "toolkit/main_window.h"
+#include "gui_support.h"
 
+using namespace torvik::guitest;
 using torvik::toolkit::MainWindow;
 
 class CpuWindowTest : public QObject {
     Q_OBJECT
-
-private:
-    template <class T>
-    static T* widget(QWidget& window, const char* name) {
-        T* found = window.findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no widget %s", name);
-        return found;
-    }
-
-    // Picks list item `index` with the keyboard, as a user would.
-    static void pick(QComboBox* list, int index) {
-        list->setFocus();
-        for (int i = list->currentIndex(); i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
-    }
 
 private slots:
     void opensWithTheStartUpState() {

@@ -20,14 +20,10 @@
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/helpers.h"
+#include "support/message.h"
 
 namespace torvik::support {
 
-struct Message {
-    std::string text;
-    std::string title;
-    bool operator==(const Message&) const = default;
-};
 
 // Every message box of the program, text and title together.
 inline constexpr std::pair<std::string_view, std::string_view> kKnownMessages[] = {
