@@ -96,8 +96,10 @@ void Binder::adopt(QWidget* widget, const Control& control) {
     // So may the items of a list on a page: it grows to the right as far as the page
     // has room, and shortens what still does not fit.
     if (qobject_cast<QComboBox*>(widget) && page >= 0 && page < TabControl::kPageCount && tabs_) {
+        // Measuring every item is the costly part; a list that already reaches the
+        // page's edge (the model and cooler lists) has no room to grow into anyway.
         const int room = tabs_->width() - kPageMargin - rect.left();
-        rect.setWidth(std::max(rect.width(), std::min(widget->sizeHint().width(), room)));
+        if (room > rect.width()) rect.setWidth(std::max(rect.width(), std::min(widget->sizeHint().width(), room)));
     }
     if (page >= 0 && page < TabControl::kPageCount)
         pages_[static_cast<std::size_t>(page)]->place(widget, rect);
