@@ -13,7 +13,7 @@ constexpr QSize kDrawingSize{259, 168};
 }
 
 CircuitPicture::CircuitPicture(QWidget* parent)
-    : QWidget(parent), drawing_(std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/cooling-circuit.svg"))) {
+    : QWidget(parent) {
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -22,6 +22,8 @@ CircuitPicture::~CircuitPicture() = default;
 void CircuitPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Parsed when first drawn: the page it is on is not in front at start-up.
+    if (!drawing_) drawing_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/cooling-circuit.svg"));
     drawing_->render(&painter, QRectF(QPointF(0, 0), kDrawingSize));
     // One pixel wide, through the middle of the pixels, so that the leaders stay sharp
     // at a device pixel ratio of 1; the square caps close their corners.

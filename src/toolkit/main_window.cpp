@@ -24,7 +24,6 @@ MainWindow::MainWindow()
     installFontSubstitutes();
     setObjectName(QLatin1String(form_.window.look().name));
     setWindowTitle(QLatin1String(Form1::kTitle));
-    setWindowIcon(applicationIcon());  // the about box, a child window, shows it too
     setFont(fontFor(Font::Sans));
     setFixedSize(toPixels(Form1::kClientArea).size());
 
@@ -57,6 +56,18 @@ void MainWindow::followAboutBox() {
         // Told from inside the box's own close event: delete it once that returns.
         aboutBox_->deleteLater();
         aboutBox_ = nullptr;
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The icon is for the window manager and the taskbar, not part of the window's
+    // own frame: it is drawn (seven sizes from its SVG) and set once the first frame
+    // is out, so that the window does not wait for it. The about box, a child window,
+    // shows it too.
+    if (iconPending_) {
+        iconPending_ = false;
+        QMetaObject::invokeMethod(this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
     }
 }
 

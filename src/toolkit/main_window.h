@@ -25,6 +25,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Makes or drops the about box's window as the model creates or destroys the box.
@@ -33,6 +34,7 @@ private:
     Form1 form_;
     QHash<const Control*, QWidget*> widgets_;
     QPointer<AboutBox> aboutBox_;
+    bool iconPending_ = true;
 };
 
 }  // namespace torvik::toolkit
