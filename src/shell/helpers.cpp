@@ -1,8 +1,11 @@
 #include "shell/helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace torvik {
@@ -25,6 +28,9 @@ struct NumberScan {
   bool all_zero = true;      // no digit of the mantissa is non-zero
   std::int64_t lead_exp = 0; // decimal exponent of the first non-zero digit
   std::string_view body;     // the text without blanks and without its sign
+  std::string_view whole;    // the mantissa's digits before the point
+  std::string_view fraction; // and after it
+  std::int64_t exponent = 0; // the exponent part's value (clamped)
 };
 
 // Exponents are accumulated only up to this size; anything beyond is far outside
@@ -43,25 +49,17 @@ NumberScan ScanNumber(std::string_view text) {
   scan.body = text.substr(i);
 
   // Mantissa: digits with at most one point, at least one digit.
-  bool any_digit = false;
-  bool seen_point = false;
-  std::int64_t int_digits = 0;     // digits before the point
-  std::int64_t first_nonzero = -1; // position of the first non-zero digit among all
-  std::int64_t position = 0;       // digits seen so far
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      any_digit = true;
-      if (c != '0' && first_nonzero < 0) first_nonzero = position;
-      ++position;
-      if (!seen_point) ++int_digits;
-    } else if (c == '.' && !seen_point) {
-      seen_point = true;
-    } else {
-      break;
-    }
+  const std::size_t int_begin = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  const std::size_t int_end = i;
+  std::size_t frac_begin = i;
+  std::size_t frac_end = i;
+  if (i < n && text[i] == '.') {
+    frac_begin = ++i;
+    while (i < n && IsDigit(text[i])) ++i;
+    frac_end = i;
   }
-  if (!any_digit) return scan;
+  if (int_end == int_begin && frac_end == frac_begin) return scan;
 
   // Optional exponent: E or e, an optional sign, one or more digits.
   std::int64_t exponent = 0;
@@ -81,6 +79,16 @@ NumberScan ScanNumber(std::string_view text) {
   if (i != n) return scan;
 
   scan.ok = true;
+  scan.whole = text.substr(int_begin, int_end - int_begin);
+  scan.fraction = text.substr(frac_begin, frac_end - frac_begin);
+  scan.exponent = exponent;
+  // The position of the first non-zero digit among all digits of the mantissa.
+  const auto int_digits = static_cast<std::int64_t>(int_end - int_begin);
+  std::int64_t first_nonzero = -1;
+  for (std::size_t k = int_begin; k < int_end && first_nonzero < 0; ++k)
+    if (text[k] != '0') first_nonzero = static_cast<std::int64_t>(k - int_begin);
+  for (std::size_t k = frac_begin; k < frac_end && first_nonzero < 0; ++k)
+    if (text[k] != '0') first_nonzero = int_digits + static_cast<std::int64_t>(k - frac_begin);
   if (first_nonzero >= 0) {
     scan.all_zero = false;
     scan.lead_exp = int_digits - 1 - first_nonzero + exponent;
@@ -97,20 +105,18 @@ struct Digits15 {
   char digits[16] = {};
 };
 
-Digits15 ToDigits15(double value) {
-  Digits15 d;
-  d.negative = std::signbit(value);
-  // Scientific with 14 decimals: "d.dddddddddddddde+XX", 15 significant digits.
-  char buf[32];
-  const auto res =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-  const char* p = buf;
-  const char* const end = res.ptr;
-  for (; p < end && *p != 'e'; ++p) {
-    if (IsDigit(*p)) d.digits[d.count++] = *p;
+// Reads what to_chars writes in scientific form, "d.ddde+XX": the digits without the
+// point into digits (at most capacity of them), their count, and the decimal exponent.
+int ReadScientific(const char* p, const char* const end, char* digits, int capacity, int& exp10) {
+  const char* const mark = static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
+  digits[0] = p[0];
+  int count = 1;
+  if (mark - p > 2) {  // "d.ddd": the digits after the point
+    const int fraction = std::min(static_cast<int>(mark - p - 2), capacity - 1);
+    std::memcpy(digits + 1, p + 2, static_cast<std::size_t>(fraction));
+    count += fraction;
   }
-  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-  ++p;  // 'e'
+  p = mark + 1;
   bool exp_negative = false;
   if (p < end && (*p == '+' || *p == '-')) {
     exp_negative = *p == '-';
@@ -118,7 +124,125 @@ Digits15 ToDigits15(double value) {
   }
   int e = 0;
   for (; p < end; ++p) e = e * 10 + (*p - '0');
-  d.exp10 = exp_negative ? -e : e;
+  exp10 = exp_negative ? -e : e;
+  return count;
+}
+
+// The 15 significant digits of a positive normal double, rounded to nearest, from its
+// shortest round-trip digits (which to_chars finds several times faster than digits
+// of a fixed precision). False in the one case that those digits cannot decide.
+//
+// Why they decide: the shortest digits S lie within half a binary unit of the value
+// v, less than 1.2e-16 of it, while a unit of the 15th digit is at least 1e-15 of it.
+// With at most 15 digits S is therefore the rounded value itself. With 16 or 17, the
+// rounding goes by the digits after the 15th, unless v and S lie on different sides
+// of the midpoint M between two 15-digit neighbours, M having 16 digits ending in 5.
+// M cannot lie between them: had it been a candidate (within the interval of texts
+// that read back as v), S would have at most 16 digits and be the candidate nearest
+// to v, and v lies on S's side of any farther one. So the only undecided case is S
+// being M itself (16 digits, the last a 5): then the exact value decides.
+bool ShortestTo15(double magnitude, char* digits, int& count, int& exp10) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  char all[17];
+  const int n = ReadScientific(buf, res.ptr, all, sizeof all, exp10);
+  if (n == 16 && all[15] == '5') return false;
+  count = n < 15 ? n : 15;
+  for (int i = 0; i < count; ++i) digits[i] = all[i];
+  if (n > 15 && all[15] >= '5') {
+    int i = 14;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {  // 999999999999999|5... rounds up to the next power of ten
+      digits[0] = '1';
+      count = 1;
+      ++exp10;
+    }
+  }
+  return true;
+}
+
+__extension__ typedef unsigned __int128 Uint128;
+
+struct PowersOfTen {
+  Uint128 values[23];
+  constexpr PowersOfTen() : values() {
+    Uint128 p = 1;
+    for (Uint128& value : values) {
+      value = p;
+      p *= 10;
+    }
+  }
+};
+constexpr PowersOfTen kPowersOfTen;  // 10^0 .. 10^22
+
+// The 15 significant digits of a double from 1e-8 up to below 1e15 (the values that
+// the pages write), rounded to nearest with ties to even on its exact binary value,
+// in integer arithmetic: the value is m / 2^s exactly (m its 53-bit significand), so
+// its digits from the 15th significant one up, and what is left below them, are
+// m * 10^k / 2^s for k = 14 - exp10 <= 22, exact in 128 bits. False outside that range.
+bool Exact15(double magnitude, char* digits, int& count, int& exp10) {
+  if (!(magnitude >= 1e-8 && magnitude < 1e15)) return false;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int s = 1075 - biased;  // from 3 to 79 in this range
+  constexpr Uint128 kLow = kPowersOfTen.values[14];
+  constexpr Uint128 kHigh = kPowersOfTen.values[15];
+
+  // The decimal exponent: from the binary one, give or take one.
+  int e = ((biased - 1023) * 78913) >> 18;  // floor((biased - 1023) * log10(2))
+  Uint128 whole = 0;
+  Uint128 below = 0;
+  for (int tries = 0;; ++tries) {
+    if (e < -8 || e > 14 || tries > 2) return false;
+    const Uint128 scaled = Uint128{m} * kPowersOfTen.values[14 - e];
+    whole = scaled >> s;
+    below = scaled & ((Uint128{1} << s) - 1);
+    if (whole >= kHigh) {
+      ++e;
+    } else if (whole < kLow) {
+      --e;
+    } else {
+      break;
+    }
+  }
+  const Uint128 half = Uint128{1} << (s - 1);
+  if (below > half || (below == half && (whole & 1) != 0)) ++whole;
+  exp10 = e;
+  if (whole == kHigh) {  // 999999999999999.5 and up rounds to the next power of ten
+    digits[0] = '1';
+    count = 1;
+    ++exp10;
+    return true;
+  }
+  auto n = static_cast<std::uint64_t>(whole);
+  for (int i = 14; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  count = 15;
+  return true;
+}
+
+Digits15 ToDigits15(double value) {
+  Digits15 d;
+  d.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  // Subnormals carry fewer than 53 bits: the argument of ShortestTo15 does not hold
+  // for them.
+  const bool found = Exact15(magnitude, d.digits, d.count, d.exp10) ||
+                     (magnitude >= std::numeric_limits<double>::min() &&
+                      ShortestTo15(magnitude, d.digits, d.count, d.exp10));
+  if (!found) {
+    // Scientific with 14 decimals: "d.dddddddddddddde+XX", 15 significant digits.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    d.count = ReadScientific(buf, res.ptr, d.digits, 15, d.exp10);
+  }
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   // Rounded to nearest, the largest doubles (from 1.797693134862315E+308 up) would
   // get 1.79769313486232E+308, a text beyond the range of a double that reads back
   // as an infinity. They keep the largest 15 digits that are still a double instead.
@@ -130,13 +254,39 @@ Digits15 ToDigits15(double value) {
   return d;
 }
 
-void AppendExponent(std::string& out, int exp10) {
-  out += 'E';
-  out += exp10 < 0 ? '-' : '+';
+// Writes "E", the sign and at least two digits of the exponent; returns the end.
+char* WriteExponent(char* out, int exp10) {
+  *out++ = 'E';
+  *out++ = exp10 < 0 ? '-' : '+';
   const unsigned e = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10);
-  if (e >= 100) out += static_cast<char>('0' + e / 100);
-  out += static_cast<char>('0' + e / 10 % 10);
-  out += static_cast<char>('0' + e % 10);
+  if (e >= 100) *out++ = static_cast<char>('0' + e / 100);
+  *out++ = static_cast<char>('0' + e / 10 % 10);
+  *out++ = static_cast<char>('0' + e % 10);
+  return out;
+}
+
+// Clinger's fast path: a mantissa of at most 2^53 and a power of ten of at most 1e22
+// are both exact doubles, so one correctly rounded multiplication or division gives
+// the correctly rounded value, the same one that from_chars finds. False for the
+// texts it cannot take (more digits, a larger mantissa or power).
+bool FastDecimal(const NumberScan& scan, double& value) {
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t mantissa = 0;
+  int taken = 0;  // significant digits, the leading zeros skipped
+  for (const std::string_view part : {scan.whole, scan.fraction}) {
+    for (const char c : part) {
+      if (taken == 0 && c == '0') continue;
+      if (++taken > 19) return false;
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+  }
+  if (mantissa > (std::uint64_t{1} << 53)) return false;
+  const std::int64_t power = scan.exponent - static_cast<std::int64_t>(scan.fraction.size());
+  if (power < -22 || power > 22) return false;
+  const auto m = static_cast<double>(mantissa);
+  value = power < 0 ? m / kExact[-power] : m * kExact[power];
+  return true;
 }
 
 }  // namespace
@@ -154,6 +304,7 @@ double TextToNumber(std::string_view text) {
   if (scan.lead_exp < -400) return zero;
 
   double value = 0.0;
+  if (FastDecimal(scan, value)) return scan.negative ? -value : value;
   const char* const first = scan.body.data();
   const char* const last = first + scan.body.size();
   const auto res = std::from_chars(first, last, value, std::chars_format::general);
@@ -163,36 +314,39 @@ double TextToNumber(std::string_view text) {
 }
 
 std::string NumberToText(double value) {
-  std::string out;
-  if (!std::isfinite(value)) return out;
-  if (value == 0.0) {
-    out.push_back('0');
-    return out;
-  }
+  if (!std::isfinite(value)) return {};
+  if (value == 0.0) return "0";
   const Digits15 d = ToDigits15(value);
-  out.reserve(24);
-  if (d.negative) out += '-';
+  // Written into a buffer first: the longest text, "-1.23456789012345E-308", has 22
+  // characters, and a string of up to 15 needs no allocation.
+  char text[32];
+  char* out = text;
+  if (d.negative) *out++ = '-';
 
   if (d.exp10 >= 15 || d.exp10 < -4) {
-    out += d.digits[0];
+    *out++ = d.digits[0];
     if (d.count > 1) {
-      out += '.';
-      out.append(d.digits + 1, d.count - 1);
+      *out++ = '.';
+      std::memcpy(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
+      out += d.count - 1;
     }
-    AppendExponent(out, d.exp10);
+    out = WriteExponent(out, d.exp10);
   } else if (d.exp10 >= 0) {
     const int int_digits = d.exp10 + 1;
-    for (int i = 0; i < int_digits; ++i) out += i < d.count ? d.digits[i] : '0';
+    for (int i = 0; i < int_digits; ++i) *out++ = i < d.count ? d.digits[i] : '0';
     if (d.count > int_digits) {
-      out += '.';
-      out.append(d.digits + int_digits, d.count - int_digits);
+      *out++ = '.';
+      std::memcpy(out, d.digits + int_digits, static_cast<std::size_t>(d.count - int_digits));
+      out += d.count - int_digits;
     }
   } else {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-d.exp10 - 1), '0');
-    out.append(d.digits, d.count);
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = 0; i < -d.exp10 - 1; ++i) *out++ = '0';
+    std::memcpy(out, d.digits, static_cast<std::size_t>(d.count));
+    out += d.count;
   }
-  return out;
+  return std::string(text, out);
 }
 
 std::string FormatPattern(double value, std::string_view pattern) {
@@ -245,7 +399,6 @@ std::string FormatPattern(double value, std::string_view pattern) {
   if (count > 0 && negative) out += '-';
   if (count > 0 && exp10 >= 0) {
     const int int_digits = exp10 + 1;
-    out.reserve(static_cast<std::size_t>(int_digits) + 18);
     for (int i = 0; i < int_digits && i < count; ++i) out += mag[i];
     if (int_digits > count) out.append(static_cast<std::size_t>(int_digits - count), '0');
   }
