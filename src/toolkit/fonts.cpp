@@ -1,5 +1,6 @@
 #include "toolkit/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -39,6 +40,29 @@ void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS Serif"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
                                 QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")});
+}
+
+void makeWindowFontTheDefault() {
+    static bool made = false;
+    if (made) return;
+    made = true;
+    // The windows that take the application's font rather than their parent's keep
+    // the desktop's. Where the desktop gives fonts to kinds of widget (the class names
+    // that Qt asks the platform theme about), all is left as it is: setting the
+    // application's font would drop them.
+    static constexpr const char* kOwnWindows[] = {"QMessageBox", "QTipLabel", "QMenu"};
+    static constexpr const char* kThemed[] = {
+        "QMessageBox",   "QTipLabel",      "QMenu",          "QMenuBar",    "QMenuItem",   "QLabel",
+        "QStatusBar",    "QMdiSubWindowTitleBar",            "QDockWidgetTitle",         "QPushButton",
+        "QCheckBox",     "QRadioButton",   "QToolButton",    "QAbstractItemView",        "QListView",
+        "QHeaderView",   "QListBox",       "QComboMenuItem", "QComboLineEdit",           "QSmallFont",
+        "QMiniFont",
+    };
+    const QFont desktop = QApplication::font();
+    for (const char* name : kThemed)
+        if (QApplication::font(name) != desktop) return;
+    QApplication::setFont(fontFor(Font::Sans));
+    for (const char* name : kOwnWindows) QApplication::setFont(desktop, name);
 }
 
 QFont fontFor(Font font) {

@@ -22,6 +22,7 @@ MainWindow::MainWindow()
       form_([this](const std::string& text, const std::string& title) { showModalMessage(this, text, title); }) {
     registerPictures();
     installFontSubstitutes();
+    makeWindowFontTheDefault();
     setObjectName(QLatin1String(form_.window.look().name));
     setWindowTitle(QLatin1String(Form1::kTitle));
     setFont(fontFor(Font::Sans));
