@@ -25,8 +25,6 @@ std::string_view TrimBlanks(std::string_view text) {
 struct NumberScan {
   bool ok = false;
   bool negative = false;
-  bool all_zero = true;      // no digit of the mantissa is non-zero
-  std::int64_t lead_exp = 0; // decimal exponent of the first non-zero digit
   std::string_view body;     // the text without blanks and without its sign
   std::string_view whole;    // the mantissa's digits before the point
   std::string_view fraction; // and after it
@@ -79,21 +77,27 @@ NumberScan ScanNumber(std::string_view text) {
   if (i != n) return scan;
 
   scan.ok = true;
-  scan.whole = text.substr(int_begin, int_end - int_begin);
-  scan.fraction = text.substr(frac_begin, frac_end - frac_begin);
+  scan.whole = std::string_view(text.data() + int_begin, int_end - int_begin);
+  scan.fraction = std::string_view(text.data() + frac_begin, frac_end - frac_begin);
   scan.exponent = exponent;
-  // The position of the first non-zero digit among all digits of the mantissa.
-  const auto int_digits = static_cast<std::int64_t>(int_end - int_begin);
-  std::int64_t first_nonzero = -1;
-  for (std::size_t k = int_begin; k < int_end && first_nonzero < 0; ++k)
-    if (text[k] != '0') first_nonzero = static_cast<std::int64_t>(k - int_begin);
-  for (std::size_t k = frac_begin; k < frac_end && first_nonzero < 0; ++k)
-    if (text[k] != '0') first_nonzero = int_digits + static_cast<std::int64_t>(k - frac_begin);
-  if (first_nonzero >= 0) {
-    scan.all_zero = false;
-    scan.lead_exp = int_digits - 1 - first_nonzero + exponent;
-  }
   return scan;
+}
+
+// The decimal exponent of the first non-zero digit of a scanned number's mantissa;
+// false when every digit is zero.
+bool LeadExponent(const NumberScan& scan, std::int64_t& lead_exp) {
+  const auto int_digits = static_cast<std::int64_t>(scan.whole.size());
+  std::int64_t first_nonzero = -1;  // its position among all digits of the mantissa
+  const std::size_t in_whole = scan.whole.find_first_not_of('0');
+  if (in_whole != std::string_view::npos) {
+    first_nonzero = static_cast<std::int64_t>(in_whole);
+  } else {
+    const std::size_t in_fraction = scan.fraction.find_first_not_of('0');
+    if (in_fraction == std::string_view::npos) return false;
+    first_nonzero = int_digits + static_cast<std::int64_t>(in_fraction);
+  }
+  lead_exp = int_digits - 1 - first_nonzero + scan.exponent;
+  return true;
 }
 
 // A finite, non-zero double as its 15 significant digits, rounded to nearest:
@@ -218,11 +222,17 @@ bool Exact15(double magnitude, char* digits, int& count, int& exp10) {
     ++exp10;
     return true;
   }
-  auto n = static_cast<std::uint64_t>(whole);
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
+  static constexpr char kPairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+  auto n = static_cast<std::uint64_t>(whole);  // 15 digits: seven pairs after the first
+  for (int i = 13; i >= 1; i -= 2) {
+    const auto pair = static_cast<std::size_t>(n % 100) * 2;
+    n /= 100;
+    digits[i] = kPairs[pair];
+    digits[i + 1] = kPairs[pair + 1];
   }
+  digits[0] = static_cast<char>('0' + n);
   count = 15;
   return true;
 }
@@ -272,15 +282,11 @@ char* WriteExponent(char* out, int exp10) {
 bool FastDecimal(const NumberScan& scan, double& value) {
   static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // Up to 19 digits, leading zeros included, cannot overflow 64 bits.
+  if (scan.whole.size() + scan.fraction.size() > 19) return false;
   std::uint64_t mantissa = 0;
-  int taken = 0;  // significant digits, the leading zeros skipped
-  for (const std::string_view part : {scan.whole, scan.fraction}) {
-    for (const char c : part) {
-      if (taken == 0 && c == '0') continue;
-      if (++taken > 19) return false;
-      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-  }
+  for (const char c : scan.whole) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  for (const char c : scan.fraction) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
   if (mantissa > (std::uint64_t{1} << 53)) return false;
   const std::int64_t power = scan.exponent - static_cast<std::int64_t>(scan.fraction.size());
   if (power < -22 || power > 22) return false;
@@ -296,19 +302,21 @@ bool IsNumericText(std::string_view text) { return ScanNumber(text).ok; }
 double TextToNumber(std::string_view text) {
   const NumberScan scan = ScanNumber(text);
   if (!scan.ok) return 0.0;
+  double value = 0.0;
+  if (FastDecimal(scan, value)) return scan.negative ? -value : value;  // a zero keeps its sign too
+
   const double zero = scan.negative ? -0.0 : 0.0;
   const double inf = scan.negative ? -HUGE_VAL : HUGE_VAL;
-  if (scan.all_zero) return zero;
+  std::int64_t lead_exp = 0;
+  if (!LeadExponent(scan, lead_exp)) return zero;
   // Far outside the range of a double: decide without converting.
-  if (scan.lead_exp > 400) return inf;
-  if (scan.lead_exp < -400) return zero;
+  if (lead_exp > 400) return inf;
+  if (lead_exp < -400) return zero;
 
-  double value = 0.0;
-  if (FastDecimal(scan, value)) return scan.negative ? -value : value;
   const char* const first = scan.body.data();
   const char* const last = first + scan.body.size();
   const auto res = std::from_chars(first, last, value, std::chars_format::general);
-  if (res.ec == std::errc::result_out_of_range) return scan.lead_exp > 0 ? inf : zero;
+  if (res.ec == std::errc::result_out_of_range) return lead_exp > 0 ? inf : zero;
   if (res.ec != std::errc() || res.ptr != last) return 0.0;
   return scan.negative ? -value : value;
 }
