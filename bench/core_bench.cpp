@@ -6,11 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/form1.h"
 #include "shell/helpers.h"
@@ -18,6 +20,12 @@
 namespace {
 
 using torvik::Form1;
+
+// With --benchmark_repetitions, also the fastest repetition: on a shared machine the
+// median drifts with the load, the minimum much less.
+void withMin(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
 
 // A message box that returns at once, as if OK had been pressed.
 void noMessage(const std::string&, const std::string&) {}
@@ -56,7 +64,7 @@ void BM_Keystroke_TextBoxFrek(benchmark::State& state) {
         benchmark::DoNotOptimize(form->Hitung.enabled());
     }
 }
-BENCHMARK(BM_Keystroke_TextBoxFrek);
+BENCHMARK(BM_Keystroke_TextBoxFrek)->Apply(withMin);
 
 // The same keystroke when there are results to empty: every iteration first writes
 // the seven result labels (WattOC, OCTemp, BP, PK, CC, PanjangKap, Pesan3), then types.
@@ -93,7 +101,7 @@ void BM_Keystroke_TextBoxFrek_ClearingResults(benchmark::State& state) {
     }
     require(form->WattOC.caption().empty() && form->Pesan3.caption().empty(), "the keystroke empties the results");
 }
-BENCHMARK(BM_Keystroke_TextBoxFrek_ClearingResults);
+BENCHMARK(BM_Keystroke_TextBoxFrek_ClearingResults)->Apply(withMin);
 
 void BM_Keystroke_RefillOnly(benchmark::State& state) {
     auto form = cpuComputed();
@@ -103,7 +111,7 @@ void BM_Keystroke_RefillOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(form->WattOC.caption().data());
     }
 }
-BENCHMARK(BM_Keystroke_RefillOnly);
+BENCHMARK(BM_Keystroke_RefillOnly)->Apply(withMin);
 
 // ---------------------------------------------------------------------------------
 // The "HITUNG" presses. Each press computes from scratch; a repeated press writes the
@@ -117,7 +125,7 @@ void BM_Press_Hitung_Cpu(benchmark::State& state) {
     }
     require(form->WattOC.caption() == "150.", "Hitung gives 150.");
 }
-BENCHMARK(BM_Press_Hitung_Cpu);
+BENCHMARK(BM_Press_Hitung_Cpu)->Apply(withMin);
 
 // Hitung2 in the mode of Cek1, Cek2 or Cek3.
 void BM_Press_Hitung2(benchmark::State& state) {
@@ -145,7 +153,7 @@ void BM_Press_Hitung2(benchmark::State& state) {
         benchmark::DoNotOptimize(form->OCTemp.caption().data());
     }
 }
-BENCHMARK(BM_Press_Hitung2)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode_Cek");
+BENCHMARK(BM_Press_Hitung2)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode_Cek")->Apply(withMin);
 
 // Hitung3 through to the capillary length: R-22, 0.7 mm, TE -23.3, TK 35 gives 301 cm.
 void BM_Press_Hitung3(benchmark::State& state) {
@@ -159,7 +167,7 @@ void BM_Press_Hitung3(benchmark::State& state) {
         benchmark::DoNotOptimize(form->PanjangKap.caption().data());
     }
 }
-BENCHMARK(BM_Press_Hitung3);
+BENCHMARK(BM_Press_Hitung3)->Apply(withMin);
 
 // A refrigerant pick: enables Hitung3, empties the phase results, resets SpinTE's
 // minimum and value and writes TE. Two items alternate, so each pick raises its handler.
@@ -172,7 +180,7 @@ void BM_Pick_Refrigeran(benchmark::State& state) {
         benchmark::DoNotOptimize(form->TE.text().data());
     }
 }
-BENCHMARK(BM_Pick_Refrigeran);
+BENCHMARK(BM_Pick_Refrigeran)->Apply(withMin);
 
 // ---------------------------------------------------------------------------------
 // A whole session: every page filled and computed as a user would, keystroke by
@@ -229,7 +237,7 @@ void BM_Session_AfterLoad(benchmark::State& state) {
         if (state.iterations() == 1) checkSession(form);
     }
 }
-BENCHMARK(BM_Session_AfterLoad)->UseManualTime();
+BENCHMARK(BM_Session_AfterLoad)->UseManualTime()->Apply(withMin);
 
 // The same, with the window's construction and its load handler included.
 void BM_Session_WithConstructionAndLoad(benchmark::State& state) {
@@ -240,7 +248,7 @@ void BM_Session_WithConstructionAndLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(form.PanjangKap.caption().data());
     }
 }
-BENCHMARK(BM_Session_WithConstructionAndLoad);
+BENCHMARK(BM_Session_WithConstructionAndLoad)->Apply(withMin);
 
 // Construction and load alone (destruction included), for the difference.
 void BM_ConstructAndLoad(benchmark::State& state) {
@@ -250,7 +258,7 @@ void BM_ConstructAndLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(form.ComboTipe.count());
     }
 }
-BENCHMARK(BM_ConstructAndLoad);
+BENCHMARK(BM_ConstructAndLoad)->Apply(withMin);
 
 // ---------------------------------------------------------------------------------
 // The number helpers, on the texts and values that the pages pass around.
@@ -262,7 +270,7 @@ void BM_IsNumericText(benchmark::State& state) {
         benchmark::DoNotOptimize(torvik::IsNumericText(text));
     }
 }
-BENCHMARK(BM_IsNumericText);
+BENCHMARK(BM_IsNumericText)->Apply(withMin);
 
 void BM_TextToNumber(benchmark::State& state) {
     const std::string text = "56.9";
@@ -271,7 +279,7 @@ void BM_TextToNumber(benchmark::State& state) {
         benchmark::DoNotOptimize(torvik::TextToNumber(text));
     }
 }
-BENCHMARK(BM_TextToNumber);
+BENCHMARK(BM_TextToNumber)->Apply(withMin);
 
 void BM_NumberToText(benchmark::State& state) {
     double value = 56.9312;
@@ -280,7 +288,7 @@ void BM_NumberToText(benchmark::State& state) {
         benchmark::DoNotOptimize(torvik::NumberToText(value));
     }
 }
-BENCHMARK(BM_NumberToText);
+BENCHMARK(BM_NumberToText)->Apply(withMin);
 
 void BM_FormatPattern(benchmark::State& state) {
     double value = 56.9312;
@@ -289,7 +297,7 @@ void BM_FormatPattern(benchmark::State& state) {
         benchmark::DoNotOptimize(torvik::FormatPattern(value, "####.#"));
     }
 }
-BENCHMARK(BM_FormatPattern);
+BENCHMARK(BM_FormatPattern)->Apply(withMin);
 
 // The window's message-box call with a box that returns at once: the cost of the call
 // path itself (the real box waits for the user).
@@ -302,7 +310,7 @@ void BM_ShowMessage(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ShowMessage);
+BENCHMARK(BM_ShowMessage)->Apply(withMin);
 
 }  // namespace
 
