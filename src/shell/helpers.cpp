@@ -225,14 +225,23 @@ bool Exact15(double magnitude, char* digits, int& count, int& exp10) {
   static constexpr char kPairs[] =
       "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
       "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-  auto n = static_cast<std::uint64_t>(whole);  // 15 digits: seven pairs after the first
-  for (int i = 13; i >= 1; i -= 2) {
-    const auto pair = static_cast<std::size_t>(n % 100) * 2;
-    n /= 100;
+  // 15 digits: 7 above and 8 below 10^8, each part in 32 bits, written in pairs.
+  const auto n = static_cast<std::uint64_t>(whole);
+  auto high = static_cast<std::uint32_t>(n / 100000000);
+  auto low = static_cast<std::uint32_t>(n % 100000000);
+  for (int i = 13; i >= 7; i -= 2) {
+    const std::uint32_t pair = low % 100 * 2;
+    low /= 100;
     digits[i] = kPairs[pair];
     digits[i + 1] = kPairs[pair + 1];
   }
-  digits[0] = static_cast<char>('0' + n);
+  for (int i = 5; i >= 1; i -= 2) {
+    const std::uint32_t pair = high % 100 * 2;
+    high /= 100;
+    digits[i] = kPairs[pair];
+    digits[i + 1] = kPairs[pair + 1];
+  }
+  digits[0] = static_cast<char>('0' + high);
   count = 15;
   return true;
 }
