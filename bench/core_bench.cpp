@@ -67,9 +67,11 @@ void BM_Keystroke_TextBoxFrek(benchmark::State& state) {
 BENCHMARK(BM_Keystroke_TextBoxFrek)->Apply(withMin);
 
 // The same keystroke when there are results to empty: every iteration first writes
-// the seven result labels (WattOC, OCTemp, BP, PK, CC, PanjangKap, Pesan3), then types.
-// BM_Keystroke_RefillOnly times the refill alone (two sets of texts alternate, so each
-// write is a change); the difference is the keystroke with seven real clears.
+// the seven result labels (WattOC, OCTemp, BP, PK, CC, PanjangKap, Pesan3), then types,
+// so the figure bounds such a keystroke from above. BM_Keystroke_RefillOnly times
+// writing them alone, over another set of texts (two sets alternate, so that each
+// write is a change); writing over the empty texts that the keystroke leaves is
+// cheaper, so the difference of the two is only a rough figure.
 struct ResultTexts {
     std::string WattOC, OCTemp, BP, PK, CC, PanjangKap, Pesan3;
 };
