@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
@@ -25,6 +26,25 @@
 
 namespace torvik::toolkit {
 namespace {
+
+// The width a label's size hint asks for, for a plain one-line label without frame,
+// margin or indent, as the labels are when they are adopted: its text's bounding
+// rectangle, which is all that QLabel measures for such a label (it lays the text
+// out three times to find its size hints). Any other widget: its size hint.
+int captionWidth(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    constexpr Qt::TextInteractionFlags kMadeInteractive =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if (!label || label->textFormat() != Qt::PlainText || label->wordWrap() || label->frameWidth() != 0 ||
+        label->margin() != 0 || label->indent() >= 0 || label->buddy() ||
+        (label->textInteractionFlags() & kMadeInteractive) || label->minimumWidth() > 0 ||
+        label->contentsMargins() != QMargins())
+        return widget->sizeHint().width();
+    label->ensurePolished();  // as the size hint does: the style may set the font
+    const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                      ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    return label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).width();
+}
 
 Qt::Alignment alignmentFor(Align align) {
     switch (align) {
@@ -88,7 +108,7 @@ void Binder::adopt(QWidget* widget, const Control& control) {
     // loaded before it is shown).
     if (look.align != Align::Right && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) &&
         !widget->property("text").toString().isEmpty()) {
-        const int missing = widget->sizeHint().width() - rect.width();
+        const int missing = captionWidth(widget) - rect.width();
         if (missing > 0) rect.adjust(look.align == Align::Centre ? -(missing / 2) : 0, 0,
                                      look.align == Align::Centre ? missing - missing / 2 : missing, 0);
     }
