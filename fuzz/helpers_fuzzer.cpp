@@ -20,6 +20,7 @@ namespace {
 using torvik::FormatPattern;
 using torvik::IsNumericText;
 using torvik::NumberToText;
+using torvik::RoundTo15Digits;
 using torvik::TextToNumber;
 
 [[noreturn]] void fail(const char* what, std::string_view text, double value) {
@@ -69,6 +70,8 @@ void checkNumber(double x) {
     const double back = TextToNumber(text);
     if (!(std::fabs(back - x) <= fifteenDigitSlack(x))) fail("NumberToText loses more than 15 digits", text, x);
     if (NumberToText(back) != text) fail("NumberToText of its own read-back differs", text, x);
+    const double rounded = RoundTo15Digits(x);
+    if (std::memcmp(&rounded, &back, sizeof back) != 0) fail("RoundTo15Digits differs from the text read back", text, x);
     if (text.find('.') != std::string::npos) {
         const std::size_t end = text.find('E') == std::string::npos ? text.size() : text.find('E');
         if (text[end - 1] == '0' || text[end - 1] == '.') fail("NumberToText leaves a trailing zero or point", text, x);

@@ -31,13 +31,15 @@ double ScaleToDiameter(double length, double refDiameter, double diameter) {
     return length * std::pow(ratio, kDiameterExponent);
 }
 
-std::string CorrectForCondensing(std::string lengthText, double tk) {
+double CorrectForCondensing(double length, double tk) {
+    // The length shown in full precision; each step reads it back and writes it again.
+    double shown = RoundTo15Digits(length);
     const int n = static_cast<int>(TextToNumber(FormatPattern(tk, "####")));
     if (tk > kReferenceTk)
-        for (int i = 0; i < n - kReferenceTk; ++i) lengthText = NumberToText(TextToNumber(lengthText) * kStepFactor);
+        for (int i = 0; i < n - kReferenceTk; ++i) shown = RoundTo15Digits(shown * kStepFactor);
     if (tk < kReferenceTk)
-        for (int i = 0; i < kReferenceTk - n; ++i) lengthText = NumberToText(TextToNumber(lengthText) / kStepFactor);
-    return lengthText;
+        for (int i = 0; i < kReferenceTk - n; ++i) shown = RoundTo15Digits(shown / kStepFactor);
+    return shown;
 }
 
 CapillaryLengthShown ShowLength(double length) {
@@ -52,8 +54,7 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
                                      double tk, double diameter) {
     const double atRefDiameter = LengthAtTe(band, heatLoad, side, te);
     const double length = ScaleToDiameter(atRefDiameter, band.RefDiameter, diameter);
-    const std::string corrected = CorrectForCondensing(NumberToText(length), tk);
-    return ShowLength(TextToNumber(corrected));
+    return ShowLength(CorrectForCondensing(length, tk));
 }
 
 }  // namespace torvik

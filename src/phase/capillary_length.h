@@ -33,8 +33,9 @@ double ScaleToDiameter(double length, double refDiameter, double diameter);
 
 // The condensing-temperature steps on the length as written (NumberToText): one step
 // of x 1.02 per whole degree above 45 °C, of / 1.02 per degree below, each step read
-// back from and written again to the text. Gives the text after the last step.
-std::string CorrectForCondensing(std::string lengthText, double tk);
+// back from and written again to the 15-digit text. Gives the number after the last
+// step, as its text reads back.
+double CorrectForCondensing(double length, double tk);
 
 // What PanjangKap and Pesan3 show.
 struct CapillaryLengthShown {

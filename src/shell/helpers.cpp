@@ -330,6 +330,22 @@ double TextToNumber(std::string_view text) {
   return scan.negative ? -value : value;
 }
 
+double RoundTo15Digits(double value) {
+  if (!std::isfinite(value) || value == 0.0) return 0.0;  // the texts "" and "0"
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const Digits15 d = ToDigits15(value);
+  // At most 15 digits fit a double exactly; with a power of ten of at most 1e22 one
+  // correctly rounded operation gives what reading the text back gives.
+  const int power = d.exp10 - (d.count - 1);
+  if (power < -22 || power > 22) return TextToNumber(NumberToText(value));
+  std::uint64_t mantissa = 0;
+  for (int i = 0; i < d.count; ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
+  const auto m = static_cast<double>(mantissa);
+  const double rounded = power < 0 ? m / kExact[-power] : m * kExact[power];
+  return d.negative ? -rounded : rounded;
+}
+
 std::string NumberToText(double value) {
   if (!std::isfinite(value)) return {};
   if (value == 0.0) return "0";

@@ -28,6 +28,10 @@ double TextToNumber(std::string_view text);
 // round to 1.79769313486232E+308, get 1.79769313486231E+308 (FormatPattern too).
 std::string NumberToText(double value);
 
+// The number that NumberToText's text of value reads back as, TextToNumber(NumberToText(
+// value)), without writing the text: value rounded to 15 significant digits.
+double RoundTo15Digits(double value);
+
 // Rounds half away from zero, on the 15-digit decimal form of the value, to the
 // decimals of a pattern such as "####.#", "###.#" or "####", and writes it without
 // leading zeros: 53.04 -> "53.", 0.46 -> ".5", 0.04 -> ".", 0.3 with "####" -> "".

@@ -4,8 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <locale>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,24 @@ TEST(NumberToTextTest, RoundTripsToFifteenDigits) {
     EXPECT_NEAR(back, x, std::fabs(x) * 5e-15) << text;
     EXPECT_EQ(NumberToText(back), text);
   }
+}
+
+// The text-free round trip gives exactly the number that the written text reads back as.
+TEST(RoundTo15DigitsTest, EqualsReadingTheTextBack) {
+    std::vector<double> values = {0.0, -0.0, 1e-300, 1e300, 0.1 + 0.2, -23.3, 300.878, 366.769, 1168.882,
+                                  4.9e-324, std::numeric_limits<double>::max(), 1e22, 1e23, 1e-22, 1e-23,
+                                  999999999999999.9, 0.5, 2.5e-16};
+    std::mt19937_64 random(20261222);
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = std::uniform_real_distribution<double>(1.0, 10.0)(random);
+        const int exponent = std::uniform_int_distribution<int>(-30, 30)(random);
+        values.push_back(mantissa * std::pow(10.0, exponent) * (i % 2 ? -1 : 1));
+    }
+    for (const double x : values) {
+        const double expected = TextToNumber(NumberToText(x));
+        const double got = RoundTo15Digits(x);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << NumberToText(x) << " gave " << NumberToText(got);
+    }
 }
 
 TEST(FormatPatternTest, RoundsAndWritesByPattern) {
