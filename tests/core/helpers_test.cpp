@@ -220,11 +220,17 @@ TEST(FormatPatternTest, RoundsAndWritesByPattern) {
   }
 }
 
+// Digits followed by a run of zeros (and a tail), built with append: GCC 12 warns
+// falsely about "literal" + std::string in optimised builds.
+std::string digitsThenZeros(const char* digits, std::size_t zeros, const char* tail = "") {
+  return std::string(digits).append(zeros, '0').append(tail);
+}
+
 TEST(FormatPatternTest, WritesHugeValuesInFull) {
-  EXPECT_EQ(FormatPattern(1e300, "####"), "1" + std::string(300, '0'));
-  EXPECT_EQ(FormatPattern(-1e300, "####.#"), "-1" + std::string(300, '0') + ".");
+  EXPECT_EQ(FormatPattern(1e300, "####"), digitsThenZeros("1", 300));
+  EXPECT_EQ(FormatPattern(-1e300, "####.#"), digitsThenZeros("-1", 300, "."));
   const std::string max = FormatPattern(std::numeric_limits<double>::max(), "####");
-  EXPECT_EQ(max, "179769313486231" + std::string(294, '0'));
+  EXPECT_EQ(max, digitsThenZeros("179769313486231", 294));
   EXPECT_TRUE(std::isfinite(TextToNumber(max)));
 }
 
