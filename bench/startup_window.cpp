@@ -10,13 +10,12 @@
 #include <cstring>
 
 #include "first_frame.h"
+#include "toolkit/app_identity.h"
 #include "toolkit/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("torvik-kalkulator"));
-    QApplication::setApplicationVersion(QStringLiteral("3.1"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TORVIK_APP_ID));
+    torvik::toolkit::describeApplication();
 
     torvik::toolkit::MainWindow window;
     if (argc > 1 && std::strcmp(argv[1], "--census") == 0) {

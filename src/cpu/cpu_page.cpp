@@ -102,13 +102,14 @@ void hitungClick(Form1& form) {
     const double r = f / F;
     const double P = (W * r) * q;
 
-    // The caption takes the 15-digit text of P and at once its one-decimal form; only
-    // the second is ever seen. A power beyond a double's range is refused instead.
-    const double shown = TextToNumber(NumberToText(P));
-    if (!std::isfinite(P) || !std::isfinite(shown)) {
+    // The caption takes the 15-digit text of P and at once its one-decimal form read
+    // back from it; only the second is ever seen. A power beyond a double's range is
+    // refused instead.
+    if (!std::isfinite(P)) {
         form.ShowMessage(kTooLargeText, kTooLargeTitle);
         return;
     }
+    const double shown = RoundTo15Digits(P);
     form.WattOC.setCaption(FormatPattern(shown, "####.#"));
 }
 

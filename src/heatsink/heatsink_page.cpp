@@ -159,15 +159,14 @@ void hitungClick(Form1& form) {
 
     const double sum = TextToNumber(wattageText) * cw + TextToNumber(caseText);
 
-    // The caption takes the 15-digit text of the sum and at once its one-decimal form;
-    // only the second is ever seen. A sum beyond a double's range (or not a number at
-    // all), or one whose 15-digit text rounds beyond it, is refused instead.
-    const std::string sumText = NumberToText(sum);
-    if (!std::isfinite(sum) || !std::isfinite(TextToNumber(sumText))) {
+    // The caption takes the 15-digit text of the sum and at once its one-decimal form
+    // read back from it; only the second is ever seen. A sum beyond a double's range,
+    // or not a number at all, is refused instead.
+    if (!std::isfinite(sum)) {
         form.ShowMessage(kTooLargeText, kTooLargeTitle);
         return;
     }
-    form.OCTemp.setCaption(FormatPattern(TextToNumber(sumText), "####.#"));
+    form.OCTemp.setCaption(FormatPattern(RoundTo15Digits(sum), "####.#"));
 }
 
 }  // namespace heatsink

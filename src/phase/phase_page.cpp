@@ -22,10 +22,10 @@ constexpr const char* kNoBandText = "Beban panas diluar database kapiler, panjan
 constexpr int kStartSpinValue = 6;
 constexpr double kStartTe = -23.3;
 
-// Writes a spin temperature: its full text first, then that number as "###.#".
+// Writes a spin temperature as "###.#" of its 15-digit text read back; the full text
+// that stands in the box for a moment is never seen, and the box has no change handler.
 void showTemperature(TextBox& box, double temperature) {
-    box.setText(NumberToText(temperature));
-    box.setText(FormatPattern(TextToNumber(box.text()), "###.#"));
+    box.setText(FormatPattern(RoundTo15Digits(temperature), "###.#"));
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include <QApplication>
 
+#include "toolkit/app_identity.h"
 #include "toolkit/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("torvik-kalkulator"));
-    QApplication::setApplicationVersion(QStringLiteral("3.1"));
-    // Ties the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(TORVIK_APP_ID));
+    torvik::toolkit::describeApplication();
 
     torvik::toolkit::MainWindow window;
     window.form().window.show();
