@@ -21,6 +21,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "window/app_version.h"
+
 #include "first_frame.h"
 
 namespace {
@@ -152,7 +154,7 @@ int main(int argc, char* argv[]) {
     buildHeatsinkPage(pages[1]);
     buildPhasePage(pages[2]);
     put(new QPushButton(QStringLiteral("?")), &window, px(7200, 4560, 255, 180));
-    label(&window, "Torvik Kalkulator - Versi 3.1", px(120, 4560, 4380, 150));
+    label(&window, "Torvik Kalkulator - Versi " TORVIK_VERSION, px(120, 4560, 4380, 150));
 
     if (census) {
         torvik::bench::printCensus(window);

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/form1.h"
-#include "shell/helpers.h"
+#include "window/form1.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "toolkit/main_window.h"
+#include "qt/main_window.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
     const int keystrokes = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
     const int warmUp = 20;
 
-    torvik::toolkit::MainWindow window;
+    torvik::qt::MainWindow window;
     torvik::Form1& form = window.form();
     form.window.show();
     for (int i = 0; i < 2000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)

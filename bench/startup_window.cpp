@@ -1,5 +1,5 @@
 // The calculator's start-up as the program runs it (the same steps as
-// src/toolkit/main.cpp), built for measuring: it leaves once the first frame of the
+// src/qt/main.cpp), built for measuring: it leaves once the first frame of the
 // main window is painted, so that a run under callgrind counts the instructions from
 // exec to the first frame. The program itself has no such exit.
 //
@@ -10,14 +10,14 @@
 #include <cstring>
 
 #include "first_frame.h"
-#include "toolkit/app_identity.h"
-#include "toolkit/main_window.h"
+#include "qt/app_identity.h"
+#include "qt/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    torvik::toolkit::describeApplication();
+    torvik::qt::describeApplication();
 
-    torvik::toolkit::MainWindow window;
+    torvik::qt::MainWindow window;
     if (argc > 1 && std::strcmp(argv[1], "--census") == 0) {
         torvik::bench::printCensus(window);
         return 0;

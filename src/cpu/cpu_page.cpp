@@ -3,12 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "phase/phase_page.h"
-#include "shell/form1.h"
-#include "shell/helpers.h"
+#include "cpu/cpu_table.h"
+#include "cpu/overclock_watts.h"
+#include "numbers/number_text.h"
 
-namespace torvik {
-namespace cpu {
+namespace torvik::cpu {
 namespace {
 
 constexpr const char* kFrequencyTitle = "Frekuensi CPU Error";
@@ -18,114 +17,107 @@ constexpr const char* kTooLargeText =
     "Nilai frekuensi atau voltase overclock terlalu besar, wattage overclock tidak dapat dihitung";
 
 // The options in the order AMD, Intel, VIA: the vendor's own chosen, the others not.
-void chooseVendorOption(Form1& form, CpuVendor vendor) {
-    form.AMD.setChosen(vendor == CpuVendor::AMD);
-    form.Intel.setChosen(vendor == CpuVendor::Intel);
-    form.VIA.setChosen(vendor == CpuVendor::VIA);
+void chooseVendorOption(CpuPage& page, CpuVendor vendor) {
+    page.AMD.setChosen(vendor == CpuVendor::AMD);
+    page.Intel.setChosen(vendor == CpuVendor::Intel);
+    page.VIA.setChosen(vendor == CpuVendor::VIA);
+}
+
+// Empties WattOC and, through the window, every result computed from it.
+void clearWattageResults(CpuPage& page) {
+    page.WattOC.setCaption("");
+    if (page.wattageCleared) page.wattageCleared();
+}
+
+// Hitung is enabled while both typed texts and both default labels are non-empty.
+void applyHitungRule(CpuPage& page) {
+    page.Hitung.setEnabled(!page.TextBoxVolt.text().empty() && !page.TextBoxFrek.text().empty() &&
+                           !page.VoltDef.caption().empty() && !page.FrekDef.caption().empty());
+}
+
+void vendorClick(CpuPage& page, CpuVendor vendor) {
+    chooseVendorOption(page, vendor);  // its own option is chosen already: raises nothing
+    page.ComboTipe.fill(cpuRows(vendor), [](const CpuSpec& row) { return row.Model; });
+    page.FrekDef.setCaption("");
+    page.VoltDef.setCaption("");
+    page.WattDef.setCaption("");
+    clearWattageResults(page);
+    applyHitungRule(page);
+}
+
+void logoClick(CpuPage& page, CpuVendor vendor) {
+    // Choosing another vendor's option runs that vendor's handler inside this step.
+    chooseVendorOption(page, vendor);
+}
+
+void modelClick(CpuPage& page) {
+    const CpuVendor vendor = page.AMD.chosen() ? CpuVendor::AMD
+                             : page.Intel.chosen() ? CpuVendor::Intel
+                                                   : CpuVendor::VIA;
+    const auto rows = cpuRows(vendor);
+    const int index = page.ComboTipe.selectedIndex();
+    if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) {
+        const CpuSpec& row = rows[static_cast<std::size_t>(index)];
+        page.FrekDef.setCaption(std::to_string(row.DefaultMHz));
+        page.VoltDef.setCaption(NumberToText(row.DefaultVolt));
+        page.WattDef.setCaption(NumberToText(row.DefaultWatt));
+    }
+    clearWattageResults(page);
+    applyHitungRule(page);
+}
+
+void overclockInputChange(CpuPage& page) {
+    clearWattageResults(page);
+    applyHitungRule(page);
+}
+
+void hitungClick(CpuPage& page) {
+    const std::string& frequencyText = page.TextBoxFrek.text();
+    if (!IsNumericText(frequencyText)) {
+        page.showMessage("Masukkan hanya nilai angka pada frekuensi overclock CPU", kFrequencyTitle);
+        return;
+    }
+    const double frequency = TextToNumber(frequencyText);
+    if (!(frequency > 0)) {
+        page.showMessage("Masukkan hanya nilai positif pada frekuensi overclock CPU", kFrequencyTitle);
+        return;
+    }
+    const std::string& voltageText = page.TextBoxVolt.text();
+    if (!IsNumericText(voltageText)) {
+        page.showMessage("Masukkan hanya nilai angka pada voltase overclock CPU", kVoltageTitle);
+        return;
+    }
+    const double voltage = TextToNumber(voltageText);
+    if (!(voltage > 0)) {
+        page.showMessage("Masukkan hanya nilai positif pada voltase overclock CPU", kVoltageTitle);
+        return;
+    }
+
+    const double watts = OverclockWatts(frequency, voltage, TextToNumber(page.FrekDef.caption()),
+                                        TextToNumber(page.VoltDef.caption()), TextToNumber(page.WattDef.caption()));
+    // A power beyond a double's range is refused rather than shown.
+    if (!std::isfinite(watts)) {
+        page.showMessage(kTooLargeText, kTooLargeTitle);
+        return;
+    }
+    // Kept: the caption is the one-decimal form of the 15-digit text of the power, as
+    // the window always wrote it, not of the power itself.
+    page.WattOC.setCaption(FormatPattern(RoundTo15Digits(watts), "####.#"));
 }
 
 }  // namespace
 
-void clearWattageResults(Form1& form) {
-    form.WattOC.setCaption("");
-    form.OCTemp.setCaption("");
-    phase::clearPhaseResults(form);  // BP, PK, CC, PanjangKap, Pesan3
+void wire(CpuPage& page) {
+    page.AMD.onClick([&page] { vendorClick(page, CpuVendor::AMD); });
+    page.Intel.onClick([&page] { vendorClick(page, CpuVendor::Intel); });
+    page.VIA.onClick([&page] { vendorClick(page, CpuVendor::VIA); });
+    page.Image1.onClick([&page] { logoClick(page, CpuVendor::AMD); });
+    page.Image2.onClick([&page] { logoClick(page, CpuVendor::Intel); });
+    page.Image4.onClick([&page] { logoClick(page, CpuVendor::VIA); });
+    page.ComboTipe.onClick([&page] { modelClick(page); });
+    page.TextBoxFrek.onChange([&page] { overclockInputChange(page); });
+    page.TextBoxVolt.onChange([&page] { overclockInputChange(page); });
+    page.Hitung.onClick([&page] { hitungClick(page); });
 }
 
-void applyHitungRule(Form1& form) {
-    form.Hitung.setEnabled(!form.TextBoxVolt.text().empty() && !form.TextBoxFrek.text().empty() &&
-                           !form.VoltDef.caption().empty() && !form.FrekDef.caption().empty());
-}
-
-void vendorClick(Form1& form, CpuVendor vendor) {
-    chooseVendorOption(form, vendor);  // its own option is chosen already: raises nothing
-    form.ComboTipe.fill(cpuRows(vendor), [](const CpuSpec& row) { return row.Model; });
-    form.FrekDef.setCaption("");
-    form.VoltDef.setCaption("");
-    form.WattDef.setCaption("");
-    clearWattageResults(form);
-    applyHitungRule(form);
-}
-
-void logoClick(Form1& form, CpuVendor vendor) {
-    // Choosing another vendor's option runs that vendor's handler inside this step.
-    chooseVendorOption(form, vendor);
-}
-
-void modelClick(Form1& form) {
-    const CpuVendor vendor = form.AMD.chosen() ? CpuVendor::AMD
-                             : form.Intel.chosen() ? CpuVendor::Intel
-                                                   : CpuVendor::VIA;
-    const auto rows = cpuRows(vendor);
-    const int index = form.ComboTipe.selectedIndex();
-    if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) {
-        const CpuSpec& row = rows[static_cast<std::size_t>(index)];
-        form.FrekDef.setCaption(std::to_string(row.DefaultMHz));
-        form.VoltDef.setCaption(NumberToText(row.DefaultVolt));
-        form.WattDef.setCaption(NumberToText(row.DefaultWatt));
-    }
-    clearWattageResults(form);
-    applyHitungRule(form);
-}
-
-void overclockInputChange(Form1& form) {
-    clearWattageResults(form);
-    applyHitungRule(form);
-}
-
-void hitungClick(Form1& form) {
-    const std::string& frequencyText = form.TextBoxFrek.text();
-    if (!IsNumericText(frequencyText)) {
-        form.ShowMessage("Masukkan hanya nilai angka pada frekuensi overclock CPU", kFrequencyTitle);
-        return;
-    }
-    if (!(TextToNumber(frequencyText) > 0)) {
-        form.ShowMessage("Masukkan hanya nilai positif pada frekuensi overclock CPU", kFrequencyTitle);
-        return;
-    }
-    const std::string& voltageText = form.TextBoxVolt.text();
-    if (!IsNumericText(voltageText)) {
-        form.ShowMessage("Masukkan hanya nilai angka pada voltase overclock CPU", kVoltageTitle);
-        return;
-    }
-    if (!(TextToNumber(voltageText) > 0)) {
-        form.ShowMessage("Masukkan hanya nilai positif pada voltase overclock CPU", kVoltageTitle);
-        return;
-    }
-
-    const double f = TextToNumber(frequencyText);
-    const double v = TextToNumber(voltageText);
-    const double F = TextToNumber(form.FrekDef.caption());
-    const double V = TextToNumber(form.VoltDef.caption());
-    const double W = TextToNumber(form.WattDef.caption());
-    const double q = (v / V) * (v / V);
-    const double r = f / F;
-    const double P = (W * r) * q;
-
-    // The caption takes the 15-digit text of P and at once its one-decimal form read
-    // back from it; only the second is ever seen. A power beyond a double's range is
-    // refused instead.
-    if (!std::isfinite(P)) {
-        form.ShowMessage(kTooLargeText, kTooLargeTitle);
-        return;
-    }
-    const double shown = RoundTo15Digits(P);
-    form.WattOC.setCaption(FormatPattern(shown, "####.#"));
-}
-
-}  // namespace cpu
-
-void wireCpuPage(Form1& form) {
-    form.AMD.onClick([&form] { cpu::vendorClick(form, CpuVendor::AMD); });
-    form.Intel.onClick([&form] { cpu::vendorClick(form, CpuVendor::Intel); });
-    form.VIA.onClick([&form] { cpu::vendorClick(form, CpuVendor::VIA); });
-    form.Image1.onClick([&form] { cpu::logoClick(form, CpuVendor::AMD); });
-    form.Image2.onClick([&form] { cpu::logoClick(form, CpuVendor::Intel); });
-    form.Image4.onClick([&form] { cpu::logoClick(form, CpuVendor::VIA); });
-    form.ComboTipe.onClick([&form] { cpu::modelClick(form); });
-    form.TextBoxFrek.onChange([&form] { cpu::overclockInputChange(form); });
-    form.TextBoxVolt.onChange([&form] { cpu::overclockInputChange(form); });
-    form.Hitung.onClick([&form] { cpu::hitungClick(form); });
-}
-
-}  // namespace torvik
+}  // namespace torvik::cpu

@@ -2,26 +2,34 @@
 // The CPU page: vendor and model choice over the processor catalogue, and the
 // overclock wattage.
 
-#include "cpu/cpu_table.h"
+#include "model/controls.h"
+#include "model/message.h"
 
-namespace torvik {
+namespace torvik::cpu {
 
-class Form1;
+// The window's controls that the page reads and writes, and what it tells the window.
+struct CpuPage {
+    OptionButton& AMD;
+    OptionButton& Intel;
+    OptionButton& VIA;
+    Image& Image1;
+    Image& Image2;
+    Image& Image4;
+    DropDownList& ComboTipe;
+    Label& FrekDef;
+    Label& VoltDef;
+    Label& WattDef;
+    TextBox& TextBoxFrek;
+    TextBox& TextBoxVolt;
+    Label& WattOC;
+    PushButton& Hitung;
+    const ShowMessageFn& showMessage;
+    // Runs right after WattOC has been emptied, so that the later pages empty what
+    // they computed from it.
+    Handler wattageCleared;
+};
 
-void wireCpuPage(Form1& form);
+// Connects the page's handlers to its controls; the page must outlive them.
+void wire(CpuPage& page);
 
-namespace cpu {
-
-void vendorClick(Form1& form, CpuVendor vendor);
-void logoClick(Form1& form, CpuVendor vendor);
-void modelClick(Form1& form);
-void overclockInputChange(Form1& form);  // TextBoxFrek and TextBoxVolt
-void hitungClick(Form1& form);
-
-// Empties WattOC and every result computed from it, in page order.
-void clearWattageResults(Form1& form);
-// Hitung is enabled while both typed texts and both default labels are non-empty.
-void applyHitungRule(Form1& form);
-
-}  // namespace cpu
-}  // namespace torvik
+}  // namespace torvik::cpu

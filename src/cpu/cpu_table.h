@@ -236,4 +236,15 @@ constexpr std::span<const CpuSpec> cpuRows(CpuVendor vendor) {
     return {};
 }
 
+// A wattage computed from a default temperature divides by WattDef, which holds a
+// catalogue wattage whenever WattOC holds a number (every vendor or model change
+// empties WattOC): a catalogue of positive wattages is all that division needs.
+constexpr bool allDefaultWattsPositive() {
+    for (CpuVendor vendor : {CpuVendor::AMD, CpuVendor::Intel, CpuVendor::VIA})
+        for (const CpuSpec& row : cpuRows(vendor))
+            if (!(row.DefaultWatt > 0)) return false;
+    return true;
+}
+static_assert(allDefaultWattsPositive(), "every catalogue wattage must be positive");
+
 }  // namespace torvik

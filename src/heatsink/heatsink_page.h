@@ -2,27 +2,31 @@
 // The heatsink page: the cooler catalogue, the three input modes, and the CPU
 // temperature at the overclock wattage.
 
-#include "heatsink/heatsink_mode.h"
-#include "heatsink/heatsink_table.h"
+#include "model/controls.h"
+#include "model/message.h"
 
-namespace torvik {
+namespace torvik::heatsink {
 
-class Form1;
+// The window's controls that the page reads and writes.
+struct HeatsinkPage {
+    OptionButton& Cek1;
+    DropDownList& MerkHSF;
+    OptionButton& Cek2;
+    TextBox& CWHSF;
+    OptionButton& Cek3;
+    TextBox& DefTemp;
+    TextBox& CaseTemp;
+    Label& OCTemp;
+    PushButton& Hitung2;
+    const Label& WattOC;   // the CPU page's results, read as shown
+    const Label& WattDef;
+    const ShowMessageFn& showMessage;
+};
 
-// Connects the handlers of the page to the window's controls.
-void wireHeatsinkPage(Form1& form);
+// Connects the page's handlers to its controls; the page must outlive them.
+void wire(HeatsinkPage& page);
 
-namespace heatsink {
+// WattOC was emptied: empties the temperature computed from it.
+void wattageCleared(HeatsinkPage& page);
 
-void modeClick(Form1& form, HeatsinkMode mode);  // Cek1, Cek2 and Cek3
-void merkClick(Form1& form);                     // MerkHSF
-void customChange(Form1& form);                  // CWHSF
-void defaultTemperatureChange(Form1& form);      // DefTemp
-void caseTemperatureChange(Form1& form);         // CaseTemp
-void hitungClick(Form1& form);                   // Hitung2
-
-// The mode of the chosen option; ByBrand while none is chosen yet.
-HeatsinkMode chosenMode(const Form1& form);
-
-}  // namespace heatsink
-}  // namespace torvik
+}  // namespace torvik::heatsink

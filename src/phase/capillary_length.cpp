@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/helpers.h"
+#include "numbers/number_text.h"
 
 namespace torvik {
 namespace {

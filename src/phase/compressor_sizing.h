@@ -8,6 +8,9 @@
 
 namespace torvik {
 
+// The heat load of one press, in the unit the capillary database's bands count.
+constexpr double HeatLoad(double wattOC) { return wattOC * 3.6 / 4.12; }
+
 // The divisor of the band that holds te, or 0 when none does (every TE the page
 // allows for a refrigerant lies in one of its bands).
 double CopDivisorAt(std::span<const CopBand> bands, double te);

@@ -1,17 +1,18 @@
 #include "phase/phase_page.h"
 
 #include <string>
+#include <string_view>
 
 #include "phase/capillary_database.h"
 #include "phase/capillary_length.h"
 #include "phase/compressor_sizing.h"
 #include "phase/refrigerant.h"
 #include "phase/refrigerant_sizing.h"
-#include "shell/form1.h"
-#include "shell/helpers.h"
+#include "phase/spin_temperatures.h"
+#include "numbers/number_text.h"
+#include "phase/phase_lists.h"
 
-namespace torvik {
-namespace phase {
+namespace torvik::phase {
 namespace {
 
 constexpr const char* kNoWattageText = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
@@ -28,108 +29,112 @@ void showTemperature(TextBox& box, double temperature) {
     box.setText(FormatPattern(RoundTo15Digits(temperature), "###.#"));
 }
 
-}  // namespace
-
-void clearPhaseResults(Form1& form) {
-    form.BP.setCaption("");
-    form.PK.setCaption("");
-    form.CC.setCaption("");
-    form.PanjangKap.setCaption("");
-    form.Pesan3.setCaption("");
+// Hitung3 is enabled while both lists have an item picked.
+void applyHitung3Rule(PhasePage& page) {
+    page.Hitung3.setEnabled(!page.Refrigeran.textEmpty() && !page.KapDiameter.textEmpty());
 }
 
-void applyHitung3Rule(Form1& form) {
-    form.Hitung3.setEnabled(!form.Refrigeran.textEmpty() && !form.KapDiameter.textEmpty());
+void refrigeranClick(PhasePage& page) {
+    applyHitung3Rule(page);
+    clearPhaseResults(page);
+    const auto refrigerant = static_cast<Refrigerant>(page.Refrigeran.selectedIndex());
+    page.SpinTE.setMinimum(SizingOf(refrigerant).SpinTeMinimum);
+    page.SpinTE.setValue(kStartSpinValue);  // raises the TE handler when the value moves
+    page.TE.setText(NumberToText(kStartTe));
 }
 
-void refrigeranClick(Form1& form) {
-    applyHitung3Rule(form);
-    clearPhaseResults(form);
-    const auto refrigerant = static_cast<Refrigerant>(form.Refrigeran.selectedIndex());
-    form.SpinTE.setMinimum(SizingOf(refrigerant).SpinTeMinimum);
-    form.SpinTE.setValue(kStartSpinValue);  // raises the TE handler when the value moves
-    form.TE.setText(NumberToText(kStartTe));
+void kapDiameterClick(PhasePage& page) {
+    applyHitung3Rule(page);
+    clearPhaseResults(page);
 }
 
-void kapDiameterClick(Form1& form) {
-    applyHitung3Rule(form);
-    clearPhaseResults(form);
+void spinTeValueChange(PhasePage& page) {
+    const int v = page.SpinTE.value();
+    showTemperature(page.TE, EvaporatorTemperature(v));
+    clearPhaseResults(page);
 }
 
-void spinTeValueChange(Form1& form) {
-    const int v = form.SpinTE.value();
-    showTemperature(form.TE, (5 * v - 72) / 1.8);
-    clearPhaseResults(form);
+void spinTkValueChange(PhasePage& page) {
+    const int v = page.SpinTK.value();
+    showTemperature(page.TK, CondensingTemperature(v));
+    clearPhaseResults(page);
 }
 
-void spinTkValueChange(Form1& form) {
-    const int v = form.SpinTK.value();
-    showTemperature(form.TK, (5 * v + 33) / 1.8);
-    clearPhaseResults(form);
-}
+void focusToPicture(PhasePage& page) { page.Picture1.setFocus(); }
 
-void focusToPicture(Form1& form) { form.Picture1.setFocus(); }
-
-void hitung3Click(Form1& form) {
+void hitung3Click(PhasePage& page) {
     // Hitung3 is enabled only while both lists have an item picked.
-    const std::string& wattText = form.WattOC.caption();
+    const std::string& wattText = page.WattOC.caption();
     if (!IsNumericText(wattText)) {
-        form.ShowMessage(kNoWattageText, kNoWattageTitle);
+        page.showMessage(kNoWattageText, kNoWattageTitle);
         return;
     }
     const double wattOC = TextToNumber(wattText);
-    const double heatLoad = wattOC * 3.6 / 4.12;
+    const double heatLoad = HeatLoad(wattOC);
 
-    const auto refrigerant = static_cast<Refrigerant>(form.Refrigeran.selectedIndex());
+    const auto refrigerant = static_cast<Refrigerant>(page.Refrigeran.selectedIndex());
     const RefrigerantSizing& sizing = SizingOf(refrigerant);
-    const double te = TextToNumber(form.TE.text());
-    const double tk = TextToNumber(form.TK.text());
+    const double te = TextToNumber(page.TE.text());
+    const double tk = TextToNumber(page.TK.text());
 
     const double compressorPower = CompressorPower(sizing, wattOC, te, tk);
     const double compressorPK = compressorPower / kWattPerPk;
-    form.PK.setCaption(MotorSizeText(compressorPK));
+    // Kept: the motor size stays shown even when the range check below refuses the wattage.
+    page.PK.setCaption(MotorSizeText(compressorPK));
 
     if (wattOC < sizing.MinWatt || wattOC > sizing.MaxWatt) {
-        form.ShowMessage(sizing.RangeText, sizing.RangeTitle);
+        page.showMessage(sizing.RangeText, sizing.RangeTitle);
         return;
     }
 
     const BackPressureClass side = BackPressureClassFor(te);
     if (side == BackPressureClass::Lbp) {
-        form.BP.setCaption("LBP");
-        form.CC.setCaption(sizing.CcLbp);
+        page.BP.setCaption("LBP");
+        page.CC.setCaption(sizing.CcLbp);
     } else {
-        form.BP.setCaption("HBP/MBP");
-        form.CC.setCaption(sizing.CcHbpMbp);
+        page.BP.setCaption("HBP/MBP");
+        page.CC.setCaption(sizing.CcHbpMbp);
     }
 
     // Two loads inside the accepted wattages lie outside the database (R-12 at 80.0 and
     // 80.1 W, R-404a HBP/MBP above 320 load): no length can be given for them.
     const CapillaryBand* band = FindCapillaryBand(refrigerant, side, heatLoad);
     if (band == nullptr) {
-        form.PanjangKap.setCaption("");
-        form.Pesan3.setCaption(kNoBandText);
+        page.PanjangKap.setCaption("");
+        page.Pesan3.setCaption(kNoBandText);
         return;
     }
 
-    const double diameter = CapillaryDiameter(form.KapDiameter.selectedIndex());
+    const double diameter = CapillaryDiameter(page.KapDiameter.selectedIndex());
     const CapillaryLengthShown shown = CapillaryLength(*band, heatLoad, side, te, tk, diameter);
-    form.PanjangKap.setCaption(shown.Length);
-    form.Pesan3.setCaption(shown.Advice);
+    page.PanjangKap.setCaption(shown.Length);
+    page.Pesan3.setCaption(shown.Advice);
 }
 
-}  // namespace phase
+}  // namespace
 
-void wirePhasePage(Form1& form) {
-    form.Refrigeran.onClick([&form] { phase::refrigeranClick(form); });
-    form.KapDiameter.onClick([&form] { phase::kapDiameterClick(form); });
-    form.SpinTE.onValueChange([&form] { phase::spinTeValueChange(form); });
-    form.SpinTK.onValueChange([&form] { phase::spinTkValueChange(form); });
-    form.SpinTE.onFocus([&form] { phase::focusToPicture(form); });
-    form.SpinTK.onFocus([&form] { phase::focusToPicture(form); });
-    form.TE.onClick([&form] { phase::focusToPicture(form); });
-    form.TK.onClick([&form] { phase::focusToPicture(form); });
-    form.Hitung3.onClick([&form] { phase::hitung3Click(form); });
+void clearPhaseResults(PhasePage& page) {
+    page.BP.setCaption("");
+    page.PK.setCaption("");
+    page.CC.setCaption("");
+    page.PanjangKap.setCaption("");
+    page.Pesan3.setCaption("");
 }
 
-}  // namespace torvik
+void wire(PhasePage& page) {
+    // The lists are part of the window as it is created.
+    for (std::string_view item : kRefrigerantItems) page.Refrigeran.append(item);
+    for (std::string_view item : kDiameterItems) page.KapDiameter.append(item);
+
+    page.Refrigeran.onClick([&page] { refrigeranClick(page); });
+    page.KapDiameter.onClick([&page] { kapDiameterClick(page); });
+    page.SpinTE.onValueChange([&page] { spinTeValueChange(page); });
+    page.SpinTK.onValueChange([&page] { spinTkValueChange(page); });
+    page.SpinTE.onFocus([&page] { focusToPicture(page); });
+    page.SpinTK.onFocus([&page] { focusToPicture(page); });
+    page.TE.onClick([&page] { focusToPicture(page); });
+    page.TK.onClick([&page] { focusToPicture(page); });
+    page.Hitung3.onClick([&page] { hitung3Click(page); });
+}
+
+}  // namespace torvik::phase

@@ -2,26 +2,35 @@
 // The phase-cooling page: refrigerant, capillary bore, TE and TK inputs, and the
 // compressor and capillary sizing of Hitung3.
 
-namespace torvik {
+#include "model/controls.h"
+#include "model/message.h"
 
-class Form1;
+namespace torvik::phase {
 
-// Connects the handlers of the page to the window's controls.
-void wirePhasePage(Form1& form);
+// The window's controls that the page reads and writes.
+struct PhasePage {
+    DropDownList& Refrigeran;
+    DropDownList& KapDiameter;
+    PictureBox& Picture1;
+    TextBox& TK;
+    SpinButton& SpinTK;
+    TextBox& TE;
+    SpinButton& SpinTE;
+    Label& Pesan3;
+    Label& BP;
+    Label& PK;
+    Label& CC;
+    Label& PanjangKap;
+    PushButton& Hitung3;
+    const Label& WattOC;  // the CPU page's result, read as shown
+    const ShowMessageFn& showMessage;
+};
 
-namespace phase {
+// Fills the two lists as the window is created and connects the page's handlers to
+// its controls; the page must outlive them.
+void wire(PhasePage& page);
 
-void refrigeranClick(Form1& form);
-void kapDiameterClick(Form1& form);
-void spinTeValueChange(Form1& form);
-void spinTkValueChange(Form1& form);
-void focusToPicture(Form1& form);  // SpinTE and SpinTK focus, TE and TK click
-void hitung3Click(Form1& form);
+// Empties BP, PK, CC, PanjangKap and Pesan3 (WattOC was emptied).
+void clearPhaseResults(PhasePage& page);
 
-// Empties BP, PK, CC, PanjangKap and Pesan3.
-void clearPhaseResults(Form1& form);
-// Hitung3 is enabled while both lists have an item picked.
-void applyHitung3Rule(Form1& form);
-
-}  // namespace phase
-}  // namespace torvik
+}  // namespace torvik::phase

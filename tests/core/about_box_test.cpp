@@ -1,8 +1,8 @@
 // The about box: one box at a time, "OK" hides it and brings the main window to the
 // front, its close box destroys it, and the main window keeps working while it is open.
 
-#include "shell/form1.h"
-#include "shell/form2.h"
+#include "window/form1.h"
+#include "window/form2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The event rules of the control kinds, on small standalone controls: which changes
 // raise which handler, when, and what the handler sees.
 
-#include "shell/controls.h"
+#include "model/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +280,8 @@ TEST_F(EventRulesTest, TheWatcherSeesEveryChangeAndNoNoOp) {
     DropDownList list{Look{"L"}};
     PushButton button{Look{"P"}};
     SpinButton spin{Look{"S"}, 0, 17, 6};
-    TabControl tabs{Look{"Tab"}};
+    constexpr const char* kPages[] = {"A", "B", "C"};
+    TabControl tabs{Look{"Tab"}, kPages};
     list.append("x");
 
     const Case cases[] = {

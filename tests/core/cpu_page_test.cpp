@@ -3,7 +3,7 @@
 
 #include "cpu/cpu_page.h"
 #include "cpu/cpu_table.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 #include "support/message.h"
 
 #include <gtest/gtest.h>

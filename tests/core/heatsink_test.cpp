@@ -3,7 +3,7 @@
 
 #include "heatsink/heatsink_mode.h"
 #include "heatsink/heatsink_page.h"
-#include "shell/form1.h"
+#include "window/form1.h"
 #include "support/message.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/form1.h"
+#include "window/form1.h"
 #include "support/message.h"
 
 namespace torvik::phase_test {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/helpers.h"
+#include "numbers/number_text.h"
 #include "support/session.h"
 
 namespace torvik {

@@ -28,7 +28,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 #endif
 
 using namespace torvik::guitest;
-using torvik::toolkit::MainWindow;
+using torvik::qt::MainWindow;
 
 class AboutBoxLeakTest : public QObject {
     Q_OBJECT

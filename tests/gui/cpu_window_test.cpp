@@ -12,7 +12,7 @@
 #include "gui_support.h"
 
 using namespace torvik::guitest;
-using torvik::toolkit::MainWindow;
+using torvik::qt::MainWindow;
 
 class CpuWindowTest : public QObject {
     Q_OBJECT

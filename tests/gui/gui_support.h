@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "toolkit/main_window.h"
+#include "qt/main_window.h"
 
 namespace torvik::guitest {
 

@@ -9,7 +9,7 @@
 #include "gui_support.h"
 
 using namespace torvik::guitest;
-using torvik::toolkit::MainWindow;
+using torvik::qt::MainWindow;
 
 class HeatsinkWindowTest : public QObject {
     Q_OBJECT

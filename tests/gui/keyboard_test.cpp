@@ -15,7 +15,7 @@
 #include "gui_support.h"
 
 using namespace torvik::guitest;
-using torvik::toolkit::MainWindow;
+using torvik::qt::MainWindow;
 
 class KeyboardTest : public QObject {
     Q_OBJECT

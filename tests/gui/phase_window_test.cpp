@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "gui_support.h"
-#include "toolkit/spin_arrows.h"
+#include "qt/spin_arrows.h"
 
 using namespace torvik::guitest;
-using torvik::toolkit::MainWindow;
-using torvik::toolkit::SpinArrows;
+using torvik::qt::MainWindow;
+using torvik::qt::SpinArrows;
 
 class PhaseWindowTest : public QObject {
     Q_OBJECT

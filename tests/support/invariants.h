@@ -17,9 +17,9 @@
 
 #include "cpu/cpu_table.h"
 #include "heatsink/heatsink_table.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
-#include "shell/helpers.h"
+#include "window/form1.h"
+#include "window/form2.h"
+#include "numbers/number_text.h"
 #include "support/message.h"
 
 namespace torvik::support {
@@ -275,7 +275,7 @@ inline std::string CheckWindow(const Form1& f) {
     if (f.TK.text() != kTkTexts[tk] && !(tk == 6 && f.TK.text() == "35"))
         return "TK reads " + Quote(f.TK.text()) + " at spin value " + std::to_string(tk);
 
-    if (f.SSTab2.page() < 0 || f.SSTab2.page() >= TabControl::kPageCount) return "no page in front";
+    if (f.SSTab2.page() < 0 || f.SSTab2.page() >= f.SSTab2.pageCount()) return "no page in front";
     return {};
 }
 

@@ -1,0 +1,285 @@
+#pragma once
+// The control kinds of the window model. A control owns its state, knows the handlers
+// that its events raise, and tells one watcher (the toolkit) after every change of
+// what it shows. Changes made by code raise handlers at once, inside the setting step:
+//  - choosing an option that is not chosen raises its click handler;
+//  - setting a text box to a different text raises its change handler;
+//  - clearing or filling a list, setting a caption, an enabled state or a colour
+//    raises nothing.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/look.h"
+
+namespace torvik {
+
+enum class BackColour { Window, ButtonFace };
+
+using Handler = std::function<void()>;
+
+class Control {
+public:
+    explicit Control(const Look& look) : look_(look) {}
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const Look& look() const { return look_; }
+
+    // The one watcher, called after every change of the control's shown state.
+    void watch(Handler watcher) { watcher_ = std::move(watcher); }
+
+protected:
+    void notify() const {
+        if (watcher_) watcher_();
+    }
+    static void raise(const Handler& handler) {
+        if (handler) handler();
+    }
+
+private:
+    Look look_;
+    Handler watcher_;
+};
+
+class OptionButton;
+
+// Options in one container: at most one is chosen.
+class OptionGroup {
+public:
+    void add(OptionButton& option) { members_.push_back(&option); }
+    const std::vector<OptionButton*>& members() const { return members_; }
+
+private:
+    std::vector<OptionButton*> members_;
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(const Look& look, OptionGroup& group) : Control(look), group_(group) {
+        group.add(*this);
+    }
+
+    bool chosen() const { return chosen_; }
+    // A user click: chooses the option when it is not chosen yet; a click on the
+    // option that is already chosen raises nothing.
+    void click() { setChosen(true); }
+
+    // By code: choosing an option that is not chosen raises its click handler once
+    // the others of its group are cleared; anything else raises nothing.
+    void setChosen(bool chosen);
+    void onClick(Handler handler) { onClick_ = std::move(handler); }
+
+private:
+    void setFlag(bool chosen);
+
+    OptionGroup& group_;
+    bool chosen_ = false;
+    Handler onClick_;
+};
+
+class Image : public Control {
+public:
+    using Control::Control;
+    void click() const { raise(onClick_); }
+    void onClick(Handler handler) { onClick_ = std::move(handler); }
+
+private:
+    Handler onClick_;
+};
+
+// A pick-only drop-down list. Item texts are views of constant data.
+class DropDownList : public Control {
+public:
+    using Control::Control;
+
+    int count() const { return static_cast<int>(items_.size()); }
+    std::string item(int i) const;
+    int selectedIndex() const { return selected_; }
+    std::string text() const { return selected_ < 0 ? std::string() : item(selected_); }
+    bool textEmpty() const { return selected_ < 0 || items_[static_cast<std::size_t>(selected_)].empty(); }
+    bool enabled() const { return enabled_; }
+    BackColour background() const { return background_; }
+    // Changes whenever the items change, so that a view refills only then.
+    unsigned itemsRevision() const { return itemsRevision_; }
+
+    // A user pick of item i. A pick of the item already selected, a pick outside the
+    // list and any pick while disabled raise nothing.
+    void pick(int i);
+
+    void clear();
+    // Appends items whose texts live as long as the program (constant tables).
+    void append(std::string_view constantText);
+    template <class Range, class Projection>
+    void fill(const Range& rows, Projection text) {
+        items_.clear();
+        items_.reserve(std::size(rows));
+        for (const auto& row : rows) items_.push_back(text(row));
+        selected_ = -1;
+        ++itemsRevision_;
+        notify();
+    }
+    void setEnabled(bool enabled);
+    void setBackground(BackColour colour);
+    void onClick(Handler handler) { onClick_ = std::move(handler); }
+
+private:
+    std::vector<std::string_view> items_;
+    unsigned itemsRevision_ = 0;
+    int selected_ = -1;
+    bool enabled_ = true;
+    BackColour background_ = BackColour::Window;
+    Handler onClick_;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(const Look& look, std::string text = {}, bool enabled = true, bool userEditable = true)
+        : Control(look), text_(std::move(text)), enabled_(enabled), userEditable_(userEditable) {}
+
+    const std::string& text() const { return text_; }
+    bool enabled() const { return enabled_; }
+    bool userEditable() const { return userEditable_; }
+    BackColour background() const { return background_; }
+
+    // One user edit that leaves newText in the box; nothing while the box is
+    // disabled or read-only for the user.
+    void type(const std::string& newText);
+    // A user click into the box (only an enabled box takes it).
+    void click() const;
+
+    // By code: a different text raises the change handler at once.
+    void setText(std::string_view text);
+    void setEnabled(bool enabled);
+    void setBackground(BackColour colour);
+    void onChange(Handler handler) { onChange_ = std::move(handler); }
+    void onClick(Handler handler) { onClick_ = std::move(handler); }
+
+private:
+    std::string text_;
+    bool enabled_;
+    bool userEditable_;
+    BackColour background_ = BackColour::Window;
+    Handler onChange_;
+    Handler onClick_;
+};
+
+class Label : public Control {
+public:
+    explicit Label(const Look& look) : Control(look), caption_(look.caption) {}
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string_view caption);
+
+private:
+    std::string caption_;
+};
+
+class PushButton : public Control {
+public:
+    PushButton(const Look& look, bool enabled = true) : Control(look), enabled_(enabled) {}
+
+    bool enabled() const { return enabled_; }
+    // A user click: raises the handler only while enabled.
+    void click() const {
+        if (enabled_) raise(onClick_);
+    }
+    void setEnabled(bool enabled);
+    void onClick(Handler handler) { onClick_ = std::move(handler); }
+
+private:
+    bool enabled_;
+    Handler onClick_;
+};
+
+// A container that draws itself: frames and the picture box.
+class Frame : public Control {
+public:
+    Frame(const Look& look, Parent self, bool border) : Control(look), self_(self), border_(border) {}
+    Parent self() const { return self_; }
+    bool border() const { return border_; }
+
+private:
+    Parent self_;
+    bool border_;
+};
+
+// The picture box of the phase-cooling page: a container that can take the focus.
+class PictureBox : public Frame {
+public:
+    PictureBox(const Look& look, Parent self) : Frame(look, self, false) {}
+    bool hasFocus() const { return focused_; }
+    void setFocus();
+    // The focus moved elsewhere (reported by the toolkit).
+    void loseFocus() { focused_ = false; }
+
+private:
+    bool focused_ = false;
+};
+
+// A vertical up/down arrow pair with an integer value and step 1.
+class SpinButton : public Control {
+public:
+    SpinButton(const Look& look, int minimum, int maximum, int value)
+        : Control(look), minimum_(minimum), maximum_(maximum), value_(value) {}
+
+    int value() const { return value_; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+
+    // A click on an arrow: the spin takes the focus, then steps unless at its limit.
+    void up() { step(+1); }
+    void down() { step(-1); }
+
+    // By code: a different value raises the value-change handler; limits raise nothing.
+    void setValue(int value);
+    void setMinimum(int minimum);
+    void onValueChange(Handler handler) { onValueChange_ = std::move(handler); }
+    void onFocus(Handler handler) { onFocus_ = std::move(handler); }
+
+private:
+    void step(int delta);
+
+    int minimum_;
+    int maximum_;
+    int value_;
+    Handler onValueChange_;
+    Handler onFocus_;
+};
+
+class TabControl : public Control {
+public:
+    // The captions of the pages, in page order; they live as long as the program.
+    TabControl(const Look& look, std::span<const char* const> captions) : Control(look), captions_(captions) {}
+
+    int pageCount() const { return static_cast<int>(captions_.size()); }
+    const char* caption(int page) const { return captions_[static_cast<std::size_t>(page)]; }
+    int page() const { return page_; }
+    // Brings a page to the front; raises nothing.
+    void show(int page);
+
+private:
+    std::span<const char* const> captions_;
+    int page_ = 0;
+};
+
+// A top-level window as far as the logic sees it: shown or hidden, and brought to
+// the front on request.
+class Window : public Control {
+public:
+    using Control::Control;
+    bool visible() const { return visible_; }
+    int frontRequests() const { return frontRequests_; }
+    void show();  // shows the window and brings it to the front
+    void hide();
+
+private:
+    bool visible_ = false;
+    int frontRequests_ = 0;
+};
+
+}  // namespace torvik

@@ -1,0 +1,450 @@
+#include "numbers/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace torvik {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// What a scan of a number text found out about it.
+struct NumberScan {
+  bool ok = false;
+  bool negative = false;
+  std::string_view body;     // the text without blanks and without its sign
+  std::string_view whole;    // the mantissa's digits before the point
+  std::string_view fraction; // and after it
+  std::int64_t exponent = 0; // the exponent part's value (clamped)
+};
+
+// Exponents are accumulated only up to this size; anything beyond is far outside
+// the range of a double either way, and the clamp keeps the arithmetic safe.
+constexpr std::int64_t kExponentClamp = 1'000'000'000'000;
+
+NumberScan ScanNumber(std::string_view text) {
+  NumberScan scan;
+  text = TrimBlanks(text);
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    scan.negative = text[i] == '-';
+    ++i;
+  }
+  scan.body = text.substr(i);
+
+  // Mantissa: digits with at most one point, at least one digit.
+  const std::size_t int_begin = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  const std::size_t int_end = i;
+  std::size_t frac_begin = i;
+  std::size_t frac_end = i;
+  if (i < n && text[i] == '.') {
+    frac_begin = ++i;
+    while (i < n && IsDigit(text[i])) ++i;
+    frac_end = i;
+  }
+  if (int_end == int_begin && frac_end == frac_begin) return scan;
+
+  // Optional exponent: E or e, an optional sign, one or more digits.
+  std::int64_t exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exp_negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      exp_negative = text[i] == '-';
+      ++i;
+    }
+    if (i >= n || !IsDigit(text[i])) return scan;
+    for (; i < n && IsDigit(text[i]); ++i) {
+      if (exponent < kExponentClamp) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (exp_negative) exponent = -exponent;
+  }
+  if (i != n) return scan;
+
+  scan.ok = true;
+  scan.whole = std::string_view(text.data() + int_begin, int_end - int_begin);
+  scan.fraction = std::string_view(text.data() + frac_begin, frac_end - frac_begin);
+  scan.exponent = exponent;
+  return scan;
+}
+
+// The decimal exponent of the first non-zero digit of a scanned number's mantissa;
+// false when every digit is zero.
+bool LeadExponent(const NumberScan& scan, std::int64_t& lead_exp) {
+  const auto int_digits = static_cast<std::int64_t>(scan.whole.size());
+  std::int64_t first_nonzero = -1;  // its position among all digits of the mantissa
+  const std::size_t in_whole = scan.whole.find_first_not_of('0');
+  if (in_whole != std::string_view::npos) {
+    first_nonzero = static_cast<std::int64_t>(in_whole);
+  } else {
+    const std::size_t in_fraction = scan.fraction.find_first_not_of('0');
+    if (in_fraction == std::string_view::npos) return false;
+    first_nonzero = int_digits + static_cast<std::int64_t>(in_fraction);
+  }
+  lead_exp = int_digits - 1 - first_nonzero + scan.exponent;
+  return true;
+}
+
+// A finite, non-zero double as its 15 significant digits, rounded to nearest:
+// magnitude = 0.d[0]d[1]...d[count-1] x 10^(exp10 + 1), trailing zeros removed.
+struct Digits15 {
+  bool negative = false;
+  int exp10 = 0;  // decimal exponent of digits[0]
+  int count = 0;  // 1..15, digits[count - 1] != '0'
+  char digits[16] = {};
+};
+
+// Reads what to_chars writes in scientific form, "d.ddde+XX": the digits without the
+// point into digits (at most capacity of them), their count, and the decimal exponent.
+int ReadScientific(const char* p, const char* const end, char* digits, int capacity, int& exp10) {
+  const char* const mark = static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
+  digits[0] = p[0];
+  int count = 1;
+  if (mark - p > 2) {  // "d.ddd": the digits after the point
+    const int fraction = std::min(static_cast<int>(mark - p - 2), capacity - 1);
+    std::memcpy(digits + 1, p + 2, static_cast<std::size_t>(fraction));
+    count += fraction;
+  }
+  p = mark + 1;
+  bool exp_negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    exp_negative = *p == '-';
+    ++p;
+  }
+  int e = 0;
+  for (; p < end; ++p) e = e * 10 + (*p - '0');
+  exp10 = exp_negative ? -e : e;
+  return count;
+}
+
+// The 15 significant digits of a positive normal double, rounded to nearest, from its
+// shortest round-trip digits (which to_chars finds several times faster than digits
+// of a fixed precision). False in the one case that those digits cannot decide.
+//
+// Why they decide: the shortest digits S lie within half a binary unit of the value
+// v, less than 1.2e-16 of it, while a unit of the 15th digit is at least 1e-15 of it.
+// With at most 15 digits S is therefore the rounded value itself. With 16 or 17, the
+// rounding goes by the digits after the 15th, unless v and S lie on different sides
+// of the midpoint M between two 15-digit neighbours, M having 16 digits ending in 5.
+// M cannot lie between them: had it been a candidate (within the interval of texts
+// that read back as v), S would have at most 16 digits and be the candidate nearest
+// to v, and v lies on S's side of any farther one. So the only undecided case is S
+// being M itself (16 digits, the last a 5): then the exact value decides.
+bool ShortestTo15(double magnitude, char* digits, int& count, int& exp10) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  char all[17];
+  const int n = ReadScientific(buf, res.ptr, all, sizeof all, exp10);
+  if (n == 16 && all[15] == '5') return false;
+  count = n < 15 ? n : 15;
+  for (int i = 0; i < count; ++i) digits[i] = all[i];
+  if (n > 15 && all[15] >= '5') {
+    int i = 14;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {  // 999999999999999|5... rounds up to the next power of ten
+      digits[0] = '1';
+      count = 1;
+      ++exp10;
+    }
+  }
+  return true;
+}
+
+__extension__ typedef unsigned __int128 Uint128;
+
+struct PowersOfTen {
+  Uint128 values[23];
+  constexpr PowersOfTen() : values() {
+    Uint128 p = 1;
+    for (Uint128& value : values) {
+      value = p;
+      p *= 10;
+    }
+  }
+};
+constexpr PowersOfTen kPowersOfTen;  // 10^0 .. 10^22
+
+// The 15 significant digits of a double from 1e-8 up to below 1e15 (the values that
+// the pages write), rounded to nearest with ties to even on its exact binary value,
+// in integer arithmetic: the value is m / 2^s exactly (m its 53-bit significand), so
+// its digits from the 15th significant one up, and what is left below them, are
+// m * 10^k / 2^s for k = 14 - exp10 <= 22, exact in 128 bits. False outside that range.
+bool Exact15(double magnitude, char* digits, int& count, int& exp10) {
+  if (!(magnitude >= 1e-8 && magnitude < 1e15)) return false;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int s = 1075 - biased;  // from 3 to 79 in this range
+  constexpr Uint128 kLow = kPowersOfTen.values[14];
+  constexpr Uint128 kHigh = kPowersOfTen.values[15];
+
+  // The decimal exponent: from the binary one, give or take one.
+  int e = ((biased - 1023) * 78913) >> 18;  // floor((biased - 1023) * log10(2))
+  Uint128 whole = 0;
+  Uint128 below = 0;
+  for (int tries = 0;; ++tries) {
+    if (e < -8 || e > 14 || tries > 2) return false;
+    const Uint128 scaled = Uint128{m} * kPowersOfTen.values[14 - e];
+    whole = scaled >> s;
+    below = scaled & ((Uint128{1} << s) - 1);
+    if (whole >= kHigh) {
+      ++e;
+    } else if (whole < kLow) {
+      --e;
+    } else {
+      break;
+    }
+  }
+  const Uint128 half = Uint128{1} << (s - 1);
+  if (below > half || (below == half && (whole & 1) != 0)) ++whole;
+  exp10 = e;
+  if (whole == kHigh) {  // 999999999999999.5 and up rounds to the next power of ten
+    digits[0] = '1';
+    count = 1;
+    ++exp10;
+    return true;
+  }
+  static constexpr char kPairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+  // 15 digits: 7 above and 8 below 10^8, each part in 32 bits, written in pairs.
+  const auto n = static_cast<std::uint64_t>(whole);
+  auto high = static_cast<std::uint32_t>(n / 100000000);
+  auto low = static_cast<std::uint32_t>(n % 100000000);
+  for (int i = 13; i >= 7; i -= 2) {
+    const std::uint32_t pair = low % 100 * 2;
+    low /= 100;
+    digits[i] = kPairs[pair];
+    digits[i + 1] = kPairs[pair + 1];
+  }
+  for (int i = 5; i >= 1; i -= 2) {
+    const std::uint32_t pair = high % 100 * 2;
+    high /= 100;
+    digits[i] = kPairs[pair];
+    digits[i + 1] = kPairs[pair + 1];
+  }
+  digits[0] = static_cast<char>('0' + high);
+  count = 15;
+  return true;
+}
+
+Digits15 ToDigits15(double value) {
+  Digits15 d;
+  d.negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  // Subnormals carry fewer than 53 bits: the argument of ShortestTo15 does not hold
+  // for them.
+  const bool found = Exact15(magnitude, d.digits, d.count, d.exp10) ||
+                     (magnitude >= std::numeric_limits<double>::min() &&
+                      ShortestTo15(magnitude, d.digits, d.count, d.exp10));
+  if (!found) {
+    // Scientific with 14 decimals: "d.dddddddddddddde+XX", 15 significant digits.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    d.count = ReadScientific(buf, res.ptr, d.digits, 15, d.exp10);
+  }
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  // Rounded to nearest, the largest doubles (from 1.797693134862315E+308 up) would
+  // get 1.79769313486232E+308, a text beyond the range of a double that reads back
+  // as an infinity. They keep the largest 15 digits that are still a double instead.
+  constexpr std::string_view kLargest = "179769313486231";
+  if (d.exp10 == 308 && std::string_view(d.digits, static_cast<std::size_t>(d.count)) > kLargest) {
+    kLargest.copy(d.digits, kLargest.size());
+    d.count = static_cast<int>(kLargest.size());
+  }
+  return d;
+}
+
+// Writes "E", the sign and at least two digits of the exponent; returns the end.
+char* WriteExponent(char* out, int exp10) {
+  *out++ = 'E';
+  *out++ = exp10 < 0 ? '-' : '+';
+  const unsigned e = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10);
+  if (e >= 100) *out++ = static_cast<char>('0' + e / 100);
+  *out++ = static_cast<char>('0' + e / 10 % 10);
+  *out++ = static_cast<char>('0' + e % 10);
+  return out;
+}
+
+// Clinger's fast path: a mantissa of at most 2^53 and a power of ten of at most 1e22
+// are both exact doubles, so one correctly rounded multiplication or division gives
+// the correctly rounded value, the same one that from_chars finds. False for the
+// texts it cannot take (more digits, a larger mantissa or power).
+bool FastDecimal(const NumberScan& scan, double& value) {
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // Up to 19 digits, leading zeros included, cannot overflow 64 bits.
+  if (scan.whole.size() + scan.fraction.size() > 19) return false;
+  std::uint64_t mantissa = 0;
+  for (const char c : scan.whole) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  for (const char c : scan.fraction) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+  if (mantissa > (std::uint64_t{1} << 53)) return false;
+  const std::int64_t power = scan.exponent - static_cast<std::int64_t>(scan.fraction.size());
+  if (power < -22 || power > 22) return false;
+  const auto m = static_cast<double>(mantissa);
+  value = power < 0 ? m / kExact[-power] : m * kExact[power];
+  return true;
+}
+
+}  // namespace
+
+bool IsNumericText(std::string_view text) { return ScanNumber(text).ok; }
+
+double TextToNumber(std::string_view text) {
+  const NumberScan scan = ScanNumber(text);
+  if (!scan.ok) return 0.0;
+  double value = 0.0;
+  if (FastDecimal(scan, value)) return scan.negative ? -value : value;  // a zero keeps its sign too
+
+  const double zero = scan.negative ? -0.0 : 0.0;
+  const double inf = scan.negative ? -HUGE_VAL : HUGE_VAL;
+  std::int64_t lead_exp = 0;
+  if (!LeadExponent(scan, lead_exp)) return zero;
+  // Far outside the range of a double: decide without converting.
+  if (lead_exp > 400) return inf;
+  if (lead_exp < -400) return zero;
+
+  const char* const first = scan.body.data();
+  const char* const last = first + scan.body.size();
+  const auto res = std::from_chars(first, last, value, std::chars_format::general);
+  if (res.ec == std::errc::result_out_of_range) return lead_exp > 0 ? inf : zero;
+  if (res.ec != std::errc() || res.ptr != last) return 0.0;
+  return scan.negative ? -value : value;
+}
+
+double RoundTo15Digits(double value) {
+  if (!std::isfinite(value) || value == 0.0) return 0.0;  // the texts "" and "0"
+  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const Digits15 d = ToDigits15(value);
+  // At most 15 digits fit a double exactly; with a power of ten of at most 1e22 one
+  // correctly rounded operation gives what reading the text back gives.
+  const int power = d.exp10 - (d.count - 1);
+  if (power < -22 || power > 22) return TextToNumber(NumberToText(value));
+  std::uint64_t mantissa = 0;
+  for (int i = 0; i < d.count; ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
+  const auto m = static_cast<double>(mantissa);
+  const double rounded = power < 0 ? m / kExact[-power] : m * kExact[power];
+  return d.negative ? -rounded : rounded;
+}
+
+std::string NumberToText(double value) {
+  if (!std::isfinite(value)) return {};
+  if (value == 0.0) return "0";
+  const Digits15 d = ToDigits15(value);
+  // Written into a buffer first: the longest text, "-1.23456789012345E-308", has 22
+  // characters, and a string of up to 15 needs no allocation.
+  char text[32];
+  char* out = text;
+  if (d.negative) *out++ = '-';
+
+  if (d.exp10 >= 15 || d.exp10 < -4) {
+    *out++ = d.digits[0];
+    if (d.count > 1) {
+      *out++ = '.';
+      std::memcpy(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
+      out += d.count - 1;
+    }
+    out = WriteExponent(out, d.exp10);
+  } else if (d.exp10 >= 0) {
+    const int int_digits = d.exp10 + 1;
+    for (int i = 0; i < int_digits; ++i) *out++ = i < d.count ? d.digits[i] : '0';
+    if (d.count > int_digits) {
+      *out++ = '.';
+      std::memcpy(out, d.digits + int_digits, static_cast<std::size_t>(d.count - int_digits));
+      out += d.count - int_digits;
+    }
+  } else {
+    *out++ = '0';
+    *out++ = '.';
+    for (int i = 0; i < -d.exp10 - 1; ++i) *out++ = '0';
+    std::memcpy(out, d.digits, static_cast<std::size_t>(d.count));
+    out += d.count;
+  }
+  return std::string(text, out);
+}
+
+std::string FormatPattern(double value, std::string_view pattern) {
+  std::string out;
+  if (!std::isfinite(value)) return out;
+
+  const std::size_t point = pattern.find('.');
+  const bool has_point = point != std::string_view::npos;
+  int decimals = 0;
+  if (has_point) {
+    for (std::size_t i = point + 1; i < pattern.size(); ++i) decimals += pattern[i] == '#';
+  }
+
+  // The rounded magnitude: mag[0..count) with mag[0] at 10^exp10. The buffer has
+  // one place in front of the 15 digits for a carry out of the first one.
+  char buffer[16];
+  char* mag = buffer + 1;
+  int count = 0;
+  int exp10 = 0;
+  bool negative = false;
+  if (value != 0.0) {
+    const Digits15 d = ToDigits15(value);
+    negative = d.negative;
+    exp10 = d.exp10;
+    // The digits at 10^-decimals and above are kept.
+    const long long keep = static_cast<long long>(d.exp10) + decimals + 1;
+    if (keep >= 0) {
+      count = keep < d.count ? static_cast<int>(keep) : d.count;
+      for (int i = 0; i < count; ++i) mag[i] = d.digits[i];
+      if (count < d.count && d.digits[count] >= '5') {
+        // Half away from zero: one unit more in the last kept place.
+        int i = count - 1;
+        while (i >= 0 && mag[i] == '9') mag[i--] = '0';
+        if (i >= 0) {
+          ++mag[i];
+        } else {
+          // Carry out of the first digit (or nothing kept, and the first dropped
+          // digit rounds up into the place just above it).
+          --mag;
+          mag[0] = '1';
+          ++count;
+          ++exp10;
+        }
+      }
+    }
+    // keep < 0: every digit lies below half a unit of the last place, so zero.
+  }
+  while (count > 0 && mag[count - 1] == '0') --count;
+
+  if (count > 0 && negative) out += '-';
+  if (count > 0 && exp10 >= 0) {
+    const int int_digits = exp10 + 1;
+    for (int i = 0; i < int_digits && i < count; ++i) out += mag[i];
+    if (int_digits > count) out.append(static_cast<std::size_t>(int_digits - count), '0');
+  }
+  if (has_point) {
+    out += '.';
+    // Fraction digits at 10^-1 .. 10^-decimals; after the trim above the last
+    // written one is non-zero.
+    if (count > 0) {
+      const int first_frac = exp10 + 1;  // index of the digit at 10^-1 (may be < 0)
+      for (int i = first_frac; i < count; ++i) out += i < 0 ? '0' : mag[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace torvik

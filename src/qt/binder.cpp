@@ -1,0 +1,291 @@
+#include "qt/binder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QTabWidget>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "qt/circuit_picture.h"
+#include "qt/fonts.h"
+#include "qt/geometry.h"
+#include "qt/page_widget.h"
+#include "qt/pick_list.h"
+#include "qt/spin_arrows.h"
+#include "qt/svg_picture.h"
+#include "window/window_tables.h"
+
+namespace torvik::qt {
+namespace {
+
+// The width a label's size hint asks for, for a plain one-line label without frame,
+// margin or indent, as the labels are when they are adopted: its text's bounding
+// rectangle, which is all that QLabel measures for such a label (it lays the text
+// out three times to find its size hints). Any other widget: its size hint.
+int captionWidth(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    constexpr Qt::TextInteractionFlags kMadeInteractive =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if (!label || label->textFormat() != Qt::PlainText || label->wordWrap() || label->frameWidth() != 0 ||
+        label->margin() != 0 || label->indent() >= 0 || label->buddy() ||
+        (label->textInteractionFlags() & kMadeInteractive) || label->minimumWidth() > 0 ||
+        label->contentsMargins() != QMargins())
+        return widget->sizeHint().width();
+    label->ensurePolished();  // as the size hint does: the style may set the font
+    const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+                      ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    return label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).width();
+}
+
+Qt::Alignment alignmentFor(Align align) {
+    switch (align) {
+        case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+        case Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+        case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// The two system colour roles of an input: in use it has the window background of a
+// text field, out of use the face colour of a button, as the desktop palette has them.
+void applyBackground(QWidget* widget, BackColour colour) {
+    const char* name = colour == BackColour::Window ? "Window" : "ButtonFace";
+    if (widget->property("backColour").toString() == QLatin1String(name)) return;
+    widget->setProperty("backColour", QLatin1String(name));
+    QPalette palette = QApplication::palette(widget);
+    if (colour == BackColour::ButtonFace) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Button));
+    }
+    widget->setPalette(palette);
+}
+
+// Reports a press of the mouse on a widget, for the click events of text boxes.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) onClick_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+}  // namespace
+
+Binder::Binder(QWidget* window) {
+    containers_[static_cast<int>(Parent::Form1)] = window;
+    containers_[static_cast<int>(Parent::Form2)] = window;
+}
+
+QWidget* Binder::parentFor(const Control& control) const { return container(control.look().parent); }
+
+void Binder::adopt(QWidget* widget, const Control& control) {
+    const Look& look = control.look();
+    widget->setObjectName(QLatin1String(look.name));
+    // Made in its container (parentFor), a widget already has the window's font,
+    // Font::Sans: only the other fonts are set. A widget that changes font or parent
+    // after it is made does the work twice (a list then also builds its popup).
+    if (widget->parentWidget() != container(look.parent)) widget->setParent(container(look.parent));
+    if (look.font != Font::Sans) widget->setFont(fontFor(look.font));
+    QRect rect = toPixels(look.place);
+    // Plain captions may be wider in the substitute font than in the one they were
+    // laid out for: let them grow rather than clip, to the right, or to both sides
+    // for a centred one. An empty caption needs no room (and its font is then not
+    // loaded before it is shown).
+    if (look.align != Align::Right && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) &&
+        !widget->property("text").toString().isEmpty()) {
+        const int missing = captionWidth(widget) - rect.width();
+        if (missing > 0) rect.adjust(look.align == Align::Centre ? -(missing / 2) : 0, 0,
+                                     look.align == Align::Centre ? missing - missing / 2 : missing, 0);
+    }
+    const std::optional<int> page = PageOf(look.parent);
+    // So may the items of a list on a page: it grows to the right as far as the page
+    // has room, and shortens what still does not fit.
+    if (qobject_cast<QComboBox*>(widget) && page && tabs_) {
+        // Measuring every item is the costly part; a list that already reaches the
+        // page's edge (the model and cooler lists) has no room to grow into anyway.
+        const int room = tabs_->width() - kPageMargin - rect.left();
+        if (room > rect.width()) rect.setWidth(std::max(rect.width(), std::min(widget->sizeHint().width(), room)));
+    }
+    if (page)
+        pages_[static_cast<std::size_t>(*page)]->place(widget, rect);
+    else
+        widget->setGeometry(rect);
+}
+
+QWidget* Binder::operator()(TabControl& control) {
+    auto* tabs = new QTabWidget(parentFor(control));
+    tabs->setFocusPolicy(Qt::TabFocus);
+    // Adopted before the tabs are added, so that the tab strip is laid out once, in
+    // the tab control's own font.
+    adopt(tabs, control);
+    tabs_ = tabs;
+    for (int i = 0; i < control.pageCount(); ++i) {
+        auto* page = new PageWidget(tabs);
+        pages_.push_back(page);
+        containers_[static_cast<int>(kPageContainers[i])] = page;
+        tabs->addTab(page, QLatin1String(control.caption(i)));
+    }
+    auto sync = [tabs, &control] { tabs->setCurrentIndex(control.page()); };
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&control](int index) {
+        if (index != control.page()) control.show(index);
+    });
+    control.watch(sync);
+    sync();
+    return tabs;
+}
+
+QWidget* Binder::operator()(OptionButton& control) {
+    auto* button = new QRadioButton(QString::fromUtf8(control.look().caption), parentFor(control));
+    button->setAutoExclusive(false);  // the model keeps its group
+    adopt(button, control);
+    auto sync = [button, &control] { button->setChecked(control.chosen()); };
+    QObject::connect(button, &QRadioButton::clicked, button, [&control, sync] {
+        control.click();
+        sync();  // a click on the chosen option changes nothing in the model
+    });
+    control.watch(sync);
+    sync();
+    return button;
+}
+
+QWidget* Binder::operator()(Image& control) {
+    auto* picture = new ClickablePicture(QStringLiteral(":/pictures/") + QLatin1String(control.look().picture),
+                                         parentFor(control));
+    picture->setAccessibleName(QString::fromUtf8(control.look().caption));
+    adopt(picture, control);
+    QObject::connect(picture, &ClickablePicture::clicked, picture, [&control] { control.click(); });
+    return picture;
+}
+
+QWidget* Binder::operator()(DropDownList& control) {
+    auto* list = new PickList(parentFor(control));
+    list->setMaxVisibleItems(20);
+    auto revision = std::make_shared<unsigned>(control.itemsRevision() + 1);
+    auto sync = [list, &control, revision] {
+        if (*revision != control.itemsRevision()) {
+            *revision = control.itemsRevision();
+            QStringList items;
+            items.reserve(control.count());
+            for (int i = 0; i < control.count(); ++i) items.push_back(QString::fromStdString(control.item(i)));
+            list->clear();
+            list->addItems(items);
+        }
+        list->setCurrentIndex(control.selectedIndex());
+        list->selectionChanged();
+        list->setEnabled(control.enabled());
+        applyBackground(list, control.background());
+    };
+    // Filled before it is placed, so that the list can be made wide enough for its items.
+    sync();
+    adopt(list, control);
+    QObject::connect(list, &QComboBox::activated, list, [&control, sync](int index) {
+        control.pick(index);
+        sync();
+    });
+    control.watch(sync);
+    return list;
+}
+
+QWidget* Binder::operator()(TextBox& control) {
+    auto* edit = new QLineEdit(parentFor(control));
+    edit->setAlignment(control.look().align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+    if (!control.userEditable()) {
+        // Only the program writes these boxes; a click hands the focus on.
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    adopt(edit, control);
+    auto sync = [edit, &control] {
+        const QString text = QString::fromStdString(control.text());
+        if (edit->text() != text) edit->setText(text);
+        edit->setEnabled(control.enabled());
+        applyBackground(edit, control.background());
+    };
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&control, sync](const QString& text) {
+        control.type(text.toStdString());
+        sync();  // the model may refuse the edit
+    });
+    edit->installEventFilter(new ClickFilter(edit, [&control] { control.click(); }));
+    control.watch(sync);
+    sync();
+    return edit;
+}
+
+QWidget* Binder::operator()(Label& control) {
+    auto* label = new QLabel(parentFor(control));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignmentFor(control.look().align));
+    if (control.look().tint == Tint::Red) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(palette);
+        label->setWordWrap(true);
+    }
+    label->setText(QString::fromStdString(control.caption()));
+    adopt(label, control);
+    control.watch([label, &control] { label->setText(QString::fromStdString(control.caption())); });
+    return label;
+}
+
+QWidget* Binder::operator()(PushButton& control) {
+    auto* button = new QPushButton(QString::fromUtf8(control.look().caption), parentFor(control));
+    button->setAutoDefault(false);
+    adopt(button, control);
+    auto sync = [button, &control] { button->setEnabled(control.enabled()); };
+    QObject::connect(button, &QPushButton::clicked, button, [&control] { control.click(); });
+    control.watch(sync);
+    sync();
+    return button;
+}
+
+QWidget* Binder::operator()(Frame& control) {
+    auto* frame = new QFrame(parentFor(control));
+    frame->setFrameStyle(control.border() ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    adopt(frame, control);
+    containers_[static_cast<int>(control.self())] = frame;
+    return frame;
+}
+
+QWidget* Binder::operator()(PictureBox& control) {
+    auto* picture = new CircuitPicture(parentFor(control));
+    adopt(picture, control);
+    containers_[static_cast<int>(control.self())] = picture;
+    QObject::connect(picture, &CircuitPicture::focusLost, picture, [&control] { control.loseFocus(); });
+    control.watch([picture, &control] {
+        if (control.hasFocus() && !picture->hasFocus()) picture->setFocus(Qt::OtherFocusReason);
+    });
+    return picture;
+}
+
+QWidget* Binder::operator()(SpinButton& control) {
+    auto* arrows = new SpinArrows(parentFor(control));
+    adopt(arrows, control);
+    auto sync = [arrows, &control] {
+        arrows->setLimits(control.value() < control.maximum(), control.value() > control.minimum());
+    };
+    QObject::connect(arrows, &SpinArrows::upClicked, arrows, [&control] { control.up(); });
+    QObject::connect(arrows, &SpinArrows::downClicked, arrows, [&control] { control.down(); });
+    control.watch(sync);
+    sync();
+    return arrows;
+}
+
+}  // namespace torvik::qt

@@ -1,0 +1,19 @@
+#pragma once
+// Applies the window's keyboard and screen-reader tables to its widgets.
+
+#include <QWidget>
+#include <functional>
+
+#include "window/form1.h"
+#include "window/window_tables.h"
+
+namespace torvik::qt {
+
+// The widget bound to a control of the window.
+using WidgetOf = std::function<QWidget*(const Control&)>;
+
+// Sets the tab order, the Enter key, the captions and the selectable results on the
+// widgets bound to the controls of `form`.
+void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf);
+
+}  // namespace torvik::qt

@@ -1,0 +1,87 @@
+#include "qt/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include "qt/about_box.h"
+#include "qt/app_icon.h"
+#include "qt/binder.h"
+#include "qt/fonts.h"
+#include "qt/geometry.h"
+#include "qt/keyboard.h"
+#include "qt/message_box.h"
+
+// The pictures are compiled into the static toolkit library, which must register them.
+static void registerPictures() { Q_INIT_RESOURCE(pictures); }
+
+namespace torvik::qt {
+
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      form_(std::make_unique<Form1>(
+          [this](const std::string& text, const std::string& title) { showModalMessage(this, text, title); })) {
+    registerPictures();
+    installFontSubstitutes();
+    makeWindowFontTheDefault();
+    setObjectName(QLatin1String(form_->window.look().name));
+    setWindowTitle(QLatin1String(Form1::kTitle));
+    setFont(fontFor(Font::Sans));
+    setFixedSize(toPixels(Form1::kClientArea).size());
+
+    // Start-up runs before the widgets exist, so each widget is filled once, from
+    // the state start-up leaves.
+    form_->load();
+    Binder bind(this);
+    form_->forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
+    applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
+
+    form_->window.watch([this] {
+        if (!form_->window.visible()) {
+            hide();
+            return;
+        }
+        show();
+        raise();
+        activateWindow();
+    });
+    form_->watchAboutBox([this] { followAboutBox(); });
+}
+
+MainWindow::~MainWindow() {
+    // The widgets report to the model as they go (a picture losing the focus tells
+    // Picture1): delete them while the model still exists.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+    form_.reset();
+}
+
+void MainWindow::followAboutBox() {
+    Form2* model = form_->aboutBox();
+    if (model && !aboutBox_) {
+        aboutBox_ = new AboutBox(*model, this);
+    } else if (!model && aboutBox_) {
+        // Told from inside the box's own close event: delete it once that returns.
+        aboutBox_->deleteLater();
+        aboutBox_ = nullptr;
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The icon is for the window manager and the taskbar, not part of the window's
+    // own frame: it is drawn (seven sizes from its SVG) and set once the first frame
+    // is out, so that the window does not wait for it. The about box, a child window,
+    // shows it too.
+    if (iconPending_) {
+        iconPending_ = false;
+        QMetaObject::invokeMethod(this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whatever other window is open.
+    event->accept();
+    QApplication::quit();
+}
+
+}  // namespace torvik::qt

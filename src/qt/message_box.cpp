@@ -1,0 +1,15 @@
+#include "qt/message_box.h"
+
+#include <QMessageBox>
+
+namespace torvik::qt {
+
+void showModalMessage(QWidget* parent, const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ShowMessage"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace torvik::qt

@@ -1,0 +1,25 @@
+#pragma once
+// A pick-only drop-down list whose field shortens a selected text that does not fit
+// with "…" and then shows the whole text as its tool tip (the open list shows every
+// item whole).
+
+#include <QComboBox>
+
+namespace torvik::qt {
+
+class PickList : public QComboBox {
+public:
+    explicit PickList(QWidget* parent = nullptr);
+
+    // Call after the selection changes: sets or clears the tool tip.
+    void selectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int fieldWidth() const;
+};
+
+}  // namespace torvik::qt

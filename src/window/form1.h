@@ -1,0 +1,193 @@
+#pragma once
+// The main window: every control of the calculator, in its initial state, with its
+// place and look. The controls hold the whole state of the program; each page
+// (cpu/, heatsink/, phase/) is handed the controls it works on, and the window passes
+// on what one page tells the later ones.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "cpu/cpu_page.h"
+#include "heatsink/heatsink_page.h"
+#include "model/controls.h"
+#include "model/message.h"
+#include "phase/phase_page.h"
+#include "window/app_version.h"
+#include "window/form2.h"
+
+namespace torvik {
+
+// The captions of the tab control's pages, in page order.
+inline constexpr const char* kPageCaptions[] = {"CPU", "Heatsink Fan", "Phase Cooling"};
+
+// A straight line drawn on the cooling-circuit picture, in twips within Picture1.
+struct LineLook {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+inline constexpr LineLook kPicture1Lines[] = {
+    {"Line1", 2400, 1560, 2640, 1560},
+    {"Line2", 2640, 1560, 2640, 1920},
+    {"Line3", 2880, 1920, 2640, 1920},
+    {"Line4", 1080, 1820, 1080, 2640},
+};
+
+class Form1 {
+public:
+    static constexpr const char* kTitle = "Torvik Kalkulator";
+    static constexpr Place kClientArea{0, 0, 7530, 4800};
+
+    explicit Form1(ShowMessageFn showMessage);  // every control in its initial state; no handler has run
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+    ~Form1();
+
+    void load();        // the load handler: start-up as the window opens
+    Form2* aboutBox();  // nullptr while the about box does not exist
+
+    // The modal message box: returns when the user has pressed OK.
+    void ShowMessage(const std::string& text, const std::string& title) const;
+
+    // Told after the about box has been created or destroyed.
+    void watchAboutBox(Handler watcher) { aboutWatcher_ = std::move(watcher); }
+
+    // The main window itself: shown, brought to the front.
+    Window window{{"Form1"}};
+
+    // Window level.
+    TabControl SSTab2{{"SSTab2", Parent::Form1, {120, 0, 7335, 4455}}, kPageCaptions};
+    PushButton Command1{{"Command1", Parent::Form1, {7200, 4560, 255, 180}, "?", Font::SerifTiny}};
+    Label Label2{{"Label2", Parent::Form1, {120, 4560, 4380, 150}, "Torvik Kalkulator - Versi " TORVIK_VERSION, Font::SerifTiny}};
+
+    // Page "CPU".
+    Frame Frame3{{"Frame3", Parent::PageCpu, {120, 480, 6975, 615}}, Parent::Frame3, false};
+    OptionGroup vendorGroup;
+    OptionButton AMD{{"AMD", Parent::Frame3, {480, 240, 255, 255}}, vendorGroup};
+    Image Image1{{"Image1", Parent::Frame3, {720, 240, 1125, 300}, "AMD", Font::Sans, Align::Left, Tint::Normal, "logo-amd.svg"}};
+    OptionButton Intel{{"Intel", Parent::Frame3, {3000, 240, 255, 255}}, vendorGroup};
+    Image Image2{{"Image2", Parent::Frame3, {3240, 120, 840, 450}, "Intel", Font::Sans, Align::Left, Tint::Normal, "logo-intel.svg"}};
+    OptionButton VIA{{"VIA", Parent::Frame3, {5280, 240, 255, 255}}, vendorGroup};
+    Image Image4{{"Image4", Parent::Frame3, {5520, 120, 825, 405}, "VIA", Font::Sans, Align::Left, Tint::Normal, "logo-via.svg"}};
+    Label Label4{{"Label4", Parent::PageCpu, {240, 1260, 315, 195}, "Tipe"}};
+    DropDownList ComboTipe{{"ComboTipe", Parent::PageCpu, {1800, 1140, 5415, 315}}};
+    Label Label6{{"Label6", Parent::PageCpu, {240, 1740, 1320, 195}, "Frekuensi Default"}};
+    Label FrekDef{{"FrekDef", Parent::PageCpu, {1800, 1740, 450, 195}}};
+    Label Label5{{"Label5", Parent::PageCpu, {240, 2220, 1080, 195}, "Voltase Default"}};
+    Label VoltDef{{"VoltDef", Parent::PageCpu, {1800, 2220, 330, 195}}};
+    Label Label8{{"Label8", Parent::PageCpu, {240, 2700, 1560, 195}, "Frekuensi Overclock"}};
+    TextBox TextBoxFrek{{"TextBoxFrek", Parent::PageCpu, {1800, 2580, 615, 315}}};
+    Label Label7{{"Label7", Parent::PageCpu, {240, 3180, 1305, 195}, "Voltase Overclock"}};
+    TextBox TextBoxVolt{{"TextBoxVolt", Parent::PageCpu, {1800, 3060, 495, 315}}};
+    std::array<Label, 2> Label13{Label{{"Label13(0)", Parent::PageCpu, {2520, 1740, 330, 195}, "MHz"}},
+                                 Label{{"Label13(1)", Parent::PageCpu, {2520, 2700, 330, 195}, "MHz"}}};
+    std::array<Label, 2> Label12{Label{{"Label12(0)", Parent::PageCpu, {2520, 2220, 255, 195}, "volt"}},
+                                 Label{{"Label12(1)", Parent::PageCpu, {2520, 3180, 255, 195}, "volt"}}};
+    Frame Frame1{{"Frame1", Parent::PageCpu, {4320, 2100, 2775, 975}}, Parent::Frame1, true};
+    Label Label9{{"Label9", Parent::Frame1, {120, 240, 1170, 195}, "Wattage Default"}};
+    Label WattDef{{"WattDef", Parent::Frame1, {1560, 240, 690, 195}, "", Font::Sans, Align::Right}};
+    Label Label10{{"Label10", Parent::Frame1, {120, 600, 1455, 255}, "Wattage Overclock"}};
+    Label WattOC{{"WattOC", Parent::Frame1, {1560, 600, 690, 195}, "", Font::Sans, Align::Right}};
+    std::array<Label, 2> Label11{Label{{"Label11(0)", Parent::Frame1, {2400, 240, 300, 195}, "watt"}},
+                                 Label{{"Label11(1)", Parent::Frame1, {2400, 600, 300, 195}, "watt"}}};
+    PushButton Hitung{{"Hitung", Parent::PageCpu, {6000, 3240, 1095, 375}, "HITUNG", Font::SansBold}};
+
+    // Page "Heatsink Fan".
+    OptionGroup modeGroup;
+    OptionButton Cek1{{"Cek1", Parent::PageHeatsink, {120, 1020, 1695, 195}, "Merk Heatsink Fan"}, modeGroup};
+    DropDownList MerkHSF{{"MerkHSF", Parent::PageHeatsink, {2880, 900, 4335, 315}}};
+    OptionButton Cek2{{"Cek2", Parent::PageHeatsink, {120, 1500, 1815, 195}, "Heatsink Fan Custom"}, modeGroup};
+    TextBox CWHSF{{"CWHSF", Parent::PageHeatsink, {2880, 1380, 615, 315}}, "", false};
+    Label Label16{{"Label16", Parent::PageHeatsink, {3600, 1500, 450, 195}, " \u00BAC/W"}};
+    OptionButton Cek3{{"Cek3", Parent::PageHeatsink, {120, 1980, 2595, 195}, "Temperatur CPU kondisi default"},
+                      modeGroup};
+    TextBox DefTemp{{"DefTemp", Parent::PageHeatsink, {2880, 1860, 615, 315}}, "", false};
+    Label Label17{{"Label17", Parent::PageHeatsink, {360, 2460, 1770, 195}, "Temperatur ruang / case"}};
+    TextBox CaseTemp{{"CaseTemp", Parent::PageHeatsink, {2280, 2340, 615, 315}}};
+    Frame Frame2{{"Frame2", Parent::PageHeatsink, {3960, 2460, 3135, 615}}, Parent::Frame2, true};
+    Label Label27{{"Label27", Parent::Frame2, {120, 240, 2025, 195}, "Temperatur CPU (overclock)"}};
+    Label OCTemp{{"OCTemp", Parent::Frame2, {2280, 240, 405, 195}, "", Font::Sans, Align::Right}};
+    PushButton Hitung2{{"Hitung2", Parent::PageHeatsink, {6000, 3240, 1095, 375}, "HITUNG", Font::SansBold}, false};
+
+    // Page "Phase Cooling".
+    Label Label45{{"Label45", Parent::PagePhase, {240, 600, 1140, 195}, "Jenis Refrigeran"}};
+    DropDownList Refrigeran{{"Refrigeran", Parent::PagePhase, {1560, 480, 3375, 315}}};
+    Label Label43{{"Label43", Parent::PagePhase, {240, 1080, 1155, 195}, "Diameter Kapiler"}};
+    DropDownList KapDiameter{{"KapDiameter", Parent::PagePhase, {1560, 960, 1935, 315}}};
+    PictureBox Picture1{{"Picture1", Parent::PagePhase, {240, 1320, 3885, 3000}}, Parent::Picture1};
+    Label Label49{{"Label49", Parent::Picture1, {3120, 1560, 255, 255}, "TK"}};
+    TextBox TK{{"TK", Parent::Picture1, {3120, 1800, 495, 315}, "", Font::Sans, Align::Right}, "35", true, false};
+    SpinButton SpinTK{{"SpinTK", Parent::Picture1, {2880, 1800, 255, 315}}, 0, 17, 6};
+    Label Label48{{"Label48", Parent::Picture1, {1200, 2400, 255, 255}, "TE"}};
+    TextBox TE{{"TE", Parent::Picture1, {1200, 2640, 495, 315}, "", Font::Sans, Align::Right}, "-23.3", true, false};
+    SpinButton SpinTE{{"SpinTE", Parent::Picture1, {960, 2640, 255, 315}}, 0, 17, 6};
+    Label Pesan3{{"Pesan3", Parent::PagePhase, {4440, 1080, 2625, 375}, "", Font::SerifSmall, Align::Left, Tint::Red}};
+    Frame Frame5{{"Frame5", Parent::PagePhase, {4320, 1440, 2775, 1695}}, Parent::Frame5, true};
+    Label Label44{{"Label44", Parent::Frame5, {120, 240, 1185, 195}, "Jenis Kompresor", Font::Sans, Align::Centre}};
+    Label BP{{"BP", Parent::Frame5, {1680, 240, 975, 255}, "", Font::Sans, Align::Right}};
+    Label Label36{{"Label36", Parent::Frame5, {120, 600, 1335, 255}, "Motor Kompresor"}};
+    Label PK{{"PK", Parent::Frame5, {1440, 600, 855, 255}, "", Font::Sans, Align::Right}};
+    Label Label14{{"Label14", Parent::Frame5, {2400, 600, 255, 255}, "PK"}};
+    Label Label42{{"Label42", Parent::Frame5, {120, 960, 960, 195}, "Displacement"}};
+    Label CC{{"CC", Parent::Frame5, {1560, 960, 1095, 255}, "", Font::Sans, Align::Right}};
+    Label Label39{{"Label39", Parent::Frame5, {120, 1320, 1335, 255}, "Panjang Kapiler"}};
+    Label PanjangKap{{"PanjangKap", Parent::Frame5, {1800, 1320, 495, 255}, "", Font::Sans, Align::Right}};
+    Label Label38{{"Label38", Parent::Frame5, {2400, 1320, 255, 255}, "cm"}};
+    Label Label1{{"Label1", Parent::PagePhase, {4680, 3720, 2070, 195}, "TK = Temperatur Kondensasi"}};
+    Label Label46{{"Label46", Parent::PagePhase, {4680, 4080, 2025, 195}, "TE = Temperatur Evaporator"}};
+    PushButton Hitung3{{"Hitung3", Parent::PagePhase, {6000, 3240, 1095, 375}, "HITUNG", Font::SansBold}, false};
+
+    // The unit labels " ºC" of both pages; index 2 is not used.
+    std::array<Label, 6> Label18{Label{{"Label18(0)", Parent::PageHeatsink, {3600, 1980, 450, 195}, " \u00BAC"}},
+                                 Label{{"Label18(1)", Parent::PageHeatsink, {3000, 2460, 330, 195}, " \u00BAC"}},
+                                 Label{{"Label18(2)", Parent::PageHeatsink, {}, ""}},
+                                 Label{{"Label18(3)", Parent::Picture1, {3600, 1920, 330, 195}, " \u00BAC"}},
+                                 Label{{"Label18(4)", Parent::Picture1, {1680, 2760, 330, 195}, " \u00BAC"}},
+                                 Label{{"Label18(5)", Parent::Frame2, {2760, 240, 210, 195}, " \u00BAC"}}};
+
+    // Visits every control once, each container before the controls inside it:
+    // visitor(control) for every kind of control.
+    template <class Visitor>
+    void forEachControl(Visitor&& visit) {
+        visit(SSTab2);
+        visit(Command1);
+        visit(Label2);
+        visit(Frame3), visit(Frame1), visit(Frame2), visit(Picture1), visit(Frame5);
+        visit(AMD), visit(Image1), visit(Intel), visit(Image2), visit(VIA), visit(Image4);
+        visit(Label4), visit(ComboTipe), visit(Label6), visit(FrekDef), visit(Label13[0]);
+        visit(Label5), visit(VoltDef), visit(Label12[0]), visit(Label8), visit(TextBoxFrek), visit(Label13[1]);
+        visit(Label7), visit(TextBoxVolt), visit(Label12[1]);
+        visit(Label9), visit(WattDef), visit(Label11[0]), visit(Label10), visit(WattOC), visit(Label11[1]);
+        visit(Hitung);
+        visit(Cek1), visit(MerkHSF), visit(Cek2), visit(CWHSF), visit(Label16), visit(Cek3), visit(DefTemp);
+        visit(Label18[0]), visit(Label17), visit(CaseTemp), visit(Label18[1]);
+        visit(Label27), visit(OCTemp), visit(Label18[5]), visit(Hitung2);
+        visit(Label45), visit(Refrigeran), visit(Label43), visit(KapDiameter);
+        visit(Label49), visit(SpinTK), visit(TK), visit(Label18[3]);
+        visit(Label48), visit(SpinTE), visit(TE), visit(Label18[4]);
+        visit(Pesan3), visit(Label44), visit(BP), visit(Label36), visit(PK), visit(Label14);
+        visit(Label42), visit(CC), visit(Label39), visit(PanjangKap), visit(Label38);
+        visit(Label1), visit(Label46), visit(Hitung3);
+    }
+
+private:
+    void openAboutBox();
+    void closeAboutBox();
+    // WattOC was emptied: the later pages empty what they computed from it, in page order.
+    void wattageCleared();
+
+    ShowMessageFn showMessage_;
+    std::unique_ptr<Form2> about_;
+    Handler aboutWatcher_;
+
+    cpu::CpuPage cpuPage_{AMD,         Intel,       VIA,    Image1,       Image2,  Image4, ComboTipe,
+                          FrekDef,     VoltDef,     WattDef, TextBoxFrek, TextBoxVolt, WattOC, Hitung,
+                          showMessage_, [this] { wattageCleared(); }};
+    heatsink::HeatsinkPage heatsinkPage_{Cek1, MerkHSF, Cek2,   CWHSF,   Cek3,   DefTemp,
+                                         CaseTemp, OCTemp, Hitung2, WattOC, WattDef, showMessage_};
+    phase::PhasePage phasePage_{Refrigeran, KapDiameter, Picture1, TK, SpinTK,     TE,     SpinTE, Pesan3,
+                                BP,         PK,          CC,       PanjangKap, Hitung3, WattOC, showMessage_};
+};
+
+}  // namespace torvik
