@@ -30,6 +30,7 @@ void clearWattageResults(CpuPage& page) {
 }
 
 // Hitung is enabled while both typed texts and both default labels are non-empty.
+// Kept: any text counts, a blank or "abc" too; the press says what is wrong with it.
 void applyHitungRule(CpuPage& page) {
     page.Hitung.setEnabled(!page.TextBoxVolt.text().empty() && !page.TextBoxFrek.text().empty() &&
                            !page.VoltDef.caption().empty() && !page.FrekDef.caption().empty());
@@ -100,8 +101,7 @@ void hitungClick(CpuPage& page) {
         page.showMessage(kTooLargeText, kTooLargeTitle);
         return;
     }
-    // Kept: the caption is the one-decimal form of the 15-digit text of the power, as
-    // the window always wrote it, not of the power itself.
+    // Kept: the one-decimal form of the power's 15-digit text, not of the power; below 0.05 W it is ".".
     page.WattOC.setCaption(FormatPattern(RoundTo15Digits(watts), "####.#"));
 }
 

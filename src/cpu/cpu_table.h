@@ -19,7 +19,7 @@ struct CpuSpec {
     double DefaultWatt;
 };
 
-// Kept as the catalogue has it: Intel 80 "Pentium M 800 (Banias)" runs at 600 MHz,
+// Kept: the rows as the catalogue has them: Intel 80 "Pentium M 800 (Banias)" runs at 600 MHz,
 // Intel 74 and 75 share a name, VIA 5 lacks its closing parenthesis.
 
 inline constexpr CpuSpec kAmdCpus[] = {

@@ -63,6 +63,7 @@ void modeClick(HeatsinkPage& page, HeatsinkMode mode) {
     }
 }
 
+// Kept: each of these four sets Hitung2 from its own texts, whatever the mode: the last one run decides.
 void merkClick(HeatsinkPage& page) {
     page.Hitung2.setEnabled(!page.MerkHSF.textEmpty() && !page.CaseTemp.text().empty());
     page.OCTemp.setCaption("");
@@ -84,6 +85,7 @@ void caseTemperatureChange(HeatsinkPage& page) {
 }
 
 void hitungClick(HeatsinkPage& page) {
+    // Kept: the wattage is the one shown, rounded to 0.1 W; a shown "." counts as none.
     const std::string& wattageText = page.WattOC.caption();
     if (!IsNumericText(wattageText)) {
         page.showMessage("Hitung wattage CPU (overclock) terlebih dahulu di tab CPU", kWattageTitle);
@@ -130,8 +132,7 @@ void hitungClick(HeatsinkPage& page) {
             page.showMessage("Masukkan hanya nilai angka pada temperatur CPU (default)", kDefaultTemperatureTitle);
             return;
         }
-        // Kept: this mode checks the case temperature before its own comparison, the
-        // others only after their step.
+        // Kept: this mode checks the case temperature before its own comparison, the others after their step.
         if (!caseIsNumber) {
             refuseCaseTemperature();
             return;
@@ -158,6 +159,7 @@ void hitungClick(HeatsinkPage& page) {
         page.showMessage(kTooLargeText, kTooLargeTitle);
         return;
     }
+    // Kept: the one-decimal form of the temperature's 15-digit text, as WattOC is written.
     page.OCTemp.setCaption(FormatPattern(RoundTo15Digits(temperature), "####.#"));
 }
 

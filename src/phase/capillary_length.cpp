@@ -23,6 +23,7 @@ double LengthAtTe(const CapillaryBand& band, double heatLoad, BackPressureClass 
     const double lengthWarm = minWarm - ((heatLoad - loadMin) * (minWarm - band.LengthMaxLoadWarm)) / loadSpan;
 
     const TeReference reference = TeReferenceOf(side);
+    // Kept: a TE beyond the two references extends the straight line; it is not clamped.
     return lengthWarm - ((reference.Warm - te) * (lengthWarm - lengthCold)) / reference.Span;
 }
 
@@ -32,8 +33,9 @@ double ScaleToDiameter(double length, double refDiameter, double diameter) {
 }
 
 double CorrectForCondensing(double length, double tk) {
-    // The length shown in full precision; each step reads it back and writes it again.
+    // Kept: each step reads the 15-digit text of the length back and writes it again.
     double shown = RoundTo15Digits(length);
+    // Kept: the test is on TK, the count on TK rounded to whole degrees, so 45.3 passes and makes no step.
     const int n = static_cast<int>(TextToNumber(FormatPattern(tk, "####")));
     if (tk > kReferenceTk)
         for (int i = 0; i < n - kReferenceTk; ++i) shown = RoundTo15Digits(shown * kStepFactor);
@@ -44,6 +46,7 @@ double CorrectForCondensing(double length, double tk) {
 
 CapillaryLengthShown ShowLength(double length) {
     CapillaryLengthShown shown{FormatPattern(length, "####"), ""};
+    // Kept: the advice judges the whole centimetres shown (149.6 shows "150" and no advice).
     const double cm = TextToNumber(shown.Length);
     if (cm < kShortestAdvised) shown.Advice = kTooShortAdvice;
     if (cm > kLongestAdvised) shown.Advice = kTooLongAdvice;

@@ -17,6 +17,7 @@ double CompressorPower(const RefrigerantSizing& refrigerant, double wattOC, doub
     const double divisor = CopDivisorAt(refrigerant.CopBands, te);
     if (divisor != 0) power = wattOC / divisor;
 
+    // Two branches, as the window computes them: the single factor 1 + k (tk - 45) can round differently.
     const double k = refrigerant.K;
     if (tk > kReferenceTk) power = power + power * ((tk - kReferenceTk) * k);
     if (tk < kReferenceTk) power = power - power * ((kReferenceTk - tk) * k);

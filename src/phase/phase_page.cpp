@@ -23,8 +23,7 @@ constexpr const char* kNoBandText = "Beban panas diluar database kapiler, panjan
 constexpr int kStartSpinValue = 6;
 constexpr double kStartTe = -23.3;
 
-// Writes a spin temperature as "###.#" of its 15-digit text read back; the full text
-// that stands in the box for a moment is never seen, and the box has no change handler.
+// Kept: "###.#" of the temperature's 15-digit text: TK starts as "35" but reads "35." after a step up and down.
 void showTemperature(TextBox& box, double temperature) {
     box.setText(FormatPattern(RoundTo15Digits(temperature), "###.#"));
 }
@@ -38,6 +37,7 @@ void refrigeranClick(PhasePage& page) {
     applyHitung3Rule(page);
     clearPhaseResults(page);
     const auto refrigerant = static_cast<Refrigerant>(page.Refrigeran.selectedIndex());
+    // Kept: every pick returns TE to step 6 ("-23.3") and sets only the minimum; TK keeps its value.
     page.SpinTE.setMinimum(SizingOf(refrigerant).SpinTeMinimum);
     page.SpinTE.setValue(kStartSpinValue);  // raises the TE handler when the value moves
     page.TE.setText(NumberToText(kStartTe));
@@ -60,10 +60,12 @@ void spinTkValueChange(PhasePage& page) {
     clearPhaseResults(page);
 }
 
+// Kept: TE and TK are stepped, never typed: a click into them or onto a spin hands the focus on.
 void focusToPicture(PhasePage& page) { page.Picture1.setFocus(); }
 
 void hitung3Click(PhasePage& page) {
     // Hitung3 is enabled only while both lists have an item picked.
+    // Kept: the wattage is the one shown, rounded to 0.1 W; a shown "." counts as none.
     const std::string& wattText = page.WattOC.caption();
     if (!IsNumericText(wattText)) {
         page.showMessage(kNoWattageText, kNoWattageTitle);

@@ -22,8 +22,8 @@ constexpr BackPressureClass BackPressureClassFor(double te) {
     return te <= kLbpHighestTe ? BackPressureClass::Lbp : BackPressureClass::HbpMbp;
 }
 
-// The capillary bore in mm of position i of the KapDiameter list: i / 10 + 0.6, in
-// that order (so the last one is 0.8999999999999999, not 0.9).
+// The capillary bore in mm of position i of the KapDiameter list.
+// Kept: i / 10 + 0.6 in this order, as the window computes it: the 0.9 mm bore is 0.8999999999999999.
 constexpr double CapillaryDiameter(int position) { return position / 10.0 + 0.6; }
 
 }  // namespace torvik

@@ -117,6 +117,7 @@ public:
     DropDownList KapDiameter{{"KapDiameter", Parent::PagePhase, {1560, 960, 1935, 315}}};
     PictureBox Picture1{{"Picture1", Parent::PagePhase, {240, 1320, 3885, 3000}}, Parent::Picture1};
     Label Label49{{"Label49", Parent::Picture1, {3120, 1560, 255, 255}, "TK"}};
+    // Kept: TK and TE start with texts no step writes ("35", not "35."); SpinTE runs from 0 until a pick.
     TextBox TK{{"TK", Parent::Picture1, {3120, 1800, 495, 315}, "", Font::Sans, Align::Right}, "35", true, false};
     SpinButton SpinTK{{"SpinTK", Parent::Picture1, {2880, 1800, 255, 315}}, 0, 17, 6};
     Label Label48{{"Label48", Parent::Picture1, {1200, 2400, 255, 255}, "TE"}};
