@@ -16,11 +16,8 @@
 
 namespace torvik::bench {
 
-// Watches a top-level window. Its own paint event comes first in a repaint; the
-// children paint after it and the frame is flushed before control returns to the
-// event loop, so a call queued at that moment runs once the first frame is out.
-// Leaves with _Exit: no teardown is counted (under callgrind, the instruction count is
-// start-up to the first frame).
+// Watches a top-level window: a call queued at its first paint event runs once that whole
+// frame is out. Leaves with _Exit, so that no teardown is counted.
 class ExitAtFirstFrame : public QObject {
 public:
     explicit ExitAtFirstFrame(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }

@@ -1,6 +1,6 @@
 #pragma once
 // The control kinds of the window model. A control owns its state, knows the handlers
-// that its events raise, and tells one watcher (the toolkit) after every change of
+// that its events raise, and tells one watcher (the binding) after every change of
 // what it shows. Changes made by code raise handlers at once, inside the setting step:
 //  - choosing an option that is not chosen raises its click handler;
 //  - setting a text box to a different text raises its change handler;
@@ -214,7 +214,7 @@ public:
     PictureBox(const Look& look, Parent self) : Frame(look, self, false) {}
     bool hasFocus() const { return focused_; }
     void setFocus();
-    // The focus moved elsewhere (reported by the toolkit).
+    // The focus moved elsewhere (reported by the binding).
     void loseFocus() { focused_ = false; }
 
 private:

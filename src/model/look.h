@@ -1,6 +1,6 @@
 #pragma once
 // Where and how a control is drawn: presentation data kept next to each control so
-// that the toolkit lays out every plain control from the same few fields.
+// that a binding lays out every plain control from the same few fields.
 
 #include <cstdint>
 

@@ -394,7 +394,7 @@ TEST(HeatsinkPageTest, ModeSwitchSetsTheInputsInUse) {
 const char* role(BackColour colour) { return colour == BackColour::Window ? "window" : "face"; }
 const char* state(bool enabled) { return enabled ? "enabled" : "disabled"; }
 
-// The order in which a mode switch changes what the page shows, as a toolkit watching
+// The order in which a mode switch changes what the page shows, as a binding watching
 // the controls sees it. The change handler of an emptied box runs between the colours
 // and the enabled states.
 TEST(HeatsinkPageTest, ModeSwitchStepsRunInTheirOrder) {

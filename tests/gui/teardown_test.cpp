@@ -12,9 +12,8 @@ class TeardownTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The cooling-circuit picture holds the focus as the window goes: deleting it
-    // tells Picture1 that the focus is gone. The sanitizer build sees a report into a
-    // model that is already destroyed.
+    // The cooling-circuit picture holds the focus as the window goes: deleting it tells
+    // Picture1 that the focus is gone, which the model must still be there to hear.
     void closesWithThePictureFocused() {
         auto* window = new MainWindow;
         window->form().window.show();
