@@ -14,6 +14,16 @@ TORVIK_PACKAGES=(
   locales
 )
 
+# What the web module torvik.wasm needs besides: the wasm32-wasi cross toolchain (clang,
+# wasm-ld, llvm-ar, wasi-libc, libc++, compiler-rt; binaryen's wasm-opt makes the module
+# about 20 KB smaller) and node to test it.
+TORVIK_WEB_PACKAGES=(
+  clang lld llvm
+  wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  binaryen
+  nodejs
+)
+
 # What fuzz/run needs besides: clang and its libFuzzer.
 TORVIK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
