@@ -87,18 +87,21 @@ export class AboutBox {
         this.dialog = dialog;
     }
 
-    // Beside the main window where there is room, else in the corner of the screen.
+    // Beside the main window where there is room, else under it (in the page's flow),
+    // so that it never covers a control of the window.
     place() {
-        const box = this.dialog.getBoundingClientRect();
         const main = this.mainWindow.getBoundingClientRect();
         const margin = 12;
-        let left = main.right + margin;
-        let top = main.top;
-        if (left + box.width > innerWidth - margin / 2) {
-            left = innerWidth - box.width - margin;
-            top = innerHeight - box.height - margin;
+        this.dialog.classList.remove("below");
+        const width = this.dialog.getBoundingClientRect().width;
+        if (main.right + margin + width <= document.documentElement.clientWidth) {
+            this.dialog.style.left = `${main.right + margin + scrollX}px`;
+            this.dialog.style.top = `${main.top + scrollY}px`;
+        } else {
+            this.dialog.classList.add("below");
+            this.dialog.style.removeProperty("left");
+            this.dialog.style.removeProperty("top");
+            this.dialog.scrollIntoView({ block: "nearest" });
         }
-        this.dialog.style.left = `${Math.max(0, left + scrollX)}px`;
-        this.dialog.style.top = `${Math.max(0, top + scrollY)}px`;
     }
 }

@@ -69,7 +69,6 @@ export function renderControls(windowName, controls, states, options = {}) {
                 const input = `<input type="radio"${attrs({
                     ...common,
                     id: `${id}-input`,
-                    name: `${windowName}-${control.parent}`,
                     checked: state.chosen === true,
                     ...labelledBy(control),
                 })}>`;

@@ -4,40 +4,11 @@
 // exception.
 
 import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, statSync } from "node:fs";
-import { createServer } from "node:http";
-import { extname, join, normalize } from "node:path";
 import { chromium } from "playwright-core";
-
-const TYPES = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".css": "text/css; charset=utf-8",
-    ".svg": "image/svg+xml",
-    ".wasm": "application/wasm",
-    ".webmanifest": "application/manifest+json",
-};
+import { serve } from "../../web/tools/serve.js";
 
 export function chromiumPath() {
     return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-}
-
-// Serves a folder on 127.0.0.1 at a free port; resolves to {url, close()}.
-export function serve(dir) {
-    const server = createServer((request, response) => {
-        const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-        let file = normalize(join(dir, path));
-        if (!file.startsWith(normalize(dir))) return response.writeHead(403).end();
-        if (existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
-        if (!existsSync(file)) return response.writeHead(404).end();
-        response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
-        createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => {
-        server.listen(0, "127.0.0.1", () =>
-            resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() }),
-        );
-    });
 }
 
 export async function site() {
@@ -52,8 +23,8 @@ export function launch() {
 }
 
 // A fresh context (a first visit) and its page, at the calculator's ready flag.
-export async function openPage(browser, url, { viewport = { width: 1280, height: 800 }, colorScheme = "light" } = {}) {
-    const context = await browser.newContext({ viewport, colorScheme, serviceWorkers: "block" });
+export async function openPage(browser, url, { viewport = { width: 1280, height: 800 }, colorScheme = "light", hasTouch = false } = {}) {
+    const context = await browser.newContext({ viewport, colorScheme, hasTouch, serviceWorkers: "block" });
     const page = await context.newPage();
     const problems = [];
     page.on("console", (message) => {
