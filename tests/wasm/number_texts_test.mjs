@@ -20,7 +20,8 @@ function runWasm(path) {
     const out = openSync(outFile, 'w');
     try {
         const wasi = new WASI({ version: 'preview1', args: ['number_text_samples'], env: {}, stdout: out, returnOnExit: true });
-        const instance = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(path)), wasi.getImportObject());
+        const module = new WebAssembly.Module(readFileSync(path));
+        const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: wasi.wasiImport });
         assert.equal(wasi.start(instance), 0);
     } finally {
         closeSync(out);
