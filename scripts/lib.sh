@@ -24,6 +24,10 @@ TORVIK_WEB_PACKAGES=(
   nodejs
 )
 
+# What the browser tests need besides: Debian's Chromium, which playwright-core (from
+# npm, pinned in tests/web/) drives; nothing downloads a browser of its own.
+TORVIK_BROWSER_PACKAGES=(chromium fonts-liberation fonts-dejavu-core)
+
 # What fuzz/run needs besides: clang and its libFuzzer.
 TORVIK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -42,6 +46,11 @@ torvik_install_missing() {
     torvik_as_root apt-get update -q
     DEBIAN_FRONTEND=noninteractive torvik_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
   fi
+}
+
+# npm: part of some nodejs builds, a package of its own in Debian's.
+torvik_install_npm() {
+  command -v npm >/dev/null 2>&1 || torvik_install_missing npm
 }
 
 torvik_jobs() {

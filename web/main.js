@@ -79,9 +79,12 @@ class Page {
     }
 }
 
+performance.mark("torvik-script");
 await loaded;
+performance.mark("torvik-module");
 await documentReady;
 const page = new Page(core.start());
+performance.mark("torvik-bound");
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";
