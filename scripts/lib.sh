@@ -14,6 +14,20 @@ TORVIK_PACKAGES=(
   locales
 )
 
+# What the web module torvik.wasm needs besides: the wasm32-wasi cross toolchain (clang,
+# wasm-ld, llvm-ar, wasi-libc, libc++, compiler-rt; binaryen's wasm-opt makes the module
+# about 20 KB smaller) and node to test it.
+TORVIK_WEB_PACKAGES=(
+  clang lld llvm
+  wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+  binaryen
+  nodejs
+)
+
+# What the browser tests need besides: Debian's Chromium, which playwright-core (from
+# npm, pinned in tests/web/) drives; nothing downloads a browser of its own.
+TORVIK_BROWSER_PACKAGES=(chromium fonts-liberation fonts-dejavu-core)
+
 # What fuzz/run needs besides: clang and its libFuzzer.
 TORVIK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -32,6 +46,11 @@ torvik_install_missing() {
     torvik_as_root apt-get update -q
     DEBIAN_FRONTEND=noninteractive torvik_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
   fi
+}
+
+# npm: part of some nodejs builds, a package of its own in Debian's.
+torvik_install_npm() {
+  command -v npm >/dev/null 2>&1 || torvik_install_missing npm
 }
 
 torvik_jobs() {

@@ -4,9 +4,22 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <version>
+
+// Doubles become digits and back through <charconv> where the library has it for
+// doubles (libstdc++), else through the C library's strtod and snprintf (libc++ 14, the
+// wasm build), which are exact too. TORVIK_PORTABLE_NUMBERS takes the C library's path
+// anywhere, so that the tests check it natively as well.
+#if defined(TORVIK_PORTABLE_NUMBERS) || !defined(__cpp_lib_to_chars)
+#define TORVIK_CHARCONV_DOUBLES 0
+#else
+#define TORVIK_CHARCONV_DOUBLES 1
+#endif
 
 namespace torvik {
 
@@ -109,17 +122,15 @@ struct Digits15 {
   char digits[16] = {};
 };
 
-// Reads what to_chars writes in scientific form, "d.ddde+XX": the digits without the
-// point into digits (at most capacity of them), their count, and the decimal exponent.
+// Reads a number in scientific form, "d.ddde+XX" as to_chars writes it: the digits
+// without the point into digits (at most capacity of them), their count, and the
+// decimal exponent. snprintf writes the locale's decimal point, which may be longer
+// than one byte; it is skipped like the point.
 int ReadScientific(const char* p, const char* const end, char* digits, int capacity, int& exp10) {
   const char* const mark = static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
-  digits[0] = p[0];
-  int count = 1;
-  if (mark - p > 2) {  // "d.ddd": the digits after the point
-    const int fraction = std::min(static_cast<int>(mark - p - 2), capacity - 1);
-    std::memcpy(digits + 1, p + 2, static_cast<std::size_t>(fraction));
-    count += fraction;
-  }
+  int count = 0;
+  for (; p < mark && count < capacity; ++p)
+    if (IsDigit(*p)) digits[count++] = *p;
   p = mark + 1;
   bool exp_negative = false;
   if (p < end && (*p == '+' || *p == '-')) {
@@ -132,6 +143,7 @@ int ReadScientific(const char* p, const char* const end, char* digits, int capac
   return count;
 }
 
+#if TORVIK_CHARCONV_DOUBLES
 // The 15 significant digits of a positive normal double, rounded to nearest, from its
 // shortest round-trip digits (which to_chars finds several times faster than digits
 // of a fixed precision). False in the one case that those digits cannot decide.
@@ -166,6 +178,7 @@ bool ShortestTo15(double magnitude, char* digits, int& count, int& exp10) {
   }
   return true;
 }
+#endif
 
 __extension__ typedef unsigned __int128 Uint128;
 
@@ -250,16 +263,24 @@ Digits15 ToDigits15(double value) {
   Digits15 d;
   d.negative = std::signbit(value);
   const double magnitude = std::fabs(value);
+  bool found = Exact15(magnitude, d.digits, d.count, d.exp10);
+#if TORVIK_CHARCONV_DOUBLES
   // Subnormals carry fewer than 53 bits: the argument of ShortestTo15 does not hold
   // for them.
-  const bool found = Exact15(magnitude, d.digits, d.count, d.exp10) ||
-                     (magnitude >= std::numeric_limits<double>::min() &&
-                      ShortestTo15(magnitude, d.digits, d.count, d.exp10));
+  found = found ||
+          (magnitude >= std::numeric_limits<double>::min() && ShortestTo15(magnitude, d.digits, d.count, d.exp10));
+#endif
   if (!found) {
     // Scientific with 14 decimals: "d.dddddddddddddde+XX", 15 significant digits.
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    d.count = ReadScientific(buf, res.ptr, d.digits, 15, d.exp10);
+    char buf[40];
+#if TORVIK_CHARCONV_DOUBLES
+    const char* const end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14).ptr;
+#else
+    // Exact, rounded to nearest: glibc and musl (wasi-libc) write the exact binary value.
+    const int length = std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const char* const end = buf + std::clamp(length, 0, static_cast<int>(sizeof buf) - 1);
+#endif
+    d.count = ReadScientific(buf, end, d.digits, 15, d.exp10);
   }
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   // Rounded to nearest, the largest doubles (from 1.797693134862315E+308 up) would
@@ -304,6 +325,24 @@ bool FastDecimal(const NumberScan& scan, double& value) {
   return true;
 }
 
+#if !TORVIK_CHARCONV_DOUBLES
+// The magnitude of a scanned number through strtod, given its digits and an exponent
+// and no decimal point ("31415e-4" for "3.1415"), since strtod reads the locale's
+// point. strtod rounds correctly (glibc, musl), to an infinity above the range of a
+// double and to zero below it. The mantissa has a non-zero digit.
+double ReadWithStrtod(const NumberScan& scan) {
+  std::string text;
+  text.reserve(scan.whole.size() + scan.fraction.size() + 24);
+  text.append(scan.whole).append(scan.fraction);
+  text.erase(0, text.find_first_not_of('0'));
+  const std::int64_t exponent = scan.exponent - static_cast<std::int64_t>(scan.fraction.size());
+  char buf[24];
+  buf[0] = 'e';
+  text.append(buf, std::to_chars(buf + 1, buf + sizeof buf, exponent).ptr);
+  return std::strtod(text.c_str(), nullptr);
+}
+#endif
+
 }  // namespace
 
 bool IsNumericText(std::string_view text) { return ScanNumber(text).ok; }
@@ -322,11 +361,15 @@ double TextToNumber(std::string_view text) {
   if (lead_exp > 400) return inf;
   if (lead_exp < -400) return zero;
 
+#if TORVIK_CHARCONV_DOUBLES
   const char* const first = scan.body.data();
   const char* const last = first + scan.body.size();
   const auto res = std::from_chars(first, last, value, std::chars_format::general);
   if (res.ec == std::errc::result_out_of_range) return lead_exp > 0 ? inf : zero;
   if (res.ec != std::errc() || res.ptr != last) return 0.0;
+#else
+  value = ReadWithStrtod(scan);
+#endif
   return scan.negative ? -value : value;
 }
 

@@ -1,0 +1,101 @@
+// Start-up of the page against the same page's rendered DOM as a static file with no
+// script, in headless Chromium, each a first visit (a fresh browser context): from
+// navigation to the ready flag (and the load event) against the static file's load
+// event, in alternating pairs; prints the medians and the median of per-pair ratios.
+// Also sums what a first visit transfers, each file gzipped.
+//
+//   node bench/web/startup.mjs SITE_DIR [PAIRS]     (playwright-core from tests/web)
+
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { createRequire } from "node:module";
+import { serve } from "../../web/tools/serve.js";
+
+const require = createRequire(new URL("../../tests/web/package.json", import.meta.url));
+const { chromium } = require("playwright-core");
+const { execFileSync } = await import("node:child_process");
+
+const [dir, pairsText = "30"] = process.argv.slice(2);
+const pairs = Number(pairsText);
+const site = mkdtempSync(join(tmpdir(), "torvik-startup-"));
+cpSync(dir, site, { recursive: true });
+const server = await serve(site);
+const browser = await chromium.launch({
+    executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
+    headless: true,
+});
+
+// Times one first visit: navigation to the ready flag, to the load event, and the bytes.
+async function visit(path, waitForReady) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: "block" });
+    const page = await context.newPage();
+    const files = new Set();
+    page.on("requestfinished", (r) => files.add(new URL(r.url()).pathname));
+    await page.addInitScript(() => {
+        new MutationObserver(() => {
+            if (document.documentElement.dataset.ready === "1" && !window.__readyAt) window.__readyAt = performance.now();
+        }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+    });
+    await page.goto(server.url + path, { waitUntil: "load" });
+    if (waitForReady) await page.waitForFunction(() => window.__readyAt);
+    const times = await page.evaluate(() => ({
+        ready: window.__readyAt ?? 0,
+        load: performance.getEntriesByType("navigation")[0].loadEventEnd,
+    }));
+    await context.close();
+    return { ...times, done: Math.max(times.ready, times.load), files };
+}
+
+// The page's DOM once it is ready, with its scripts taken out, as a static file.
+{
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: "block" });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+    const html = await page.evaluate(() => {
+        const copy = document.documentElement.cloneNode(true);
+        copy.querySelectorAll('script, link[rel="modulepreload"], link[rel="preload"]').forEach((e) => e.remove());
+        copy.removeAttribute("data-ready");
+        return `<!doctype html>\n${copy.outerHTML}`;
+    });
+    writeFileSync(join(site, "static.html"), html);
+    await context.close();
+}
+
+const median = (list) => {
+    const sorted = [...list].sort((a, b) => a - b);
+    const mid = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const page = [];
+const plain = [];
+let first;
+for (let i = 0; i < pairs + 2; i++) {
+    const order = i % 2 ? ["static", "page"] : ["page", "static"];
+    const result = {};
+    for (const which of order) result[which] = await visit(which === "page" ? "" : "static.html", which === "page");
+    if (i < 2) continue;  // warm-up: the browser's own start
+    first ??= result.page.files;
+    page.push(result.page);
+    plain.push(result.static);
+}
+await browser.close();
+server.close();
+
+const ratios = page.map((p, i) => p.done / plain[i].load);
+const readyRatios = page.map((p, i) => p.ready / plain[i].load);
+const f = (v) => v.toFixed(1);
+console.log(`${pairs} alternating pairs, first visits, headless Chromium`);
+console.log(`page: ready ${f(median(page.map((p) => p.ready)))} ms, load ${f(median(page.map((p) => p.load)))} ms; static DOM: load ${f(median(plain.map((p) => p.load)))} ms`);
+console.log(`median of per-pair ratios: (ready and loaded) / static ${median(ratios).toFixed(2)}, ready / static ${median(readyRatios).toFixed(2)}`);
+let total = 0;
+const sizes = [...first].map((path) => {
+    const file = join(site, path === "/" ? "index.html" : path.slice(1));
+    const bytes = readFileSync(file);
+    const gz = gzipSync(bytes, { level: 9 }).length;
+    total += gz;
+    return `${path} ${bytes.length} B (${gz} gzip)`;
+});
+console.log(`first visit: ${sizes.length} files, ${(total / 1024).toFixed(1)} KB gzip\n  ${sizes.join("\n  ")}`);

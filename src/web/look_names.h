@@ -1,0 +1,33 @@
+#pragma once
+// The names under which the page knows the look's containers, fonts, alignments and
+// tints, and each kind of control.
+
+#include "model/controls.h"
+
+namespace torvik::web {
+
+inline constexpr const char* kParentNames[] = {
+    "Form1", "PageCpu", "PageHeatsink", "PagePhase", "Frame1", "Frame2", "Frame3", "Frame5", "Picture1", "Form2",
+};
+static_assert(std::size(kParentNames) == kParentCount);
+inline constexpr const char* kFontNames[] = {"sans", "sansBold", "sansTitle", "serifTiny", "serifSmall"};
+inline constexpr const char* kAlignNames[] = {"left", "right", "centre"};
+inline constexpr const char* kTintNames[] = {"normal", "red"};
+
+inline const char* nameOf(Parent parent) { return kParentNames[static_cast<int>(parent)]; }
+inline const char* nameOf(Font font) { return kFontNames[static_cast<int>(font)]; }
+inline const char* nameOf(Align align) { return kAlignNames[static_cast<int>(align)]; }
+inline const char* nameOf(Tint tint) { return kTintNames[static_cast<int>(tint)]; }
+
+inline const char* kindOf(const TabControl&) { return "tabs"; }
+inline const char* kindOf(const OptionButton&) { return "option"; }
+inline const char* kindOf(const Image&) { return "image"; }
+inline const char* kindOf(const DropDownList&) { return "list"; }
+inline const char* kindOf(const TextBox&) { return "text"; }
+inline const char* kindOf(const Label&) { return "label"; }
+inline const char* kindOf(const PushButton&) { return "button"; }
+inline const char* kindOf(const Frame&) { return "frame"; }
+inline const char* kindOf(const PictureBox&) { return "picture"; }
+inline const char* kindOf(const SpinButton&) { return "spin"; }
+
+}  // namespace torvik::web

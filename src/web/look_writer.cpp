@@ -1,0 +1,90 @@
+#include "web/look_writer.h"
+
+#include "web/keys_writer.h"
+#include "web/look_names.h"
+
+namespace torvik::web {
+namespace {
+
+// What only some kinds carry.
+void writeKindLook(JsonWriter&, const Control&) {}
+void writeKindLook(JsonWriter& json, const Frame& frame) {
+    json.stringMember("self", nameOf(frame.self()));
+    json.booleanMember("border", frame.border());
+}
+void writeKindLook(JsonWriter& json, const TextBox& box) { json.booleanMember("editable", box.userEditable()); }
+
+// The members every control has; the object stays open for those of its kind.
+void beginControlLook(JsonWriter& json, const Control& control, const char* kind) {
+    const Look& look = control.look();
+    json.beginObject();
+    json.stringMember("name", look.name);
+    json.stringMember("kind", kind);
+    json.stringMember("parent", nameOf(look.parent));
+    json.key("place").beginArray();
+    for (const int twips : {look.place.left, look.place.top, look.place.width, look.place.height}) json.integer(twips);
+    json.endArray();
+    json.stringMember("caption", look.caption);
+    json.stringMember("font", nameOf(look.font));
+    json.stringMember("align", nameOf(look.align));
+    json.stringMember("tint", nameOf(look.tint));
+    json.stringMember("picture", look.picture);
+}
+
+template <class Kind>
+void writeControlLook(JsonWriter& json, const Kind& control) {
+    beginControlLook(json, control, kindOf(control));
+    writeKindLook(json, control);
+    json.endObject();
+}
+
+void writeSize(JsonWriter& json, const Place& area) {
+    json.integerMember("width", area.width);
+    json.integerMember("height", area.height);
+}
+
+}  // namespace
+
+void writeLook(JsonWriter& json, Form1& form) {
+    json.beginObject();
+    json.key("form1").beginObject();
+    json.stringMember("title", Form1::kTitle);
+    writeSize(json, Form1::kClientArea);
+    json.endObject();
+    json.key("form2").beginObject();
+    writeSize(json, Form2::kClientArea);
+    json.endObject();
+    json.integerMember("twipsPerPixel", kTwipsPerPixel);
+    json.key("tabs").beginArray();
+    for (int page = 0; page < form.SSTab2.pageCount(); ++page) json.string(form.SSTab2.caption(page));
+    json.endArray();
+
+    json.key("controls").beginArray();
+    form.forEachControl([&json](const auto& control) { writeControlLook(json, control); });
+    if (Form2* box = form.aboutBox()) box->forEachControl([&json](const auto& control) { writeControlLook(json, control); });
+    json.endArray();
+
+    json.key("lines").beginArray();
+    for (const LineLook& line : kPicture1Lines) {
+        json.beginObject();
+        json.stringMember("name", line.name);
+        json.integerMember("x1", line.x1);
+        json.integerMember("y1", line.y1);
+        json.integerMember("x2", line.x2);
+        json.integerMember("y2", line.y2);
+        json.endObject();
+    }
+    json.endArray();
+
+    json.key("keys");
+    writeKeys(json, form);
+    json.endObject();
+}
+
+void writeControlLooks(JsonWriter& json, Form2& box) {
+    json.beginArray();
+    box.forEachControl([&json](const auto& control) { writeControlLook(json, control); });
+    json.endArray();
+}
+
+}  // namespace torvik::web

@@ -1,0 +1,32 @@
+#pragma once
+// One user action on one control, as the page reports it.
+
+#include <string_view>
+
+#include "web/named_controls.h"
+
+namespace torvik::web {
+
+enum class Action : int {
+    Click = 0,
+    Pick = 1,       // item `index` of a list
+    Type = 2,       // `text` is the whole new text of the box after one edit
+    SpinUp = 3,
+    SpinDown = 4,
+    ShowPage = 5,   // page `index` of the tab control
+    Close = 6,      // the about box's close box
+    FocusLost = 7,  // the picture box lost the keyboard focus
+};
+
+struct UserAction {
+    Action action;
+    int index;
+    std::string_view text;
+};
+
+// Does what the user did to the control; an action that the control's kind does not
+// have does nothing. True iff it changed what the control shows without the control
+// telling its watcher (a picture box that loses the focus).
+bool deliver(const ControlRef& control, const UserAction& user);
+
+}  // namespace torvik::web

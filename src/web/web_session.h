@@ -1,0 +1,40 @@
+#pragma once
+// The calculator as the page drives it: the main window after its load handler, one
+// user action at a time, and after each the state of every control that changed.
+// Every answer is a JSON text (see src/web/README.md) that stays valid until the
+// session's next call.
+
+#include <string_view>
+
+#include "window/form1.h"
+#include "web/change_tracker.h"
+#include "web/json_writer.h"
+#include "web/state_writer.h"
+#include "web/user_action.h"
+
+namespace torvik::web {
+
+class WebSession {
+public:
+    explicit WebSession(ShowMessageFn showMessage);
+    WebSession(const WebSession&) = delete;
+    WebSession& operator=(const WebSession&) = delete;
+
+    // Runs the load handler and shows the window: {"look":LOOK,"state":[every control]}.
+    const char* start();
+    // Delivers one action to the control of that name: [each control that changed].
+    const char* act(std::string_view control, const UserAction& user);
+    // [every control], for tests.
+    const char* dump();
+
+private:
+    void writeAll();
+    void writeChanges();
+
+    Form1 form_;
+    ChangeTracker tracker_{form_};
+    StateWriter states_;
+    JsonWriter json_;
+};
+
+}  // namespace torvik::web

@@ -1,0 +1,155 @@
+// How the page fits the screen: the desktop window's places from 520 pixels up, and
+// below that readable rows that neither overlap nor scroll sideways; and the site as
+// an offline web app that asks nothing of another origin.
+
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { launch, mainControl, openPage, pick, press, ready, showPage, site, typeInto } from "./support.mjs";
+
+let server;
+let browser;
+before(async () => {
+    server = await site();
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// Every shown control's box against its place in twips, relative to its container.
+function placesOffBy(page) {
+    return page.evaluate(() => {
+        const off = [];
+        for (const element of document.querySelectorAll("#w .c[id]")) {
+            if (!element.checkVisibility() || element.classList.contains("result")) continue;
+            const style = getComputedStyle(element);
+            const scale = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--s"));
+            const expected = ["--l", "--t"].map((p) => (parseFloat(style.getPropertyValue(p)) * scale) / 15);
+            const shown = [element.offsetLeft, element.offsetTop];
+            if (shown.some((v, i) => Math.abs(v - expected[i]) > 1.01)) off.push(`${element.id}: ${shown} not ${expected}`);
+        }
+        return off;
+    });
+}
+
+describe("wide screens: the desktop window", () => {
+    for (const viewport of [
+        { width: 520, height: 400 },
+        { width: 1280, height: 800 },
+    ]) {
+        test(`at ${viewport.width}x${viewport.height} every control is at its place`, async () => {
+            const { page, context } = await openPage(browser, server.url, { viewport });
+            for (const tab of ["CPU", "Heatsink Fan", "Phase Cooling"]) {
+                await showPage(page, tab);
+                assert.deepEqual(await placesOffBy(page), [], tab);
+            }
+            assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), true);
+            await context.close();
+        });
+    }
+});
+
+// Boxes of the shown controls that overlap, are cut by the screen, or hold text under 12 px.
+function narrowProblems(page) {
+    return page.evaluate(() => {
+        const found = [];
+        const shown = [...document.querySelectorAll("#w [data-control]")].filter(
+            (e) => e.checkVisibility() && e.getBoundingClientRect().width > 0 && !e.matches(".k-frame, .k-picture, .tabstrip, .window"),
+        );
+        const inPicture = (e) => e.closest(".k-picture");
+        for (const e of shown) {
+            const r = e.getBoundingClientRect();
+            if (r.left < 0 || r.right > document.documentElement.clientWidth) found.push(`${e.dataset.control} is cut by the screen`);
+            const size = parseFloat(getComputedStyle(e).fontSize);
+            if (e.textContent.trim() && size < 12) found.push(`${e.dataset.control} text at ${size}px`);
+            if (e.scrollWidth > e.clientWidth + 1 && !e.classList.contains("cut") && e.matches(".k-label"))
+                found.push(`${e.dataset.control} clips its text`);
+        }
+        for (let i = 0; i < shown.length; i++)
+            for (let j = i + 1; j < shown.length; j++) {
+                const [a, b] = [shown[i], shown[j]];
+                if (inPicture(a) || inPicture(b) || a.contains(b) || b.contains(a)) continue;
+                const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
+                if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
+                    found.push(`${a.dataset.control} overlaps ${b.dataset.control}`);
+            }
+        if (document.documentElement.scrollWidth > document.documentElement.clientWidth) found.push("the page scrolls sideways");
+        return found;
+    });
+}
+
+describe("narrow screens: rows that fit", () => {
+    for (const width of [360, 390, 519]) {
+        test(`at ${width} px nothing overlaps, clips or scrolls sideways, and all three pages work by touch`, async () => {
+            const { page, context, problems } = await openPage(browser, server.url, { viewport: { width, height: 800 }, hasTouch: true });
+            context.setDefaultTimeout(5000);
+            const tap = (name) => mainControl(page, name).tap();
+            assert.deepEqual(await narrowProblems(page), []);
+            await pick(page, "ComboTipe", "Duron 1600 MHz (Applebred)");
+            await typeInto(page, "TextBoxFrek", "5000");
+            await typeInto(page, "TextBoxVolt", "1.5");
+            await tap("Hitung");
+            assert.equal(await mainControl(page, "WattOC").textContent(), "150.");
+            assert.deepEqual(await narrowProblems(page), []);
+
+            await page.getByRole("tab", { name: "Heatsink Fan" }).tap();
+            await tap("Cek2");
+            await typeInto(page, "CWHSF", "0.25");
+            await typeInto(page, "CaseTemp", "28");
+            await tap("Hitung2");
+            assert.equal(await mainControl(page, "OCTemp").textContent(), "65.5");
+            assert.deepEqual(await narrowProblems(page), []);
+
+            await page.getByRole("tab", { name: "Phase Cooling" }).tap();
+            await pick(page, "Refrigeran", 0);
+            await pick(page, "KapDiameter", 1);
+            await page.locator('#w [data-control="SpinTK"] [data-part="up"]').tap();
+            await tap("Hitung3");
+            assert.notEqual(await mainControl(page, "PanjangKap").textContent(), "");
+            assert.deepEqual(await narrowProblems(page), []);
+            await press(page, "Command1");
+            assert.equal(await page.locator('dialog[data-control="Form2"]').evaluate((d) => d.open), true);
+            assert.deepEqual(problems, []);
+            await context.close();
+        });
+    }
+});
+
+describe("offline web app", () => {
+    test("after the first visit the page opens with no network", async () => {
+        const context = await browser.newContext({ hasTouch: false });
+        const page = await context.newPage();
+        const requests = [];
+        page.on("request", (r) => requests.push(r.url()));
+        await page.goto(server.url);
+        await ready(page);
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => null));
+        assert.ok(requests.every((url) => url.startsWith(server.url)), requests.join("\n"));
+        await context.setOffline(true);
+        await page.reload();
+        await ready(page);
+        await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
+        await typeInto(page, "TextBoxFrek", "2300");
+        await typeInto(page, "TextBoxVolt", "1.75");
+        await press(page, "Hitung");
+        assert.equal(await mainControl(page, "WattOC").textContent(), "96.4");
+        const manifest = await page.evaluate(async () => {
+            const link = document.querySelector('link[rel="manifest"]');
+            return (await fetch(link.href)).json();
+        });
+        assert.equal(manifest.name, "Torvik Kalkulator");
+        assert.ok(manifest.icons.some((icon) => icon.src === "torvik-kalkulator.svg"));
+        await context.close();
+    });
+
+    test("the page runs under its own strict content security policy", async () => {
+        const { page, context, problems } = await openPage(browser, server.url);
+        const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
+        assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+        assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
+        assert.equal(await page.locator("script:not([src])").count(), 0);
+        assert.deepEqual(problems, []);
+        await context.close();
+    });
+});

@@ -1,0 +1,84 @@
+// Screenshots of the page to look at: the three pages with their worked examples
+// filled in, the about box, and the two long results, at a desktop and a phone size,
+// light and dark.
+//
+//   TORVIK_WEB_DIR=site node tests/web/screenshots.mjs OUT_DIR
+
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import { launch, mainControl, openPage, pick, press, showPage, site, typeInto } from "./support.mjs";
+
+const out = process.argv[2] ?? "screenshots";
+mkdirSync(out, { recursive: true });
+
+async function overclock(page, vendor, model, frequency, voltage) {
+    await mainControl(page, vendor).check();
+    await pick(page, "ComboTipe", model);
+    await typeInto(page, "TextBoxFrek", frequency);
+    await typeInto(page, "TextBoxVolt", voltage);
+    await press(page, "Hitung");
+}
+
+const scenes = {
+    async cpu(page) {
+        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+    },
+    async heatsink(page) {
+        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+        await showPage(page, "Heatsink Fan");
+        await pick(page, "MerkHSF", "Zalman CNPS9500(Tembaga)");
+        await typeInto(page, "CaseTemp", "30");
+        await press(page, "Hitung2");
+    },
+    async phase(page) {
+        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+        await showPage(page, "Phase Cooling");
+        await pick(page, "Refrigeran", 1);
+        await pick(page, "KapDiameter", 1);
+        await page.locator('#w [data-control="SpinTK"] [data-part="up"]').click();
+        await page.locator('#w [data-control="SpinTE"] [data-part="down"]').click();
+        await press(page, "Hitung3");
+    },
+    async about(page) {
+        await press(page, "Command1");
+    },
+    async "long-wattage"(page) {
+        await overclock(page, "AMD", "Duron 1000 MHz (Morgan)", "99999999999", "1.5");
+    },
+    async "long-temperature"(page) {
+        await overclock(page, "AMD", "Duron 1000 MHz (Morgan)", "2299.5", "1.75");
+        await showPage(page, "Heatsink Fan");
+        await mainControl(page, "Cek2").check();
+        await typeInto(page, "CWHSF", "150");
+        await typeInto(page, "CaseTemp", "30");
+        await press(page, "Hitung2");
+    },
+    async message(page) {
+        await pick(page, "ComboTipe", 0);
+        await typeInto(page, "TextBoxFrek", "abc");
+        await typeInto(page, "TextBoxVolt", "1.5");
+        await press(page, "Hitung");
+    },
+};
+
+const server = await site();
+const browser = await launch();
+for (const [width, height] of [
+    [1280, 800],
+    [390, 844],
+]) {
+    for (const colorScheme of ["light", "dark"]) {
+        for (const [name, scene] of Object.entries(scenes)) {
+            const { page, context, problems } = await openPage(browser, server.url, { viewport: { width, height }, colorScheme });
+            await scene(page);
+            await page.mouse.move(0, 0);
+            const file = join(out, `${name}-${width}x${height}-${colorScheme}.png`);
+            await page.screenshot({ path: file, fullPage: true });
+            if (problems.length) console.log(file, problems);
+            await context.close();
+        }
+    }
+}
+await browser.close();
+server.close();
+console.log(`screenshots written to ${out}`);

@@ -1,0 +1,126 @@
+// What the browser tests share: Debian's Chromium from PATH, the built site served from
+// TORVIK_WEB_DIR by a small static server of the tests' own (or a running server at
+// TORVIK_WEB_URL), and a page that fails its test on any console error or uncaught
+// exception.
+
+import { execFileSync } from "node:child_process";
+import { chromium } from "playwright-core";
+import { serve } from "../../web/tools/serve.js";
+
+export function chromiumPath() {
+    return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+}
+
+export async function site() {
+    if (process.env.TORVIK_WEB_URL) return { url: process.env.TORVIK_WEB_URL, close() {} };
+    const dir = process.env.TORVIK_WEB_DIR;
+    if (!dir) throw new Error("set TORVIK_WEB_DIR to the built site (scripts/web --build-only DIR)");
+    return serve(dir);
+}
+
+export function launch() {
+    return chromium.launch({ executablePath: chromiumPath(), headless: true });
+}
+
+// A fresh context (a first visit) and its page, at the calculator's ready flag.
+export async function openPage(browser, url, { viewport = { width: 1280, height: 800 }, colorScheme = "light", hasTouch = false } = {}) {
+    const context = await browser.newContext({ viewport, colorScheme, hasTouch, serviceWorkers: "block" });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("console", (message) => {
+        if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
+    page.on("request", (request) => {
+        if (!request.url().startsWith(url) && !request.url().startsWith("data:"))
+            problems.push(`request to another origin: ${request.url()}`);
+    });
+    await page.goto(url);
+    await ready(page);
+    return { context, page, problems };
+}
+
+export function ready(page) {
+    return page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+}
+
+export const control = (page, name) => page.locator(`[data-control="${name}"]`).first();
+export const mainControl = (page, name) => page.locator(`#w [data-control="${name}"]`);
+
+export async function pick(page, name, item) {
+    const select = mainControl(page, name);
+    if (typeof item === "number") await select.selectOption({ index: item });
+    else await select.selectOption({ label: item });
+}
+
+export const typeInto = (page, name, text) => mainControl(page, name).fill(text);
+export const press = (page, name) => mainControl(page, name).click();
+export const caption = (page, name) => mainControl(page, name).textContent();
+export const showPage = (page, caption) => page.getByRole("tab", { name: caption, exact: true }).click();
+
+// The open message box's title and text; presses its OK.
+export async function acceptMessage(page) {
+    const dialog = page.locator('dialog[data-role="message"][open]');
+    await dialog.waitFor();
+    const title = await dialog.locator('[data-part="title"]').textContent();
+    const text = await dialog.locator('[data-part="text"]').textContent();
+    await dialog.locator('[data-part="ok"]').click();
+    return { title, text };
+}
+
+// The module's own record of every control, through the page's module.
+export function dump(page) {
+    return page.evaluate(() => import("./module.js").then((core) => core.dump()));
+}
+
+// Each control's element against its state in the module; the differences found.
+export function mismatches(page) {
+    return page.evaluate(async () => {
+        const core = await import("./module.js");
+        const found = [];
+        const check = (name, what, shown, expected) => {
+            if (shown !== expected) found.push(`${name}.${what}: shows ${JSON.stringify(shown)}, holds ${JSON.stringify(expected)}`);
+        };
+        for (const state of core.dump()) {
+            const name = state.n;
+            if (name === "Form1") continue;
+            if (name === "Form2") {
+                const dialogs = document.querySelectorAll('dialog[data-control="Form2"]');
+                check(name, "exists", dialogs.length === 1, state.exists);
+                if (state.exists) check(name, "open", dialogs[0]?.open, state.visible);
+                continue;
+            }
+            const scope = name.startsWith("Form2.") ? 'dialog[data-control="Form2"]' : "#w";
+            const element = document.querySelector(`${scope} [data-control="${CSS.escape(name.replace(/^Form2\./, ""))}"]`);
+            if (!element) {
+                found.push(`${name}: no element`);
+                continue;
+            }
+            if ("chosen" in state) check(name, "checked", element.checked, state.chosen);
+            if ("items" in state) {
+                check(name, "items", JSON.stringify([...element.options].map((o) => o.text)), JSON.stringify(state.items));
+                check(name, "selected", element.selectedIndex, state.selected);
+            }
+            if ("text" in state) check(name, "value", element.value, state.text);
+            if ("enabled" in state) check(name, "disabled", element.disabled, !state.enabled);
+            if ("background" in state)
+                check(name, "background", element.classList.contains("bg-buttonFace"), state.background === "buttonFace");
+            if ("caption" in state) check(name, "textContent", element.textContent, state.caption);
+            if ("value" in state) {
+                check(name, "aria-valuenow", element.getAttribute("aria-valuenow"), String(state.value));
+                check(name, "aria-valuemin", element.getAttribute("aria-valuemin"), String(state.min));
+                check(name, "aria-valuemax", element.getAttribute("aria-valuemax"), String(state.max));
+            }
+            if ("page" in state) {
+                const tabs = [...element.querySelectorAll('[role="tab"]')];
+                check(name, "selected tab", tabs.findIndex((t) => t.getAttribute("aria-selected") === "true"), state.page);
+                tabs.forEach((tab, i) => {
+                    const panel = document.getElementById(tab.getAttribute("aria-controls"));
+                    check(name, `page ${i} shown`, !panel.hidden, i === state.page);
+                });
+            }
+            if ("focus" in state && state.focus) check(name, "focused", document.activeElement === element, true);
+        }
+        return found;
+    });
+}

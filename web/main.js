@@ -1,0 +1,95 @@
+// The page: starts the module while the document is still arriving, binds every
+// control's element (already in the document, in its start-up state) to its control,
+// and from then on forwards each user action and shows what it changed.
+
+import * as core from "./module.js";
+import { Action } from "./module.js";
+import { bindControl } from "./binders.js";
+import { MessageBox, AboutBox } from "./dialogs.js";
+import { NARROW } from "./fit.js";
+
+const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
+const documentReady =
+    document.readyState === "loading"
+        ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
+        : Promise.resolve();
+
+class Page {
+    constructor({ look, state }) {
+        this.look = look;
+        this.states = new Map();
+        this.binders = new Map();
+        this.window = document.getElementById("w");
+        this.messages = new MessageBox(document.querySelector('dialog[data-role="message"]'));
+        this.about = new AboutBox(look, (...args) => this.act(...args), this.window);
+        const act = (...args) => this.act(...args);
+        for (const control of look.controls) {
+            const element = this.window.querySelector(`[data-control="${CSS.escape(control.name)}"]`);
+            if (element) this.binders.set(control.name, bindControl(control.kind, element, control, act, this.states));
+        }
+        this.binders.set("Form1", { show: (entry) => this.bringToFront(entry) });
+        this.bindEnter();
+        this.apply(state);
+    }
+
+    // Shows the entries of one action; a control's entry carries only what it has.
+    apply(entries) {
+        for (const entry of entries) {
+            const merged = { ...this.states.get(entry.n), ...entry };
+            delete merged.items;
+            delete merged.look;
+            this.states.set(entry.n, merged);
+            if (entry.n === "Form2") this.about.show(entry);
+            else if (entry.n.startsWith("Form2.")) this.about.binderFor(entry.n)?.show(entry);
+            else this.binders.get(entry.n)?.show(entry);
+        }
+    }
+
+    act(control, action, index = 0, text = "") {
+        if (this.messages.open) return;
+        const entries = core.act(control, action, index, text);
+        this.apply(entries);
+        // What the user changed on the element and the control did not take goes back.
+        const own = this.states.get(control);
+        if (own) (control.startsWith("Form2.") ? this.about.binderFor(control) : this.binders.get(control))?.show(own);
+        const messages = core.takeMessages();
+        if (messages.length) this.messages.show(messages);
+    }
+
+    bringToFront(entry) {
+        const previous = this.front;
+        this.front = entry.front;
+        if (previous !== undefined && entry.front !== previous) this.window.focus({ preventScroll: true });
+    }
+
+    // Enter in an input presses its page's compute button.
+    bindEnter() {
+        for (const [input, button] of Object.entries(this.look.keys?.enter ?? {})) {
+            const element = this.window.querySelector(`[data-control="${CSS.escape(input)}"]`);
+            element?.addEventListener("keydown", (event) => {
+                if (event.key !== "Enter" || event.isComposing) return;
+                event.preventDefault();
+                this.act(button, Action.click);
+            });
+        }
+    }
+
+    refitResults() {
+        for (const name of this.look.keys?.results ?? []) this.binders.get(name)?.refit?.();
+    }
+}
+
+performance.mark("torvik-script");
+await loaded;
+performance.mark("torvik-module");
+await documentReady;
+const page = new Page(core.start());
+performance.mark("torvik-bound");
+for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
+    matchMedia(query).addEventListener("change", () => page.refitResults());
+document.documentElement.dataset.ready = "1";
+
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}), { once: true });
+    if (document.readyState === "complete") navigator.serviceWorker.register("sw.js").catch(() => {});
+}

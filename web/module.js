@@ -1,0 +1,149 @@
+// The calculator's core, compiled to WebAssembly: loads torvik.wasm, carries strings
+// in and out of its memory, and collects the messages it shows. Runs in the browser
+// and, for the build, under node.
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+export const Action = Object.freeze({
+    click: 0,
+    pick: 1,
+    type: 2,
+    spinUp: 3,
+    spinDown: 4,
+    showPage: 5,
+    close: 6,
+    focusLost: 7,
+});
+
+let core = null;
+let bytes = null;
+const pendingMessages = [];
+
+function memoryBytes() {
+    if (!bytes || bytes.buffer !== core.memory.buffer) bytes = new Uint8Array(core.memory.buffer);
+    return bytes;
+}
+
+function readString(pointer, length) {
+    return decoder.decode(memoryBytes().subarray(pointer, pointer + length));
+}
+
+function readCString(pointer) {
+    const memory = memoryBytes();
+    const end = memory.indexOf(0, pointer);
+    return decoder.decode(memory.subarray(pointer, end < 0 ? memory.length : end));
+}
+
+// Copies a NUL-terminated UTF-8 string into scratch memory; the caller frees it.
+function writeCString(text) {
+    const encoded = encoder.encode(text);
+    const pointer = core.tk_alloc(encoded.length + 1);
+    const memory = memoryBytes();
+    memory.set(encoded, pointer);
+    memory[pointer + encoded.length] = 0;
+    return pointer;
+}
+
+// The few WASI calls the C library may make: output goes to the console, the clock
+// and the random source are the browser's, anything else is not supported.
+function wasiImports() {
+    const view = () => new DataView(core.memory.buffer);
+    const ENOSYS = 52;
+    const known = {
+        fd_write(fd, iovs, iovsLength, writtenPointer) {
+            const dv = view();
+            let written = 0;
+            let text = "";
+            for (let i = 0; i < iovsLength; i++) {
+                const pointer = dv.getUint32(iovs + i * 8, true);
+                const length = dv.getUint32(iovs + i * 8 + 4, true);
+                text += readString(pointer, length);
+                written += length;
+            }
+            if (text.trim()) (fd === 2 ? console.warn : console.log)(text.trimEnd());
+            dv.setUint32(writtenPointer, written, true);
+            return 0;
+        },
+        proc_exit(code) {
+            throw new Error(`torvik.wasm exited with ${code}`);
+        },
+        environ_sizes_get(countPointer, sizePointer) {
+            view().setUint32(countPointer, 0, true);
+            view().setUint32(sizePointer, 0, true);
+            return 0;
+        },
+        environ_get: () => 0,
+        args_sizes_get(countPointer, sizePointer) {
+            view().setUint32(countPointer, 0, true);
+            view().setUint32(sizePointer, 0, true);
+            return 0;
+        },
+        args_get: () => 0,
+        clock_time_get(_id, _precision, timePointer) {
+            view().setBigUint64(timePointer, BigInt(Math.round(performance.now() * 1e6)), true);
+            return 0;
+        },
+        random_get(pointer, length) {
+            const target = memoryBytes().subarray(pointer, pointer + length);
+            if (globalThis.crypto?.getRandomValues) globalThis.crypto.getRandomValues(target);
+            else for (let i = 0; i < length; i++) target[i] = (Math.random() * 256) | 0;
+            return 0;
+        },
+    };
+    return new Proxy(known, { get: (target, name) => target[name] ?? (() => ENOSYS) });
+}
+
+function imports() {
+    return {
+        torvik: {
+            show_message(text, textLength, title, titleLength) {
+                pendingMessages.push({ text: readString(text, textLength), title: readString(title, titleLength) });
+            },
+        },
+        wasi_snapshot_preview1: wasiImports(),
+    };
+}
+
+// Loads the module from a fetch response (the browser) or from its bytes (node).
+export async function load(source) {
+    let instance;
+    const response = await source;
+    if (typeof Response !== "undefined" && response instanceof Response) {
+        const streaming = (response.headers.get("Content-Type") ?? "").startsWith("application/wasm");
+        instance = streaming
+            ? (await WebAssembly.instantiateStreaming(response, imports())).instance
+            : (await WebAssembly.instantiate(await response.arrayBuffer(), imports())).instance;
+    } else {
+        instance = (await WebAssembly.instantiate(response, imports())).instance;
+    }
+    core = instance.exports;
+    bytes = null;
+    core._initialize?.();
+}
+
+// Makes the window and runs its load handler: {look, state}.
+export function start() {
+    const json = readCString(core.tk_start());
+    return JSON.parse(json);
+}
+
+// One user action; the entries of the controls whose shown state changed.
+export function act(control, action, index = 0, text = "") {
+    const name = writeCString(control);
+    const input = writeCString(text);
+    const json = readCString(core.tk_act(name, action, index, input));
+    core.tk_free(name);
+    core.tk_free(input);
+    return JSON.parse(json);
+}
+
+// Every control's state, for the tests.
+export function dump() {
+    return JSON.parse(readCString(core.tk_dump()));
+}
+
+// The messages the last actions showed, oldest first; the list is emptied.
+export function takeMessages() {
+    return pendingMessages.splice(0, pendingMessages.length);
+}
