@@ -34,9 +34,13 @@ QStyle* opensBelowStyle() {
 
 }  // namespace
 
-PickList::PickList(QWidget* parent) : QComboBox(parent) {
-    setEditable(false);
-    setStyle(opensBelowStyle());
+PickList::PickList(QWidget* parent) : QComboBox(parent) { setEditable(false); }
+
+void PickList::showPopup() {
+    // Given the style when it first opens: a style change makes the list build its
+    // popup, which start-up can do without.
+    if (style() != opensBelowStyle()) setStyle(opensBelowStyle());
+    QComboBox::showPopup();
 }
 
 int PickList::fieldWidth() const {

@@ -66,7 +66,13 @@ ResultLabel::Room ResultLabel::measureRoom() const {
 
 void ResultLabel::showText(const QString& text) {
     setText(text);
-    if (wordWrap()) return;  // wraps within its place
+    if (wordWrap()) {
+        // Wraps within its place; should a font need more lines than the place holds,
+        // the whole text is at hand as the tool tip.
+        const QRect needed = fontMetrics().boundingRect(contentsRect(), Qt::TextWordWrap, text);
+        setToolTip(needed.height() > contentsRect().height() ? text : QString());
+        return;
+    }
     int left = 0;
     int right = 0;
     shortened_.clear();

@@ -4,7 +4,8 @@
 // right-aligned label, to the right of a left-aligned one), never closer to another
 // control or caption than a small gap; a text that still does not fit is drawn with
 // "…" where digits are left out. The label's text, tool tip and selection stay the
-// whole text. A word-wrapped label keeps its place and wraps within it.
+// whole text. A word-wrapped label keeps its place and wraps within it (with its
+// whole text as tool tip should it need more lines than the place holds).
 
 #include <QLabel>
 #include <QRect>
