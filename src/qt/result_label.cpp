@@ -19,7 +19,9 @@ constexpr int kGap = 4;
 // "…E+308" where no digit of the mantissa fits).
 QString shortened(const QFontMetrics& metrics, const QString& text, int width) {
     const qsizetype exponent = text.lastIndexOf(QLatin1Char('E'));
-    if (exponent > 0) {
+    const bool signedPower = exponent > 0 && exponent + 1 < text.size() &&
+                             (text[exponent + 1] == QLatin1Char('+') || text[exponent + 1] == QLatin1Char('-'));
+    if (signedPower) {
         const QString power = text.mid(exponent);
         const int left = width - metrics.horizontalAdvance(power);
         const QString mantissa = metrics.elidedText(text.left(exponent), Qt::ElideRight, left);
@@ -51,8 +53,8 @@ ResultLabel::Room ResultLabel::measureRoom() const {
     // Measured while the label stands at its place.
     const QRect at = geometry();
     const QRect inside = parentWidget()->contentsRect();
-    int left = inside.left();
-    int right = inside.right();
+    int left = inside.left() + kGap;
+    int right = inside.right() - kGap;
     for (const QObject* child : parentWidget()->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(child);
         if (!sibling || sibling == this || sibling->isWindow()) continue;
