@@ -22,6 +22,7 @@
 #include "qt/geometry.h"
 #include "qt/page_widget.h"
 #include "qt/pick_list.h"
+#include "qt/result_label.h"
 #include "qt/spin_arrows.h"
 #include "qt/svg_picture.h"
 #include "window/window_tables.h"
@@ -88,14 +89,14 @@ private:
 
 }  // namespace
 
-Binder::Binder(QWidget* window) {
+Binder::Binder(QWidget* window, std::vector<const Label*> results) : results_(std::move(results)) {
     containers_[static_cast<int>(Parent::Form1)] = window;
     containers_[static_cast<int>(Parent::Form2)] = window;
 }
 
 QWidget* Binder::parentFor(const Control& control) const { return container(control.look().parent); }
 
-void Binder::adopt(QWidget* widget, const Control& control) {
+QRect Binder::adopt(QWidget* widget, const Control& control) {
     const Look& look = control.look();
     widget->setObjectName(QLatin1String(look.name));
     // Made in its container (parentFor), a widget already has the window's font,
@@ -114,6 +115,12 @@ void Binder::adopt(QWidget* widget, const Control& control) {
         if (missing > 0) rect.adjust(look.align == Align::Centre ? -(missing / 2) : 0, 0,
                                      look.align == Align::Centre ? missing - missing / 2 : missing, 0);
     }
+    // An option whose indicator or caption is taller than its place grows around the
+    // place's middle, rather than being cut at the bottom.
+    if (qobject_cast<QRadioButton*>(widget)) {
+        const int taller = widget->sizeHint().height() - rect.height();
+        if (taller > 0) rect.adjust(0, -(taller / 2), 0, taller - taller / 2);
+    }
     const std::optional<int> page = PageOf(look.parent);
     // So may the items of a list on a page: it grows to the right as far as the page
     // has room, and shortens what still does not fit.
@@ -127,6 +134,7 @@ void Binder::adopt(QWidget* widget, const Control& control) {
         pages_[static_cast<std::size_t>(*page)]->place(widget, rect);
     else
         widget->setGeometry(rect);
+    return rect;
 }
 
 QWidget* Binder::operator()(TabControl& control) {
@@ -176,7 +184,7 @@ QWidget* Binder::operator()(Image& control) {
 
 QWidget* Binder::operator()(DropDownList& control) {
     auto* list = new PickList(parentFor(control));
-    list->setMaxVisibleItems(20);
+    list->setMaxVisibleItems(15);
     auto revision = std::make_shared<unsigned>(control.itemsRevision() + 1);
     auto sync = [list, &control, revision] {
         if (*revision != control.itemsRevision()) {
@@ -230,7 +238,8 @@ QWidget* Binder::operator()(TextBox& control) {
 }
 
 QWidget* Binder::operator()(Label& control) {
-    auto* label = new QLabel(parentFor(control));
+    const bool result = std::find(results_.begin(), results_.end(), &control) != results_.end();
+    QLabel* label = result ? new ResultLabel(parentFor(control)) : new QLabel(parentFor(control));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignmentFor(control.look().align));
     if (control.look().tint == Tint::Red) {
@@ -239,10 +248,27 @@ QWidget* Binder::operator()(Label& control) {
         label->setPalette(palette);
         label->setWordWrap(true);
     }
-    label->setText(QString::fromStdString(control.caption()));
-    adopt(label, control);
-    control.watch([label, &control] { label->setText(QString::fromStdString(control.caption())); });
-    return label;
+    if (!result) {
+        label->setText(QString::fromStdString(control.caption()));
+        adopt(label, control);
+        control.watch([label, &control] { label->setText(QString::fromStdString(control.caption())); });
+        return label;
+    }
+    // A result is empty at start-up: it is measured only once it has a text.
+    auto* shown = static_cast<ResultLabel*>(label);
+    const QRect place = adopt(shown, control);
+    const std::optional<int> page = PageOf(control.look().parent);
+    PageWidget* pageWidget = page ? pages_[static_cast<std::size_t>(*page)] : nullptr;
+    shown->setPlace(place, [shown, pageWidget](const QRect& rect) {
+        if (pageWidget)
+            pageWidget->placeAgain(shown, rect);
+        else
+            shown->setGeometry(rect);
+    });
+    auto sync = [shown, &control] { shown->showText(QString::fromStdString(control.caption())); };
+    control.watch(sync);
+    if (!control.caption().empty()) sync();
+    return shown;
 }
 
 QWidget* Binder::operator()(PushButton& control) {

@@ -9,6 +9,7 @@
 
 #include "model/controls.h"
 
+class QRect;
 class QTabWidget;
 class QWidget;
 
@@ -18,8 +19,9 @@ class PageWidget;
 
 class Binder {
 public:
-    // Controls whose parent is a window are placed in `window`.
-    explicit Binder(QWidget* window);
+    // Controls whose parent is a window are placed in `window`; the labels among
+    // `results` show texts that the program writes while it runs.
+    explicit Binder(QWidget* window, std::vector<const Label*> results = {});
 
     QWidget* operator()(TabControl& control);
     QWidget* operator()(OptionButton& control);
@@ -36,11 +38,13 @@ private:
     QWidget* container(Parent parent) const { return containers_[static_cast<int>(parent)]; }
     // The container that a control's widget is made in (its page, frame or window).
     QWidget* parentFor(const Control& control) const;
-    // Names, parents, places, fonts the widget as the control's look says.
-    void adopt(QWidget* widget, const Control& control);
+    // Names, parents, places, fonts the widget as the control's look says; returns its
+    // place, in its container's terms.
+    QRect adopt(QWidget* widget, const Control& control);
 
     std::array<QWidget*, kParentCount> containers_{};
     std::vector<PageWidget*> pages_;
+    std::vector<const Label*> results_;
     QWidget* tabs_ = nullptr;
     // What a control keeps free of the tab control's right edge: the same margin as
     // the pages have on the left.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <utility>
+#include <vector>
 
 #include "qt/about_box.h"
 #include "qt/app_icon.h"
@@ -10,6 +12,7 @@
 #include "qt/geometry.h"
 #include "qt/keyboard.h"
 #include "qt/message_box.h"
+#include "window/window_tables.h"
 
 // The pictures are compiled into the static toolkit library, which must register them.
 static void registerPictures() { Q_INIT_RESOURCE(pictures); }
@@ -32,7 +35,9 @@ MainWindow::MainWindow()
     // Start-up runs before the widgets exist, so each widget is filled once, from
     // the state start-up leaves.
     form_->load();
-    Binder bind(this);
+    std::vector<const Label*> results;
+    for (Label Form1::*result : kResults) results.push_back(&(*form_.*result));
+    Binder bind(this, std::move(results));
     form_->forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
 

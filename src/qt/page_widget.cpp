@@ -7,6 +7,12 @@ void PageWidget::place(QWidget* child, const QRect& inTabControl) {
     child->setGeometry(inTabControl.translated(-offset_));
 }
 
+void PageWidget::placeAgain(QWidget* child, const QRect& inTabControl) {
+    for (auto& [placed, rect] : children_)
+        if (placed == child) rect = inTabControl;
+    child->setGeometry(inTabControl.translated(-offset_));
+}
+
 void PageWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     placeChildren();

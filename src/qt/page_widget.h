@@ -16,6 +16,8 @@ public:
 
     // Places a direct child at a rectangle given in the tab control's coordinates.
     void place(QWidget* child, const QRect& inTabControl);
+    // Moves a child placed before to another rectangle, in the same terms.
+    void placeAgain(QWidget* child, const QRect& inTabControl);
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -1,11 +1,47 @@
 #include "qt/pick_list.h"
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 namespace torvik::qt {
+namespace {
+
+// The desktop's style, except that a list opens below its field as a scrolling list of
+// at most its visible-item count: some styles open it over the field instead, as tall
+// as every item needs (up to the whole screen).
+class OpensBelowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* opensBelowStyle() {
+    // One for every list; owned by the application, which outlives them.
+    static QStyle* style = [] {
+        auto* made = new OpensBelowStyle(QApplication::style()->name());
+        made->setParent(qApp);
+        return made;
+    }();
+    return style;
+}
+
+}  // namespace
 
 PickList::PickList(QWidget* parent) : QComboBox(parent) { setEditable(false); }
+
+void PickList::showPopup() {
+    // Given the style when it first opens: a style change makes the list build its
+    // popup, which start-up can do without.
+    if (style() != opensBelowStyle()) setStyle(opensBelowStyle());
+    QComboBox::showPopup();
+}
 
 int PickList::fieldWidth() const {
     QStyleOptionComboBox option;

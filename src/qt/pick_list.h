@@ -1,7 +1,8 @@
 #pragma once
 // A pick-only drop-down list whose field shortens a selected text that does not fit
 // with "…" and then shows the whole text as its tool tip (the open list shows every
-// item whole).
+// item whole). It opens below its field as a scrolling list of its visible-item count,
+// whatever the style.
 
 #include <QComboBox>
 
@@ -13,6 +14,7 @@ public:
 
     // Call after the selection changes: sets or clears the tool tip.
     void selectionChanged();
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

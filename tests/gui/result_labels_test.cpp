@@ -1,0 +1,202 @@
+// The results in the real widgets: a long text takes free room beside its label's
+// place, up to the next control or caption, or is shortened visibly with the whole
+// text at hand (tool tip, accessible text, selection); a short one keeps the place.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <map>
+#include <vector>
+
+#include "gui_support.h"
+#include "phase/capillary_length.h"
+#include "qt/result_label.h"
+
+using namespace torvik::guitest;
+using torvik::Label;
+using torvik::qt::MainWindow;
+using torvik::qt::ResultLabel;
+
+namespace {
+
+const QString kEllipsis = QString(QChar(0x2026));
+
+// The longest texts each result can hold, and a short one.
+struct ResultTexts {
+    Label torvik::Form1::*label;
+    std::vector<const char*> texts;
+};
+const std::vector<ResultTexts>& resultTexts() {
+    using F = torvik::Form1;
+    static const std::vector<ResultTexts> table = {
+        {&F::FrekDef, {"3800", "99999", "800"}},
+        {&F::VoltDef, {"0.988", "1.5"}},
+        {&F::WattDef, {"108.75", "42.4"}},
+        {&F::WattOC, {"3115102040.8", "1.79769313486231E+308", "96.4"}},
+        {&F::OCTemp, {"14655.", "467265306150.", "1.79769313486231E+308", "46."}},
+        {&F::BP, {"HBP/MBP", "LBP"}},
+        {&F::PK, {"MONSTER", "1 1/2"}},
+        {&F::CC, {"Very Low", "High"}},
+        {&F::PanjangKap, {"52372.3", "1.79769313486231E+308", "301."}},
+    };
+    return table;
+}
+
+// The part of a sibling that a result must keep clear of: a caption's drawn text,
+// another control's rectangle.
+QRect occupied(const QWidget* sibling) {
+    const auto* label = qobject_cast<const QLabel*>(sibling);
+    if (!label || label->wordWrap() || qobject_cast<const ResultLabel*>(sibling)) return sibling->geometry();
+    if (label->text().isEmpty()) return {};
+    const QSize text(label->fontMetrics().horizontalAdvance(label->text()), label->height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment() & Qt::AlignHorizontal_Mask, text,
+                               label->geometry());
+}
+
+std::map<QWidget*, QRect> placesOf(QWidget& window) {
+    std::map<QWidget*, QRect> places;
+    for (QWidget* child : window.findChildren<QWidget*>()) places[child] = child->geometry();
+    return places;
+}
+
+void openWindow(MainWindow& window) {
+    window.form().window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+// Shows the page that holds a result, so that it is laid out and painted.
+void showPageOf(MainWindow& window, QWidget* result) {
+    for (int page = 0; page < 3; ++page) {
+        showPage(window, page);
+        if (result->isVisible()) return;
+    }
+}
+
+// The text is drawn whole within the label, or shortened with "…" and given whole as
+// the tool tip; either way the label stays clear of its neighbours and in its container.
+void checkShownWhollyOrShortened(ResultLabel* result, const QString& text) {
+    const QString name = result->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\"");
+    QCOMPARE(result->text(), text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+    QVERIFY(accessible);
+    QVERIFY2(accessible->text(QAccessible::Name).contains(text) ||
+                 accessible->text(QAccessible::Value).contains(text) ||
+                 accessible->text(QAccessible::Description).contains(text),
+             qPrintable(name));
+    const QFontMetrics metrics = result->fontMetrics();
+    const int width = result->contentsRect().width();
+    if (metrics.horizontalAdvance(text) <= width) {
+        QVERIFY2(result->toolTip().isEmpty(), qPrintable(name));
+        QCOMPARE(result->drawnText(), text);
+    } else {
+        QVERIFY2(result->drawnText().contains(kEllipsis), qPrintable(name));
+        QVERIFY2(metrics.horizontalAdvance(result->drawnText()) <= width, qPrintable(name));
+        QCOMPARE(result->toolTip(), text);
+    }
+    QWidget* container = result->parentWidget();
+    QVERIFY2(container->contentsRect().contains(result->geometry()), qPrintable(name));
+    for (QWidget* sibling : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == result || sibling->isWindow()) continue;
+        QVERIFY2(!occupied(sibling).intersects(result->geometry()),
+                 qPrintable(name + QStringLiteral(" covers ") + sibling->objectName()));
+    }
+}
+
+}  // namespace
+
+class ResultLabelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void longTextsShowWholeOrShortenedAndNothingElseMoves() {
+        MainWindow window;
+        openWindow(window);
+        for (int page = 2; page >= 0; --page) showPage(window, page);  // each page laid out once
+        const std::map<QWidget*, QRect> before = placesOf(window);
+        for (const ResultTexts& row : resultTexts()) {
+            Label& control = window.form().*row.label;
+            auto* result = widget<ResultLabel>(window, control.look().name);
+            showPageOf(window, result);
+            for (const char* text : row.texts) {
+                control.setCaption(text);
+                checkShownWhollyOrShortened(result, QString::fromUtf8(text));
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+            }
+            // A short text (the last of each row) keeps the place exactly.
+            QCOMPARE(result->geometry(), before.at(result));
+            control.setCaption("");
+            QCOMPARE(result->geometry(), before.at(result));
+            QVERIFY(result->toolTip().isEmpty());
+        }
+        // Every other control keeps its place, whatever the results did meanwhile.
+        for (const ResultTexts& row : resultTexts())
+            (window.form().*row.label).setCaption(row.texts.front());
+        for (const auto& [child, place] : placesOf(window))
+            if (!qobject_cast<ResultLabel*>(child)) QCOMPARE(child->geometry(), before.at(child));
+    }
+
+    void theLongestComputedWattageAndTemperatureAreNotCut() {
+        MainWindow window;
+        openWindow(window);
+        // Duron 1000 MHz (Morgan) at 99999999999 MHz and 1.5 V.
+        computeWattage(window, 0, QStringLiteral("99999999999"), QStringLiteral("1.5"));
+        auto* wattage = widget<ResultLabel>(window, "WattOC");
+        QCOMPARE(wattage->text(), QStringLiteral("3115102040.8"));
+        checkShownWhollyOrShortened(wattage, wattage->text());
+
+        showPage(window, 1);
+        QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);
+        QTest::keyClicks(widget<QLineEdit>(window, "CWHSF"), QStringLiteral("150"));
+        QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
+        QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
+        auto* temperature = widget<ResultLabel>(window, "OCTemp");
+        QVERIFY(temperature->text().size() > 8);
+        checkShownWhollyOrShortened(temperature, temperature->text());
+    }
+
+    void theAdviceWrapsWithinItsPlace() {
+        MainWindow window;
+        openWindow(window);
+        showPage(window, 2);
+        auto* advice = widget<QLabel>(window, "Pesan3");
+        const QRect place = advice->geometry();
+        for (const char* text : {torvik::kTooShortAdvice, torvik::kTooLongAdvice}) {
+            window.form().Pesan3.setCaption(text);
+            QCOMPARE(advice->geometry(), place);
+            const QRect needed =
+                advice->fontMetrics().boundingRect(advice->contentsRect(), Qt::TextWordWrap, advice->text());
+            QVERIFY2(needed.height() <= place.height(), text);
+        }
+    }
+
+    // A double click selects the whole result (not "." of "96.4"); a shortened result is
+    // selected and copied whole.
+    void aResultIsSelectedAndCopiedWhole() {
+        MainWindow window;
+        openWindow(window);
+        auto* wattage = widget<ResultLabel>(window, "WattOC");
+        for (const char* text : {"96.4", "1.79769313486231E+308"}) {
+            window.form().WattOC.setCaption(text);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const int middle = wattage->height() / 2;
+            const QPoint point(wattage->width() - wattage->fontMetrics().horizontalAdvance(QStringLiteral("4.")) / 2,
+                               middle);
+            QTest::mouseDClick(wattage, Qt::LeftButton, {}, point);
+            QCOMPARE(wattage->selectedText(), QString::fromUtf8(text));
+            QTest::keyClick(wattage, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(text));
+        }
+        // Dragging across a shortened result selects it whole too.
+        QTest::mousePress(wattage, Qt::LeftButton, {}, QPoint(1, wattage->height() / 2));
+        QTest::mouseMove(wattage, QPoint(wattage->width() / 2, wattage->height() / 2));
+        QTest::mouseRelease(wattage, Qt::LeftButton, {}, QPoint(wattage->width() / 2, wattage->height() / 2));
+        QCOMPARE(wattage->selectedText(), QStringLiteral("1.79769313486231E+308"));
+    }
+};
+
+QTEST_MAIN(ResultLabelsTest)
+#include "result_labels_test.moc"
