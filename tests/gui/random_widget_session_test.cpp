@@ -30,11 +30,7 @@ using torvik::qt::MainWindow;
 
 namespace {
 
-#ifdef TORVIK_SANITIZED_BUILD
-constexpr int kSessions = 20;
-#else
 constexpr int kSessions = 24;
-#endif
 constexpr int kActionsPerSession = 200;
 
 // What a user types into each box: plausible values, so that results get computed...
