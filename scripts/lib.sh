@@ -9,7 +9,7 @@ TORVIK_PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev
   fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
   dpkg-dev
   locales
 )

@@ -3,9 +3,13 @@
 #include <QApplication>
 
 #include "qt/app_identity.h"
+#include "qt/command_line.h"
 #include "qt/main_window.h"
 
 int main(int argc, char* argv[]) {
+    // Before QApplication, which ends the program when there is no display.
+    if (const auto exitCode = torvik::qt::answerCommandLine(argc, argv)) return *exitCode;
+
     QApplication app(argc, argv);
     torvik::qt::describeApplication();
 

@@ -12,6 +12,8 @@ public:
     explicit SpinArrows(QWidget* parent = nullptr);
 
     void setLimits(bool canStepUp, bool canStepDown);
+    bool canStepUp() const { return canStepUp_; }
+    bool canStepDown() const { return canStepDown_; }
     QSize sizeHint() const override { return {17, 21}; }
 
 signals:

@@ -1,0 +1,99 @@
+#include "qt/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "window/app_version.h"
+
+namespace torvik::qt {
+namespace {
+
+constexpr int kWrongArgument = 2;
+
+// The options QGuiApplication and QApplication read themselves, with whether they
+// take a value: accepted here, left to the application, not listed in the help.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},      {"qwindowicon", true},   {"icon", true},
+    {"qwindowtitle", true}, {"title", true},            {"session", true},       {"display", true},
+    {"name", true},       {"dialogs", true},            {"visual", true},        {"style", true},
+    {"stylesheet", true}, {"qmljsdebugger", true},      {"reverse", false},      {"nograb", false},
+    {"dograb", false},    {"sync", false},              {"widgetcount", false},  {"testability", false},
+};
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+}  // namespace
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    const QString program = QStringLiteral("torvik-kalkulator");
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Kalkulator overclock CPU: wattage CPU pada frekuensi dan voltase overclock, temperatur CPU "
+                       "di bawah Heatsink Fan, dan ukuran kompresor serta panjang pipa kapiler pendingin "
+                       "phase-change."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Menampilkan bantuan ini, lalu keluar."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Menampilkan versi program, lalu keluar."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qtOption : kQtOptions) {
+        QCommandLineOption option(QLatin1String(qtOption.name));
+        if (qtOption.takesValue) option.setValueName(QStringLiteral("nilai"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // Parsed without an application object, so that a wrong argument, --help and
+    // --version never need a display.
+    const bool parsed = parser.parse(argumentsOf(argc, argv));
+    const QString tryHelp = QStringLiteral("Coba '%1 --help' untuk melihat opsi yang ada.\n").arg(program);
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString what = unknown.isEmpty()
+                                 ? parser.errorText()
+                                 : QStringLiteral("opsi tidak dikenal: %1")
+                                       .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                                            unknown.first());
+        print(stderr, QStringLiteral("%1: %2\n%3").arg(program, what, tryHelp));
+        return kWrongArgument;
+    }
+    if (parser.isSet(help)) {
+        // The help text names the program from the application's arguments.
+        const QCoreApplication application(argc, argv);
+        print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, program + QLatin1Char(' ') + QLatin1String(kAppVersion) + QLatin1Char('\n'));
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("%1: argumen tidak diharapkan: %2\n%3")
+                          .arg(program, parser.positionalArguments().first(), tryHelp));
+        return kWrongArgument;
+    }
+    return std::nullopt;
+}
+
+}  // namespace torvik::qt
