@@ -25,12 +25,12 @@ namespace torvik {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -48,9 +48,9 @@ struct NumberScan {
 // the range of a double either way, and the clamp keeps the arithmetic safe.
 constexpr std::int64_t kExponentClamp = 1'000'000'000'000;
 
-NumberScan ScanNumber(std::string_view text) {
+NumberScan scanNumber(std::string_view text) {
   NumberScan scan;
-  text = TrimBlanks(text);
+  text = trimBlanks(text);
   std::size_t i = 0;
   const std::size_t n = text.size();
   if (i < n && (text[i] == '+' || text[i] == '-')) {
@@ -60,56 +60,56 @@ NumberScan ScanNumber(std::string_view text) {
   scan.body = text.substr(i);
 
   // Mantissa: digits with at most one point, at least one digit.
-  const std::size_t int_begin = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  const std::size_t int_end = i;
-  std::size_t frac_begin = i;
-  std::size_t frac_end = i;
+  const std::size_t intBegin = i;
+  while (i < n && isDigit(text[i])) ++i;
+  const std::size_t intEnd = i;
+  std::size_t fracBegin = i;
+  std::size_t fracEnd = i;
   if (i < n && text[i] == '.') {
-    frac_begin = ++i;
-    while (i < n && IsDigit(text[i])) ++i;
-    frac_end = i;
+    fracBegin = ++i;
+    while (i < n && isDigit(text[i])) ++i;
+    fracEnd = i;
   }
-  if (int_end == int_begin && frac_end == frac_begin) return scan;
+  if (intEnd == intBegin && fracEnd == fracBegin) return scan;
 
   // Optional exponent: E or e, an optional sign, one or more digits.
   std::int64_t exponent = 0;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
-    bool exp_negative = false;
+    bool exponentNegative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-      exp_negative = text[i] == '-';
+      exponentNegative = text[i] == '-';
       ++i;
     }
-    if (i >= n || !IsDigit(text[i])) return scan;
-    for (; i < n && IsDigit(text[i]); ++i) {
+    if (i >= n || !isDigit(text[i])) return scan;
+    for (; i < n && isDigit(text[i]); ++i) {
       if (exponent < kExponentClamp) exponent = exponent * 10 + (text[i] - '0');
     }
-    if (exp_negative) exponent = -exponent;
+    if (exponentNegative) exponent = -exponent;
   }
   if (i != n) return scan;
 
   scan.ok = true;
-  scan.whole = std::string_view(text.data() + int_begin, int_end - int_begin);
-  scan.fraction = std::string_view(text.data() + frac_begin, frac_end - frac_begin);
+  scan.whole = std::string_view(text.data() + intBegin, intEnd - intBegin);
+  scan.fraction = std::string_view(text.data() + fracBegin, fracEnd - fracBegin);
   scan.exponent = exponent;
   return scan;
 }
 
 // The decimal exponent of the first non-zero digit of a scanned number's mantissa;
 // false when every digit is zero.
-bool LeadExponent(const NumberScan& scan, std::int64_t& lead_exp) {
-  const auto int_digits = static_cast<std::int64_t>(scan.whole.size());
-  std::int64_t first_nonzero = -1;  // its position among all digits of the mantissa
-  const std::size_t in_whole = scan.whole.find_first_not_of('0');
-  if (in_whole != std::string_view::npos) {
-    first_nonzero = static_cast<std::int64_t>(in_whole);
+bool leadExponentOf(const NumberScan& scan, std::int64_t& leadExponent) {
+  const auto intDigits = static_cast<std::int64_t>(scan.whole.size());
+  std::int64_t firstNonzero = -1;  // its position among all digits of the mantissa
+  const std::size_t inWhole = scan.whole.find_first_not_of('0');
+  if (inWhole != std::string_view::npos) {
+    firstNonzero = static_cast<std::int64_t>(inWhole);
   } else {
-    const std::size_t in_fraction = scan.fraction.find_first_not_of('0');
-    if (in_fraction == std::string_view::npos) return false;
-    first_nonzero = int_digits + static_cast<std::int64_t>(in_fraction);
+    const std::size_t inFraction = scan.fraction.find_first_not_of('0');
+    if (inFraction == std::string_view::npos) return false;
+    firstNonzero = intDigits + static_cast<std::int64_t>(inFraction);
   }
-  lead_exp = int_digits - 1 - first_nonzero + scan.exponent;
+  leadExponent = intDigits - 1 - firstNonzero + scan.exponent;
   return true;
 }
 
@@ -126,27 +126,26 @@ struct Digits15 {
 // without the point into digits (at most capacity of them), their count, and the
 // decimal exponent. snprintf writes the locale's decimal point, which may be longer
 // than one byte; it is skipped like the point.
-int ReadScientific(const char* p, const char* const end, char* digits, int capacity, int& exp10) {
+int readScientific(const char* p, const char* const end, char* digits, int capacity, int& exp10) {
   const char* const mark = static_cast<const char*>(std::memchr(p, 'e', static_cast<std::size_t>(end - p)));
   int count = 0;
   for (; p < mark && count < capacity; ++p)
-    if (IsDigit(*p)) digits[count++] = *p;
+    if (isDigit(*p)) digits[count++] = *p;
   p = mark + 1;
-  bool exp_negative = false;
+  bool exponentNegative = false;
   if (p < end && (*p == '+' || *p == '-')) {
-    exp_negative = *p == '-';
+    exponentNegative = *p == '-';
     ++p;
   }
   int e = 0;
   for (; p < end; ++p) e = e * 10 + (*p - '0');
-  exp10 = exp_negative ? -e : e;
+  exp10 = exponentNegative ? -e : e;
   return count;
 }
 
 #if TORVIK_CHARCONV_DOUBLES
 // The 15 significant digits of a positive normal double, rounded to nearest, from its
-// shortest round-trip digits (which to_chars finds several times faster than digits
-// of a fixed precision). False in the one case that those digits cannot decide.
+// shortest round-trip digits; false in the one case those digits cannot decide.
 //
 // Why they decide: the shortest digits S lie within half a binary unit of the value
 // v, less than 1.2e-16 of it, while a unit of the 15th digit is at least 1e-15 of it.
@@ -157,11 +156,11 @@ int ReadScientific(const char* p, const char* const end, char* digits, int capac
 // that read back as v), S would have at most 16 digits and be the candidate nearest
 // to v, and v lies on S's side of any farther one. So the only undecided case is S
 // being M itself (16 digits, the last a 5): then the exact value decides.
-bool ShortestTo15(double magnitude, char* digits, int& count, int& exp10) {
+bool shortestTo15(double magnitude, char* digits, int& count, int& exp10) {
   char buf[32];
   const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
   char all[17];
-  const int n = ReadScientific(buf, res.ptr, all, sizeof all, exp10);
+  const int n = readScientific(buf, res.ptr, all, sizeof all, exp10);
   if (n == 16 && all[15] == '5') return false;
   count = n < 15 ? n : 15;
   for (int i = 0; i < count; ++i) digits[i] = all[i];
@@ -194,12 +193,16 @@ struct PowersOfTen {
 };
 constexpr PowersOfTen kPowersOfTen;  // 10^0 .. 10^22
 
+// 10^0 .. 10^22, each exactly a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The 15 significant digits of a double from 1e-8 up to below 1e15 (the values that
 // the pages write), rounded to nearest with ties to even on its exact binary value,
 // in integer arithmetic: the value is m / 2^s exactly (m its 53-bit significand), so
 // its digits from the 15th significant one up, and what is left below them, are
 // m * 10^k / 2^s for k = 14 - exp10 <= 22, exact in 128 bits. False outside that range.
-bool Exact15(double magnitude, char* digits, int& count, int& exp10) {
+bool exact15(double magnitude, char* digits, int& count, int& exp10) {
   if (!(magnitude >= 1e-8 && magnitude < 1e15)) return false;
   std::uint64_t bits = 0;
   std::memcpy(&bits, &magnitude, sizeof bits);
@@ -259,16 +262,16 @@ bool Exact15(double magnitude, char* digits, int& count, int& exp10) {
   return true;
 }
 
-Digits15 ToDigits15(double value) {
+Digits15 toDigits15(double value) {
   Digits15 d;
   d.negative = std::signbit(value);
   const double magnitude = std::fabs(value);
-  bool found = Exact15(magnitude, d.digits, d.count, d.exp10);
+  bool found = exact15(magnitude, d.digits, d.count, d.exp10);
 #if TORVIK_CHARCONV_DOUBLES
-  // Subnormals carry fewer than 53 bits: the argument of ShortestTo15 does not hold
+  // Subnormals carry fewer than 53 bits: the argument of shortestTo15 does not hold
   // for them.
   found = found ||
-          (magnitude >= std::numeric_limits<double>::min() && ShortestTo15(magnitude, d.digits, d.count, d.exp10));
+          (magnitude >= std::numeric_limits<double>::min() && shortestTo15(magnitude, d.digits, d.count, d.exp10));
 #endif
   if (!found) {
     // Scientific with 14 decimals: "d.dddddddddddddde+XX", 15 significant digits.
@@ -280,7 +283,7 @@ Digits15 ToDigits15(double value) {
     const int length = std::snprintf(buf, sizeof buf, "%.14e", magnitude);
     const char* const end = buf + std::clamp(length, 0, static_cast<int>(sizeof buf) - 1);
 #endif
-    d.count = ReadScientific(buf, end, d.digits, 15, d.exp10);
+    d.count = readScientific(buf, end, d.digits, 15, d.exp10);
   }
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   // Rounded to nearest, the largest doubles (from 1.797693134862315E+308 up) would
@@ -295,7 +298,7 @@ Digits15 ToDigits15(double value) {
 }
 
 // Writes "E", the sign and at least two digits of the exponent; returns the end.
-char* WriteExponent(char* out, int exp10) {
+char* writeExponent(char* out, int exp10) {
   *out++ = 'E';
   *out++ = exp10 < 0 ? '-' : '+';
   const unsigned e = static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10);
@@ -309,9 +312,7 @@ char* WriteExponent(char* out, int exp10) {
 // are both exact doubles, so one correctly rounded multiplication or division gives
 // the correctly rounded value, the same one that from_chars finds. False for the
 // texts it cannot take (more digits, a larger mantissa or power).
-bool FastDecimal(const NumberScan& scan, double& value) {
-  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+bool fastDecimal(const NumberScan& scan, double& value) {
   // Up to 19 digits, leading zeros included, cannot overflow 64 bits.
   if (scan.whole.size() + scan.fraction.size() > 19) return false;
   std::uint64_t mantissa = 0;
@@ -321,7 +322,7 @@ bool FastDecimal(const NumberScan& scan, double& value) {
   const std::int64_t power = scan.exponent - static_cast<std::int64_t>(scan.fraction.size());
   if (power < -22 || power > 22) return false;
   const auto m = static_cast<double>(mantissa);
-  value = power < 0 ? m / kExact[-power] : m * kExact[power];
+  value = power < 0 ? m / kExactPowersOfTen[-power] : m * kExactPowersOfTen[power];
   return true;
 }
 
@@ -330,7 +331,7 @@ bool FastDecimal(const NumberScan& scan, double& value) {
 // and no decimal point ("31415e-4" for "3.1415"), since strtod reads the locale's
 // point. strtod rounds correctly (glibc, musl), to an infinity above the range of a
 // double and to zero below it. The mantissa has a non-zero digit.
-double ReadWithStrtod(const NumberScan& scan) {
+double readWithStrtod(const NumberScan& scan) {
   std::string text;
   text.reserve(scan.whole.size() + scan.fraction.size() + 24);
   text.append(scan.whole).append(scan.fraction);
@@ -345,39 +346,37 @@ double ReadWithStrtod(const NumberScan& scan) {
 
 }  // namespace
 
-bool IsNumericText(std::string_view text) { return ScanNumber(text).ok; }
+bool IsNumericText(std::string_view text) { return scanNumber(text).ok; }
 
 double TextToNumber(std::string_view text) {
-  const NumberScan scan = ScanNumber(text);
+  const NumberScan scan = scanNumber(text);
   if (!scan.ok) return 0.0;
   double value = 0.0;
-  if (FastDecimal(scan, value)) return scan.negative ? -value : value;  // a zero keeps its sign too
+  if (fastDecimal(scan, value)) return scan.negative ? -value : value;  // a zero keeps its sign too
 
   const double zero = scan.negative ? -0.0 : 0.0;
   const double inf = scan.negative ? -HUGE_VAL : HUGE_VAL;
-  std::int64_t lead_exp = 0;
-  if (!LeadExponent(scan, lead_exp)) return zero;
+  std::int64_t leadExponent = 0;
+  if (!leadExponentOf(scan, leadExponent)) return zero;
   // Far outside the range of a double: decide without converting.
-  if (lead_exp > 400) return inf;
-  if (lead_exp < -400) return zero;
+  if (leadExponent > 400) return inf;
+  if (leadExponent < -400) return zero;
 
 #if TORVIK_CHARCONV_DOUBLES
   const char* const first = scan.body.data();
   const char* const last = first + scan.body.size();
   const auto res = std::from_chars(first, last, value, std::chars_format::general);
-  if (res.ec == std::errc::result_out_of_range) return lead_exp > 0 ? inf : zero;
+  if (res.ec == std::errc::result_out_of_range) return leadExponent > 0 ? inf : zero;
   if (res.ec != std::errc() || res.ptr != last) return 0.0;
 #else
-  value = ReadWithStrtod(scan);
+  value = readWithStrtod(scan);
 #endif
   return scan.negative ? -value : value;
 }
 
 double RoundTo15Digits(double value) {
   if (!std::isfinite(value) || value == 0.0) return 0.0;  // the texts "" and "0"
-  static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const Digits15 d = ToDigits15(value);
+  const Digits15 d = toDigits15(value);
   // At most 15 digits fit a double exactly; with a power of ten of at most 1e22 one
   // correctly rounded operation gives what reading the text back gives.
   const int power = d.exp10 - (d.count - 1);
@@ -385,14 +384,14 @@ double RoundTo15Digits(double value) {
   std::uint64_t mantissa = 0;
   for (int i = 0; i < d.count; ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(d.digits[i] - '0');
   const auto m = static_cast<double>(mantissa);
-  const double rounded = power < 0 ? m / kExact[-power] : m * kExact[power];
+  const double rounded = power < 0 ? m / kExactPowersOfTen[-power] : m * kExactPowersOfTen[power];
   return d.negative ? -rounded : rounded;
 }
 
 std::string NumberToText(double value) {
   if (!std::isfinite(value)) return {};
   if (value == 0.0) return "0";
-  const Digits15 d = ToDigits15(value);
+  const Digits15 d = toDigits15(value);
   // Written into a buffer first: the longest text, "-1.23456789012345E-308", has 22
   // characters, and a string of up to 15 needs no allocation.
   char text[32];
@@ -406,14 +405,14 @@ std::string NumberToText(double value) {
       std::memcpy(out, d.digits + 1, static_cast<std::size_t>(d.count - 1));
       out += d.count - 1;
     }
-    out = WriteExponent(out, d.exp10);
+    out = writeExponent(out, d.exp10);
   } else if (d.exp10 >= 0) {
-    const int int_digits = d.exp10 + 1;
-    for (int i = 0; i < int_digits; ++i) *out++ = i < d.count ? d.digits[i] : '0';
-    if (d.count > int_digits) {
+    const int intDigits = d.exp10 + 1;
+    for (int i = 0; i < intDigits; ++i) *out++ = i < d.count ? d.digits[i] : '0';
+    if (d.count > intDigits) {
       *out++ = '.';
-      std::memcpy(out, d.digits + int_digits, static_cast<std::size_t>(d.count - int_digits));
-      out += d.count - int_digits;
+      std::memcpy(out, d.digits + intDigits, static_cast<std::size_t>(d.count - intDigits));
+      out += d.count - intDigits;
     }
   } else {
     *out++ = '0';
@@ -430,9 +429,9 @@ std::string FormatPattern(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return out;
 
   const std::size_t point = pattern.find('.');
-  const bool has_point = point != std::string_view::npos;
+  const bool hasPoint = point != std::string_view::npos;
   int decimals = 0;
-  if (has_point) {
+  if (hasPoint) {
     for (std::size_t i = point + 1; i < pattern.size(); ++i) decimals += pattern[i] == '#';
   }
 
@@ -444,7 +443,7 @@ std::string FormatPattern(double value, std::string_view pattern) {
   int exp10 = 0;
   bool negative = false;
   if (value != 0.0) {
-    const Digits15 d = ToDigits15(value);
+    const Digits15 d = toDigits15(value);
     negative = d.negative;
     exp10 = d.exp10;
     // The digits at 10^-decimals and above are kept.
@@ -474,17 +473,17 @@ std::string FormatPattern(double value, std::string_view pattern) {
 
   if (count > 0 && negative) out += '-';
   if (count > 0 && exp10 >= 0) {
-    const int int_digits = exp10 + 1;
-    for (int i = 0; i < int_digits && i < count; ++i) out += mag[i];
-    if (int_digits > count) out.append(static_cast<std::size_t>(int_digits - count), '0');
+    const int intDigits = exp10 + 1;
+    for (int i = 0; i < intDigits && i < count; ++i) out += mag[i];
+    if (intDigits > count) out.append(static_cast<std::size_t>(intDigits - count), '0');
   }
-  if (has_point) {
+  if (hasPoint) {
     out += '.';
     // Fraction digits at 10^-1 .. 10^-decimals; after the trim above the last
     // written one is non-zero.
     if (count > 0) {
-      const int first_frac = exp10 + 1;  // index of the digit at 10^-1 (may be < 0)
-      for (int i = first_frac; i < count; ++i) out += i < 0 ? '0' : mag[i];
+      const int firstFrac = exp10 + 1;  // index of the digit at 10^-1 (may be < 0)
+      for (int i = firstFrac; i < count; ++i) out += i < 0 ? '0' : mag[i];
     }
   }
   return out;

@@ -28,6 +28,8 @@ double TextToNumber(std::string_view text);
 // round to 1.79769313486232E+308, get 1.79769313486231E+308 (FormatPattern too).
 std::string NumberToText(double value);
 
+// Kept: a result is rounded as its 15-digit text reads back, since the window writes that
+// text and reads it again.
 // The number that NumberToText's text of value reads back as, TextToNumber(NumberToText(
 // value)), without writing the text: value rounded to 15 significant digits.
 double RoundTo15Digits(double value);

@@ -265,28 +265,28 @@ TEST(FormatPatternTest, OutputsReadBackAsTheRoundedNumber) {
 // Restores the C and C++ global locales when the test ends.
 class LocaleGuard {
  public:
-  LocaleGuard() : c_locale_(std::setlocale(LC_ALL, nullptr)) {}
+  LocaleGuard() : cLocale_(std::setlocale(LC_ALL, nullptr)) {}
   ~LocaleGuard() {
-    std::locale::global(cpp_locale_);
-    std::setlocale(LC_ALL, c_locale_.c_str());
+    std::locale::global(cppLocale_);
+    std::setlocale(LC_ALL, cLocale_.c_str());
   }
   LocaleGuard(const LocaleGuard&) = delete;
   LocaleGuard& operator=(const LocaleGuard&) = delete;
 
  private:
-  std::string c_locale_;
-  std::locale cpp_locale_;
+  std::string cLocale_;
+  std::locale cppLocale_;
 };
 
 TEST(NumberHelpersLocaleTest, IgnoreCommaDecimalLocale) {
   const double values[] = {-23.3, 0.84, 1.5e-5, 12345.67, 0.46, 1e300};
   std::vector<std::string> texts;
   std::vector<std::string> patterned;
-  std::vector<double> read_back;
+  std::vector<double> readBack;
   for (const double x : values) {
     texts.push_back(NumberToText(x));
     patterned.push_back(FormatPattern(x, "####.#"));
-    read_back.push_back(TextToNumber(texts.back()));
+    readBack.push_back(TextToNumber(texts.back()));
   }
 
   LocaleGuard guard;
@@ -309,7 +309,7 @@ TEST(NumberHelpersLocaleTest, IgnoreCommaDecimalLocale) {
   for (std::size_t i = 0; i < std::size(values); ++i) {
     EXPECT_EQ(NumberToText(values[i]), texts[i]) << chosen;
     EXPECT_EQ(FormatPattern(values[i], "####.#"), patterned[i]) << chosen;
-    EXPECT_EQ(TextToNumber(texts[i]), read_back[i]) << chosen;
+    EXPECT_EQ(TextToNumber(texts[i]), readBack[i]) << chosen;
   }
   EXPECT_EQ(NumberToText(-23.3), "-23.3");
   EXPECT_EQ(TextToNumber("-23.3"), -23.3);
