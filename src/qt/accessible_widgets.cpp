@@ -91,6 +91,8 @@ private:
 };
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("torvik::qt::MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("QRadioButton")) return new OptionAccessible(static_cast<QRadioButton*>(object));
     if (className == QLatin1String("QLabel") && object->property(kCaptionProperty).isValid())
         return new ResultAccessible(static_cast<QLabel*>(object));
@@ -107,6 +109,9 @@ void installAccessibleInterfaces() {
 void describeResult(QLabel* label, const QString& caption, const QString& unit) {
     label->setProperty(kCaptionProperty, caption);
     label->setProperty(kUnitProperty, unit);
+    // Qt may have made the label's interface already, as it was filled: make it anew.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label); made && !made->textInterface())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 }  // namespace torvik::qt

@@ -136,7 +136,6 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
     for (Label Form1::*result : kResults)
         static_cast<QLabel*>(widgetFor(result))->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    installAccessibleInterfaces();
     for (const ResultCaption& result : kResultCaptions) {
         const Label* unit = result.unit(form);
         describeResult(static_cast<QLabel*>(widgetFor(result.result)),

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 
 #include "qt/about_box.h"
+#include "qt/accessible_widgets.h"
 #include "qt/app_icon.h"
 #include "qt/binder.h"
 #include "qt/fonts.h"
@@ -32,6 +33,7 @@ MainWindow::MainWindow()
     // Start-up runs before the widgets exist, so each widget is filled once, from
     // the state start-up leaves.
     form_->load();
+    installAccessibleInterfaces();
     Binder bind(this);
     form_->forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
