@@ -34,7 +34,9 @@ QColor legibleRed(const QColor& background) {
     for (int step = 0; step <= 50; ++step) {
         const double lightness = dark ? 0.5 + step / 100.0 : 0.5 - step / 100.0;
         const QColor red = QColor::fromHslF(0.0f, 1.0f, static_cast<float>(lightness));
-        if (contrastRatio(red, background) >= kTargetContrast) return red;
+        // A tab page's pane is drawn a little lighter than the window (Fusion: 125 %).
+        if (std::min(contrastRatio(red, background), contrastRatio(red, background.lighter(125))) >= kTargetContrast)
+            return red;
     }
     return dark ? QColor(Qt::white) : QColor(Qt::black);
 }

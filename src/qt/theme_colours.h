@@ -11,7 +11,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 
 // The red of an advisory text on `background`: the brightest red that still reads on a
 // light background, the deepest that still reads on a dark one, at a contrast of at
-// least 5 : 1 (more than the 4.5 : 1 small text needs, for the shades of a tab page).
+// least 5 : 1 (more than the 4.5 : 1 small text needs) against the window colour and
+// against the lighter pane of a tab page.
 QColor legibleRed(const QColor& background);
 
 }  // namespace torvik::qt
