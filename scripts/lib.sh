@@ -10,6 +10,7 @@ TORVIK_PACKAGES=(
   libgtest-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream groff-base
+  xvfb xauth dbus at-spi2-core python3 python3-pyatspi
   dpkg-dev
   locales
 )

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "window/form2.h"
+#include "window/window_tables.h"
 #include "qt/binder.h"
 #include "qt/fonts.h"
 #include "qt/geometry.h"
@@ -24,6 +25,8 @@ AboutBox::AboutBox(Form2& model, QWidget* mainWindow)
     setFixedSize(toPixels(Form2::kClientArea).size());
     // A title of one blank: the platform would put the program's name into an empty one.
     setWindowTitle(QStringLiteral(" "));
+    // Its name for a screen reader, which would otherwise read that blank.
+    setAccessibleName(QString::fromUtf8(kAboutButtonName));
 
     Binder bind(this);
     QPushButton* ok = nullptr;

@@ -25,6 +25,7 @@
 #include "qt/result_label.h"
 #include "qt/spin_arrows.h"
 #include "qt/svg_picture.h"
+#include "qt/theme_colours.h"
 #include "window/window_tables.h"
 
 namespace torvik::qt {
@@ -59,18 +60,62 @@ Qt::Alignment alignmentFor(Align align) {
 }
 
 // The two system colour roles of an input: in use it has the window background of a
-// text field, out of use the face colour of a button, as the desktop palette has them.
-void applyBackground(QWidget* widget, BackColour colour) {
-    const char* name = colour == BackColour::Window ? "Window" : "ButtonFace";
-    if (widget->property("backColour").toString() == QLatin1String(name)) return;
-    widget->setProperty("backColour", QLatin1String(name));
+// text field, out of use the face colour of a button, as the desktop palette has them,
+// also after the desktop switches theme.
+void paintBackground(QWidget* widget) {
     QPalette palette = QApplication::palette(widget);
-    if (colour == BackColour::ButtonFace) {
+    if (widget->property("backColour").toString() == QLatin1String("ButtonFace")) {
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Button));
     }
     widget->setPalette(palette);
 }
+
+class RepaintOnThemeChange : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationPaletteChange) paintBackground(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void applyBackground(QWidget* widget, BackColour colour) {
+    const char* name = colour == BackColour::Window ? "Window" : "ButtonFace";
+    if (widget->property("backColour").toString() == QLatin1String(name)) return;
+    if (!widget->property("backColour").isValid()) widget->installEventFilter(new RepaintOnThemeChange(widget));
+    widget->setProperty("backColour", QLatin1String(name));
+    paintBackground(widget);
+}
+
+// An advisory text in red, as legible red on the background of the moment.
+class RedOnBackground : public QObject {
+public:
+    explicit RedOnBackground(QLabel* label) : QObject(label) {
+        label->installEventFilter(this);
+        follow(label);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+            follow(static_cast<QLabel*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void follow(QLabel* label) {
+        const QColor background = label->palette().color(QPalette::Window);
+        const QColor red = legibleRed(background);
+        if (label->palette().color(QPalette::WindowText) == red) return;
+        QPalette palette = label->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::WindowText, red);
+        label->setPalette(palette);
+    }
+};
 
 // Reports a press of the mouse on a widget, for the click events of text boxes.
 class ClickFilter : public QObject {
@@ -243,9 +288,7 @@ QWidget* Binder::operator()(Label& control) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignmentFor(control.look().align));
     if (control.look().tint == Tint::Red) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::red);
-        label->setPalette(palette);
+        new RedOnBackground(label);
         label->setWordWrap(true);
     }
     if (!result) {
@@ -294,6 +337,9 @@ QWidget* Binder::operator()(PictureBox& control) {
     auto* picture = new CircuitPicture(parentFor(control));
     adopt(picture, control);
     containers_[static_cast<int>(control.self())] = picture;
+    QObject::connect(picture, &CircuitPicture::focusGained, picture, [&control] {
+        if (!control.hasFocus()) control.setFocus();
+    });
     QObject::connect(picture, &CircuitPicture::focusLost, picture, [&control] { control.loseFocus(); });
     control.watch([picture, &control] {
         if (control.hasFocus() && !picture->hasFocus()) picture->setFocus(Qt::OtherFocusReason);

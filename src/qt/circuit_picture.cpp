@@ -1,7 +1,9 @@
 #include "qt/circuit_picture.h"
 
+#include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "window/form1.h"
 #include "qt/geometry.h"
@@ -12,9 +14,10 @@ namespace {
 constexpr QSize kDrawingSize{259, 168};
 }
 
+// Parsed when first drawn: the page it is on is not in front at start-up.
 CircuitPicture::CircuitPicture(QWidget* parent)
-    : QWidget(parent) {
-    setFocusPolicy(Qt::ClickFocus);
+    : QWidget(parent), drawing_(QStringLiteral(":/pictures/cooling-circuit.svg")) {
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CircuitPicture::~CircuitPicture() = default;
@@ -22,21 +25,49 @@ CircuitPicture::~CircuitPicture() = default;
 void CircuitPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Parsed when first drawn: the page it is on is not in front at start-up.
-    if (!drawing_) drawing_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/cooling-circuit.svg"));
-    drawing_->render(&painter, QRectF(QPointF(0, 0), kDrawingSize));
+    const QColor text = palette().color(QPalette::WindowText);
+    drawing_.render(painter, QRectF(QPointF(0, 0), kDrawingSize), text);
     // One pixel wide, through the middle of the pixels, so that the leaders stay sharp
     // at a device pixel ratio of 1; the square caps close their corners.
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(text, 1, Qt::SolidLine, Qt::SquareCap));
     const QPointF centre(0.5, 0.5);
     for (const LineLook& line : kPicture1Lines)
         painter.drawLine(QPointF(toPixels(line.x1), toPixels(line.y1)) + centre,
                          QPointF(toPixels(line.x2), toPixels(line.y2)) + centre);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void CircuitPicture::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    emit focusGained();
 }
 
 void CircuitPicture::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    update();
     emit focusLost();
+}
+
+void CircuitPicture::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up: emit arrowStep(+1); break;
+        case Qt::Key_Down: emit arrowStep(-1); break;
+        case Qt::Key_PageUp: emit pageStep(+1); break;
+        case Qt::Key_PageDown: emit pageStep(-1); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void CircuitPicture::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (isPaletteChange(event)) update();
 }
 
 }  // namespace torvik::qt

@@ -5,6 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
+#include <vector>
+
+#include "qt/accessible_widgets.h"
+#include "qt/circuit_picture.h"
 
 namespace torvik::qt {
 namespace {
@@ -30,6 +35,70 @@ protected:
 private:
     QPointer<QAbstractButton> button_;
 };
+
+// The options of one group as a desktop's radio group: one Tab stop, the chosen
+// option, and the arrow keys choose the next or the previous option, round the group.
+// Choosing by arrow is a user click on that option.
+class OptionGroupKeys : public QObject {
+public:
+    OptionGroupKeys(QObject* parent, std::vector<std::pair<OptionButton*, QRadioButton*>> options)
+        : QObject(parent), options_(std::move(options)) {
+        for (const auto& [control, button] : options_) {
+            button->installEventFilter(this);
+            QObject::connect(button, &QRadioButton::toggled, this, [this] { followChoice(); });
+        }
+        followChoice();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? +1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+        if (step == 0 || static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier)
+            return QObject::eventFilter(watched, event);
+        const int count = static_cast<int>(options_.size());
+        int at = 0;
+        while (at < count && options_[static_cast<std::size_t>(at)].second != watched) ++at;
+        for (int tried = 1; tried < count; ++tried) {
+            const auto& [control, button] = options_[static_cast<std::size_t>(((at + step * tried) % count + count) % count)];
+            if (!button->isEnabled()) continue;
+            QPointer<QRadioButton> target(button);
+            control->click();
+            if (target) target->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+        return true;
+    }
+
+private:
+    // Tab stops at the chosen option only (at the first while none is chosen); a click
+    // still gives any option the focus.
+    void followChoice() {
+        bool anyChosen = false;
+        for (const auto& option : options_) anyChosen = anyChosen || option.second->isChecked();
+        bool first = true;
+        for (const auto& [control, button] : options_) {
+            const bool stop = anyChosen ? button->isChecked() : first;
+            button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+            first = false;
+        }
+    }
+
+    std::vector<std::pair<OptionButton*, QRadioButton*>> options_;
+};
+
+// While Picture1 has the focus, Up and Down step SpinTE and Page Up and Page Down step
+// SpinTK, as a click on that arrow does.
+void stepSpinsFromPicture(Form1& form, CircuitPicture* picture) {
+    picture->setAccessibleName(QString::fromUtf8(kPicture1Name));
+    picture->setAccessibleDescription(QString::fromUtf8(kPicture1KeysDescription));
+    auto stepper = [](SpinButton& spin) {
+        return [&spin](int direction) { direction > 0 ? spin.up() : spin.down(); };
+    };
+    QObject::connect(picture, &CircuitPicture::arrowStep, picture, stepper(form.SpinTE));
+    QObject::connect(picture, &CircuitPicture::pageStep, picture, stepper(form.SpinTK));
+}
 
 }  // namespace
 
@@ -66,6 +135,23 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
 
     for (Label Form1::*result : kResults)
         static_cast<QLabel*>(widgetFor(result))->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    for (const ResultCaption& result : kResultCaptions) {
+        const Label* unit = result.unit(form);
+        describeResult(static_cast<QLabel*>(widgetFor(result.result)),
+                       QString::fromUtf8((form.*result.caption).look().caption),
+                       unit ? QString::fromStdString(unit->caption()) : QString());
+    }
+    widgetFor(&Form1::Command1)->setAccessibleName(QString::fromUtf8(kAboutButtonName));
+
+    for (OptionGroup Form1::*group : kOptionGroups) {
+        std::vector<std::pair<OptionButton*, QRadioButton*>> options;
+        for (OptionButton* option : (form.*group).members())
+            options.emplace_back(option, static_cast<QRadioButton*>(widgetOf(*option)));
+        QWidget* container = options.front().second->parentWidget();
+        new OptionGroupKeys(container, std::move(options));
+    }
+    stepSpinsFromPicture(form, static_cast<CircuitPicture*>(widgetFor(&Form1::Picture1)));
 }
 
 }  // namespace torvik::qt

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qt/about_box.h"
+#include "qt/accessible_widgets.h"
 #include "qt/app_icon.h"
 #include "qt/binder.h"
 #include "qt/fonts.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow()
     // Start-up runs before the widgets exist, so each widget is filled once, from
     // the state start-up leaves.
     form_->load();
+    installAccessibleInterfaces();
     std::vector<const Label*> results;
     for (Label Form1::*result : kResults) results.push_back(&(*form_.*result));
     Binder bind(this, std::move(results));

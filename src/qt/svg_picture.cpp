@@ -1,14 +1,38 @@
 #include "qt/svg_picture.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <utility>
 
 namespace torvik::qt {
 
-ClickablePicture::ClickablePicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), renderer_(std::make_unique<QSvgRenderer>(resource)) {
-    renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
+ThemedSvg::ThemedSvg(QString resource) : resource_(std::move(resource)) {}
+
+ThemedSvg::~ThemedSvg() = default;
+
+void ThemedSvg::render(QPainter& painter, const QRectF& bounds, const QColor& textColour) {
+    if (!renderer_ || textColour != colour_) {
+        if (source_.isEmpty()) {
+            QFile file(resource_);
+            if (file.open(QIODevice::ReadOnly)) source_ = file.readAll();
+        }
+        colour_ = textColour;
+        QByteArray coloured = source_;
+        coloured.replace("currentColor", textColour.name(QColor::HexRgb).toLatin1());
+        renderer_ = std::make_unique<QSvgRenderer>(coloured);
+        renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
+    }
+    renderer_->render(&painter, bounds);
+}
+
+bool isPaletteChange(const QEvent* event) {
+    return event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+}
+
+ClickablePicture::ClickablePicture(const QString& resource, QWidget* parent) : QWidget(parent), picture_(resource) {
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -17,11 +41,16 @@ ClickablePicture::~ClickablePicture() = default;
 void ClickablePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&painter, rect());
+    picture_.render(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void ClickablePicture::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (isPaletteChange(event)) update();
 }
 
 }  // namespace torvik::qt

@@ -13,8 +13,10 @@
 
 namespace torvik {
 
-// A control that takes the focus with the Tab key.
-using Focusable = std::variant<OptionButton Form1::*, DropDownList Form1::*, TextBox Form1::*, PushButton Form1::*>;
+// A control that takes the focus with the Tab key. The options of one group are one
+// stop (the chosen one); Picture1 is the stop where the keys step TE and TK.
+using Focusable = std::variant<OptionButton Form1::*, DropDownList Form1::*, TextBox Form1::*, PushButton Form1::*,
+                               PictureBox Form1::*>;
 
 // Each page in reading order; Enter in one of its lists or text boxes presses its
 // compute button.
@@ -25,7 +27,8 @@ inline constexpr Focusable kHeatsinkReadingOrder[] = {
     &Form1::Cek1, &Form1::MerkHSF, &Form1::Cek2,     &Form1::CWHSF,
     &Form1::Cek3, &Form1::DefTemp, &Form1::CaseTemp, &Form1::Hitung2,
 };
-inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::KapDiameter, &Form1::Hitung3};
+inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::KapDiameter, &Form1::Picture1,
+                                                   &Form1::Hitung3};
 
 struct PageKeys {
     std::span<const Focusable> readingOrder;
@@ -67,6 +70,34 @@ inline constexpr Label Form1::*kResults[] = {
     &Form1::FrekDef, &Form1::VoltDef, &Form1::WattDef,    &Form1::WattOC, &Form1::OCTemp,
     &Form1::BP,      &Form1::PK,      &Form1::PanjangKap, &Form1::CC,     &Form1::Pesan3,
 };
+
+// The option groups, each in the order in which the arrow keys go through it.
+inline constexpr OptionGroup Form1::*kOptionGroups[] = {&Form1::vendorGroup, &Form1::modeGroup};
+
+// What a screen reader says of a result: the label that captions it, and the label of
+// its unit, if it has one.
+struct ResultCaption {
+    Label Form1::*result;
+    Label Form1::*caption;
+    const Label* (*unit)(const Form1&);
+};
+inline constexpr ResultCaption kResultCaptions[] = {
+    {&Form1::FrekDef, &Form1::Label6, [](const Form1& f) -> const Label* { return &f.Label13[0]; }},
+    {&Form1::VoltDef, &Form1::Label5, [](const Form1& f) -> const Label* { return &f.Label12[0]; }},
+    {&Form1::WattDef, &Form1::Label9, [](const Form1& f) -> const Label* { return &f.Label11[0]; }},
+    {&Form1::WattOC, &Form1::Label10, [](const Form1& f) -> const Label* { return &f.Label11[1]; }},
+    {&Form1::OCTemp, &Form1::Label27, [](const Form1& f) -> const Label* { return &f.Label18[5]; }},
+    {&Form1::BP, &Form1::Label44, [](const Form1&) -> const Label* { return nullptr; }},
+    {&Form1::PK, &Form1::Label36, [](const Form1& f) -> const Label* { return &f.Label14; }},
+    {&Form1::CC, &Form1::Label42, [](const Form1&) -> const Label* { return nullptr; }},
+    {&Form1::PanjangKap, &Form1::Label39, [](const Form1& f) -> const Label* { return &f.Label38; }},
+};
+
+// Names for assistive technology where a control's own caption says too little.
+inline constexpr const char* kAboutButtonName = "Tentang Torvik Kalkulator";
+inline constexpr const char* kPicture1Name = "Gambar sirkuit pendingin";
+inline constexpr const char* kPicture1KeysDescription =
+    "Tombol panah atas dan bawah menaikkan dan menurunkan TE; Page Up dan Page Down menaikkan dan menurunkan TK.";
 
 // The container of each page of SSTab2, in page order.
 inline constexpr Parent kPageContainers[] = {Parent::PageCpu, Parent::PageHeatsink, Parent::PagePhase};

@@ -42,16 +42,19 @@ private slots:
         MainWindow window;
         openWindow(window);
         computeWattage(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));  // enables Hitung
+        // An option group is one stop, at its chosen option.
         QCOMPARE(tabFrom(window, "AMD", "Command1"),
-                 QStringList({"AMD", "Intel", "VIA", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung", "Command1"}));
+                 QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung", "Command1"}));
 
         showPage(window, 1);
         QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);  // CWHSF in use
-        QCOMPARE(tabFrom(window, "Cek1", "Command1"),
-                 QStringList({"Cek1", "Cek2", "CWHSF", "Cek3", "CaseTemp", "Command1"}));  // disabled ones skipped
+        QCOMPARE(tabFrom(window, "Cek2", "Command1"),
+                 QStringList({"Cek2", "CWHSF", "CaseTemp", "Command1"}));  // disabled ones skipped
 
         showPage(window, 2);
-        QCOMPARE(tabFrom(window, "Refrigeran", "Command1"), QStringList({"Refrigeran", "KapDiameter", "Command1"}));
+        // The picture is the stop where the keys step TE and TK.
+        QCOMPARE(tabFrom(window, "Refrigeran", "Command1"),
+                 QStringList({"Refrigeran", "KapDiameter", "Picture1", "Command1"}));
     }
 
     void enterInAnInputPressesThePagesHitung() {

@@ -1,0 +1,117 @@
+#include "qt/accessible_widgets.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStringList>
+
+namespace torvik::qt {
+namespace {
+
+constexpr const char* kCaptionProperty = "resultCaption";
+constexpr const char* kUnitProperty = "resultUnit";
+
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        // A user click: the option goes to the model like one of the mouse.
+        if (action == pressAction() || action == toggleAction()) {
+            if (button()->isEnabled()) button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// A result: its text as static text that a screen reader reads, under its caption.
+class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ResultAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->property(kCaptionProperty).toString();
+        if (t == QAccessible::Value) return value();
+        return QAccessibleWidget::text(t);
+    }
+
+    // The read-only text: the value; nothing is selected, there is no caret.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return value().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
+private:
+    // "96.4 watt"; nothing for an empty result, whose unit alone would say nothing.
+    QString value() const {
+        const QString shown = static_cast<QLabel*>(widget())->text();
+        const QString unit = widget()->property(kUnitProperty).toString().trimmed();
+        if (shown.isEmpty() || unit.isEmpty()) return shown;
+        return shown + QLatin1Char(' ') + unit;
+    }
+};
+
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("torvik::qt::MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("QRadioButton")) return new OptionAccessible(static_cast<QRadioButton*>(object));
+    if (className == QLatin1String("QLabel") && object->property(kCaptionProperty).isValid())
+        return new ResultAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleInterfaces() {
+    // Qt asks the factory installed last first, before its own.
+    QAccessible::installFactory(interfaceFor);
+}
+
+void describeResult(QLabel* label, const QString& caption, const QString& unit) {
+    label->setProperty(kCaptionProperty, caption);
+    label->setProperty(kUnitProperty, unit);
+    // Qt may have made the label's interface already, as it was filled: make it anew.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label); made && !made->textInterface())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+}  // namespace torvik::qt
