@@ -55,7 +55,7 @@ test('start-up: the look of the window and every control in its start-up state',
     assert.equal(look.lines.length, 4);
 
     assert.deepEqual(look.keys.tabOrder[0], ['AMD', 'Intel', 'VIA', 'ComboTipe', 'TextBoxFrek', 'TextBoxVolt', 'Hitung']);
-    assert.deepEqual(look.keys.tabOrder[2], ['Refrigeran', 'KapDiameter', 'Hitung3']);
+    assert.deepEqual(look.keys.tabOrder[2], ['Refrigeran', 'KapDiameter', 'Picture1', 'Hitung3']);
     assert.equal(look.keys.enter.TextBoxFrek, 'Hitung');
     assert.equal(look.keys.enter.CaseTemp, 'Hitung2');
     assert.equal(look.keys.enter.Cek1, undefined, 'Enter on an option button presses nothing');
