@@ -34,6 +34,8 @@ std::string NumberToText(double value);
 // value)), without writing the text: value rounded to 15 significant digits.
 double RoundTo15Digits(double value);
 
+// Kept: the window's pattern: no leading zero, a point even without decimals ("53.",
+// ".5", "."), no "-" on a rounded zero.
 // Rounds half away from zero, on the 15-digit decimal form of the value, to the
 // decimals of a pattern such as "####.#", "###.#" or "####", and writes it without
 // leading zeros: 53.04 -> "53.", 0.46 -> ".5", 0.04 -> ".", 0.3 with "####" -> "".

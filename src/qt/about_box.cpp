@@ -23,7 +23,8 @@ AboutBox::AboutBox(Form2& model, QWidget* mainWindow)
     setSizeGripEnabled(false);
     setFont(fontFor(Font::Sans));
     setFixedSize(toPixels(Form2::kClientArea).size());
-    // A title of one blank: the platform would put the program's name into an empty one.
+    // Kept: a title of one blank, as the box has none; the platform would put the
+    // program's name into an empty one.
     setWindowTitle(QStringLiteral(" "));
     // Its name for a screen reader, which would otherwise read that blank.
     setAccessibleName(QString::fromUtf8(kAboutButtonName));

@@ -31,10 +31,8 @@
 namespace torvik::qt {
 namespace {
 
-// The width a label's size hint asks for, for a plain one-line label without frame,
-// margin or indent, as the labels are when they are adopted: its text's bounding
-// rectangle, which is all that QLabel measures for such a label (it lays the text
-// out three times to find its size hints). Any other widget: its size hint.
+// The width a plain one-line label's size hint asks for: its text's bounding rectangle,
+// measured once. Any other widget: its size hint.
 int captionWidth(QWidget* widget) {
     auto* label = qobject_cast<QLabel*>(widget);
     constexpr Qt::TextInteractionFlags kMadeInteractive =
@@ -144,16 +142,12 @@ QWidget* Binder::parentFor(const Control& control) const { return container(cont
 QRect Binder::adopt(QWidget* widget, const Control& control) {
     const Look& look = control.look();
     widget->setObjectName(QLatin1String(look.name));
-    // Made in its container (parentFor), a widget already has the window's font,
-    // Font::Sans: only the other fonts are set. A widget that changes font or parent
-    // after it is made does the work twice (a list then also builds its popup).
+    // Made in its container, a widget already has the window's font: only the other fonts are set.
     if (widget->parentWidget() != container(look.parent)) widget->setParent(container(look.parent));
     if (look.font != Font::Sans) widget->setFont(fontFor(look.font));
     QRect rect = toPixels(look.place);
-    // Plain captions may be wider in the substitute font than in the one they were
-    // laid out for: let them grow rather than clip, to the right, or to both sides
-    // for a centred one. An empty caption needs no room (and its font is then not
-    // loaded before it is shown).
+    // Captions may be wider in the substitute font: let them grow rather than clip (both
+    // ways when centred); an empty one needs no room.
     if (look.align != Align::Right && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) &&
         !widget->property("text").toString().isEmpty()) {
         const int missing = captionWidth(widget) - rect.width();
@@ -261,7 +255,7 @@ QWidget* Binder::operator()(TextBox& control) {
     edit->setAlignment(control.look().align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter);
     if (!control.userEditable()) {
-        // Only the program writes these boxes; a click hands the focus on.
+        // Kept: only the program writes these boxes (TE, TK); a click hands the focus on.
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
     }

@@ -7,10 +7,8 @@
 namespace torvik::qt {
 namespace {
 
-// The first of a family and its substitutes that is installed, or the family itself
-// when none is. Qt would find the same face through the substitutes, but only after a
-// fontconfig fallback search for every name it tries that is not installed, once per
-// font: asking for the installed name directly gives that face without the searches.
+// The first installed of a family and its substitutes, else the family: asking by the
+// installed name spares a fontconfig search per missing one.
 QString installedFamily(const QString& family) {
     const QStringList installed = QFontDatabase::families();
     for (const QString& name : QStringList{family} + QFont::substitutes(family))
@@ -46,10 +44,8 @@ void makeWindowFontTheDefault() {
     static bool made = false;
     if (made) return;
     made = true;
-    // The windows that take the application's font rather than their parent's keep
-    // the desktop's. Where the desktop gives fonts to kinds of widget (the class names
-    // that Qt asks the platform theme about), all is left as it is: setting the
-    // application's font would drop them.
+    // Left alone where the desktop gives fonts to kinds of widget: setting the
+    // application's font would drop them. Windows of their own keep the desktop's.
     static constexpr const char* kOwnWindows[] = {"QMessageBox", "QTipLabel", "QMenu"};
     static constexpr const char* kThemed[] = {
         "QMessageBox",   "QTipLabel",      "QMenu",          "QMenuBar",    "QMenuItem",   "QLabel",

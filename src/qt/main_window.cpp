@@ -15,7 +15,7 @@
 #include "qt/message_box.h"
 #include "window/window_tables.h"
 
-// The pictures are compiled into the static toolkit library, which must register them.
+// The pictures are compiled into the static torvik_qt library, which must register them.
 static void registerPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace torvik::qt {
@@ -75,10 +75,8 @@ void MainWindow::followAboutBox() {
 
 void MainWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    // The icon is for the window manager and the taskbar, not part of the window's
-    // own frame: it is drawn (seven sizes from its SVG) and set once the first frame
-    // is out, so that the window does not wait for it. The about box, a child window,
-    // shows it too.
+    // The icon is drawn and set once the first frame is out, so that the window does
+    // not wait for it; the about box shows it too.
     if (iconPending_) {
         iconPending_ = false;
         QMetaObject::invokeMethod(this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);

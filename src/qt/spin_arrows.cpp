@@ -7,7 +7,7 @@
 namespace torvik::qt {
 
 SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent) {
-    // The arrows never keep the focus: the page hands it on to the picture.
+    // Kept: the arrows never keep the focus: the page hands it on to the picture.
     setFocusPolicy(Qt::NoFocus);
 }
 
