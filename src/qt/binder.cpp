@@ -241,7 +241,13 @@ QWidget* Binder::operator()(Label& control) {
     }
     label->setText(QString::fromStdString(control.caption()));
     adopt(label, control);
-    control.watch([label, &control] { label->setText(QString::fromStdString(control.caption())); });
+    control.watch([label, &control] {
+        label->setText(QString::fromStdString(control.caption()));
+        // How a result came about: its tool tip, and for a screen reader its description.
+        const QString description = QString::fromStdString(control.description());
+        label->setToolTip(description);
+        label->setAccessibleDescription(description);
+    });
     return label;
 }
 
