@@ -35,6 +35,7 @@ MainWindow::MainWindow()
     Binder bind(this);
     form_->forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
+    footer_ = new FooterButtons(*form_, this, [this](const Control& control) { return widgetFor(control); });
 
     form_->window.watch([this] {
         if (!form_->window.visible()) {
@@ -49,6 +50,7 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() {
+    delete footer_;  // its windows and buttons, before the model they show
     // The widgets report to the model as they go (a picture losing the focus tells
     // Picture1): delete them while the model still exists.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;

@@ -74,8 +74,8 @@ public:
     explicit Svg(const ChartColours& colours) : c_(colours) {
         out_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(kChartWidth) + "\" height=\"" +
                Px(kChartHeight) + "\" viewBox=\"0 0 " + Px(kChartWidth) + " " + Px(kChartHeight) +
-               "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" fill=\"" +
-               c_.background + "\"/>\n";
+               "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"" + Px(kChartWidth) + "\" height=\"" +
+               Px(kChartHeight) + "\" fill=\"" + c_.background + "\"/>\n";
     }
     void text(double x, double y, const std::string& s, const char* anchor = "start", const char* colour = nullptr,
               const char* weight = "normal") {
@@ -111,7 +111,7 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     const double left = x0 + kLeft, right = x0 + kPanelWidth - kRight;
     const double top = y0 + kTop, bottom = y0 + kPanelHeight - kBottom;
     const bool temperature = row == 1;
-    svg.text(x0 + kPanelWidth / 2, y0 + 16, (temperature ? "Temperatur CPU, " : "Wattage, ") + curve.title, "middle",
+    svg.text(x0 + kPanelWidth / 2, y0 + 16, (temperature ? "Temperatur CPU " : "Wattage ") + curve.title, "middle",
              nullptr, "bold");
 
     std::string refusal = curve.refusal;

@@ -101,8 +101,8 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
     ChartCurve& byFrequency = chart.frequency;
     byVoltage.axis = "Voltase (V)", byVoltage.unit = "V", byVoltage.maximumCaption = "Voltase maksimum";
     byFrequency.axis = "Frekuensi (MHz)", byFrequency.unit = "MHz", byFrequency.maximumCaption = "Frekuensi maksimum";
-    byVoltage.title = "Terhadap voltase" + (f ? " (pada " + NumberToText(*f) + " MHz)" : std::string());
-    byFrequency.title = "Terhadap frekuensi" + (v ? " (pada " + NumberToText(*v) + " V)" : std::string());
+    byVoltage.title = "terhadap voltase" + (f ? " (pada " + NumberToText(*f) + " MHz)" : std::string());
+    byFrequency.title = "terhadap frekuensi" + (v ? " (pada " + NumberToText(*v) + " V)" : std::string());
     byVoltage.at = f, byFrequency.at = v;
 
     if (form.FrekDef.caption().empty() || form.VoltDef.caption().empty() || form.WattDef.caption().empty()) {

@@ -22,7 +22,7 @@ struct ChartPoint {
 };
 
 struct ChartCurve {
-    std::string title;            // "Terhadap voltase (pada 2300 MHz)"
+    std::string title;            // "terhadap voltase (pada 2300 MHz)"
     std::string axis;             // "Voltase (V)"
     std::string unit;             // "V"
     std::optional<double> at;     // the other input, kept: MHz for the voltage curve, V for the other

@@ -31,7 +31,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
         return table;
     }
     table.heading = "Untuk " + wattText + " W, TE " + teText + " \u00B0C, TK " + tkText +
-                    " \u00B0C; panjang kapiler 150\u2013500 cm direkomendasikan";
+                    " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan";
     const double wattOC = TextToNumber(wattText);
     const double te = TextToNumber(teText);
     const double tk = TextToNumber(tkText);

@@ -79,7 +79,7 @@ TEST_F(CompareTest, WithoutAWattageThereIsNothingToCompare) {
     EXPECT_EQ(CompareRefrigerants(form).refusal, table.refusal);
     showWattage("150");
     EXPECT_EQ(CompareRefrigerants(form).heading,
-              "Untuk 150 W, TE -23.3 \u00B0C, TK 35 \u00B0C; panjang kapiler 150\u2013500 cm direkomendasikan");
+              "Untuk 150 W, TE -23.3 \u00B0C, TK 35 \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan");
 }
 
 }  // namespace
