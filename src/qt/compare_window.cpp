@@ -85,6 +85,11 @@ void CompareWindow::refresh() {
         for (int d = 0; d < kDiameterCount; ++d) put(r, 4 + d, row.lengths[static_cast<std::size_t>(d)]);
     }
     table_->resizeColumnsToContents();
+    // The cell of the page's own picks is the current one.
+    if (table.pickedRefrigerant >= 0 && table.pickedDiameter >= 0)
+        table_->setCurrentCell(table.pickedRefrigerant, 4 + table.pickedDiameter);
+    else
+        table_->setCurrentCell(-1, -1);
 }
 
 void CompareWindow::closeEvent(QCloseEvent* event) {

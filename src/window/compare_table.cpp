@@ -26,6 +26,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
     const std::string& teText = form.TE.text();
     const std::string& tkText = form.TK.text();
     for (int r = 0; r < kRefrigerantCount; ++r) table.rows[r].refrigerant = kRefrigerantNames[r];
+    table.pickedRefrigerant = form.Refrigeran.selectedIndex();
+    table.pickedDiameter = form.KapDiameter.selectedIndex();
     if (!IsNumericText(wattText)) {
         table.refusal = kNoWattage;
         return table;

@@ -32,6 +32,8 @@ struct CompareTable {
     std::string refusal;  // no wattage to compare with
     std::string heading;  // what the table is for
     std::array<CompareRow, kRefrigerantCount> rows;
+    int pickedRefrigerant = -1;  // the page's picks, the cell that "HITUNG" shows; -1 for none
+    int pickedDiameter = -1;
 };
 
 // The column captions, in order: the refrigerant, BP, CC, PK and the four bores.

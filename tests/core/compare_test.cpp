@@ -25,6 +25,8 @@ TEST_F(CompareTest, ThePickedCellIsWhatHitung3Shows) {
                         const std::size_t before = messages.size();
                         form.Hitung3.click();
                         const CompareTable table = CompareRefrigerants(form);
+                        ASSERT_EQ(table.pickedRefrigerant, r);
+                        ASSERT_EQ(table.pickedDiameter, d);
                         const CompareRow& row = table.rows[r];
                         const CompareCell& cell = row.lengths[d];
                         const std::string where = std::string(watt) + " W, " + row.refrigerant + ", bore " +

@@ -140,6 +140,7 @@ private slots:
         QVERIFY(compare && compare->isVisible());
         auto* table = widget<QTableWidget>(*compare, "BandingkanTabel");
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("R-22"));
+        QCOMPARE(table->currentItem(), table->item(0, 5));  // R-22, 0.7 mm: the page's picks
         QCOMPARE(table->item(0, 1)->text(), widget<QLabel>(window, "BP")->text());
         QCOMPARE(table->item(0, 5)->text(), widget<QLabel>(window, "PanjangKap")->text() + QStringLiteral(" cm"));
         QCOMPARE(table->item(0, 5)->toolTip(), widget<QLabel>(window, "PanjangKap")->toolTip());
