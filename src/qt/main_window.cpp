@@ -50,7 +50,7 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() {
-    delete footer_;  // its windows and buttons, before the model they show
+    delete footer_;  // and with it the windows it opened, before the model they show
     // The widgets report to the model as they go (a picture losing the focus tells
     // Picture1): delete them while the model still exists.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
