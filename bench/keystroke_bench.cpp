@@ -7,12 +7,13 @@
 //
 //   torvik_keystroke_bench [keystrokes per case, default 2000]
 //
-// Two cases, each alternating "0" and Backspace so that every keystroke changes the
+// Three cases, each alternating "0" and Backspace so that every keystroke changes the
 // text ("5000" <-> "50000"):
 //   typing           nothing to empty: only the edit repaints;
 //   clearing-results before each keystroke (not timed) Hitung is pressed and every
 //                    later result label written, so the keystroke empties seven labels
-//                    and WattOC repaints on the page in front.
+//                    and WattOC repaints on the page in front;
+//   chart-open       "Grafik" is open: the clock stops once its chart has repainted too.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -117,9 +118,12 @@ int main(int argc, char* argv[]) {
     settle();
 
     // One keystroke: "0" after "5000", Backspace after "50000". Returns microseconds.
+    QWidget* chart = nullptr;  // the chart's canvas, once "Grafik" is open
     auto keystroke = [&](bool expectLabel) {
         const int editPaints = paints.count(edit);
         const int labelPaints = paints.count(wattOC);
+        const int chartPaints = chart ? paints.count(chart) : 0;
+        auto chartDone = [&] { return !chart || paints.count(chart) > chartPaints; };
         const bool append = edit->text() == QLatin1String("5000");
         const auto start = Clock::now();
         if (append)
@@ -127,11 +131,12 @@ int main(int argc, char* argv[]) {
         else
             sendKey(edit, Qt::Key_Backspace, QString());
         for (int i = 0; i < 10000; ++i) {
-            if (paints.count(edit) > editPaints && (!expectLabel || paints.count(wattOC) > labelPaints)) break;
+            if (paints.count(edit) > editPaints && (!expectLabel || paints.count(wattOC) > labelPaints) && chartDone())
+                break;
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
         const auto stop = Clock::now();
-        if (paints.count(edit) == editPaints || (expectLabel && paints.count(wattOC) == labelPaints))
+        if (paints.count(edit) == editPaints || (expectLabel && paints.count(wattOC) == labelPaints) || !chartDone())
             fail("a keystroke was never repainted");
         if (form.TextBoxFrek.text() != (append ? "50000" : "5000")) fail("the keystroke did not reach the model");
         return std::chrono::duration<double, std::micro>(stop - start).count();
@@ -150,7 +155,17 @@ int main(int argc, char* argv[]) {
         settle();
     };
 
-    for (const bool clearing : {false, true}) {
+    for (const int run : {0, 1, 2}) {
+        const bool clearing = run == 1;
+        if (run == 2) {
+            window.footer().extras().Grafik.click();
+            chart = window.findChild<QWidget*>(QStringLiteral("GrafikGambar"));
+            if (!chart) fail("the chart did not open");
+            paints.watch(chart);
+            window.activateWindow();
+            edit->setFocus(Qt::OtherFocusReason);
+            settle();
+        }
         std::vector<double> times;
         times.reserve(static_cast<std::size_t>(keystrokes));
         double first = 0;
@@ -162,7 +177,7 @@ int main(int argc, char* argv[]) {
             if (i >= warmUp) times.push_back(us);
             if (!clearing) settle();
         }
-        print(clearing ? "clearing-results" : "typing", summarise(times, first), times.size());
+        print(run == 2 ? "chart-open" : clearing ? "clearing-results" : "typing", summarise(times, first), times.size());
     }
     std::printf("platform %s; one 60 Hz frame is 16667 us\n", qPrintable(QGuiApplication::platformName()));
     return 0;

@@ -1,20 +1,14 @@
 #include "cpu/cpu_page.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "cpu/cpu_table.h"
-#include "cpu/overclock_watts.h"
+#include "cpu/overclock_wattage.h"
 #include "numbers/number_text.h"
 
 namespace torvik::cpu {
 namespace {
-
-constexpr const char* kFrequencyTitle = "Frekuensi CPU Error";
-constexpr const char* kVoltageTitle = "Voltase CPU Error";
-constexpr const char* kTooLargeTitle = "Wattage Overclock Error";
-constexpr const char* kTooLargeText =
-    "Nilai frekuensi atau voltase overclock terlalu besar, wattage overclock tidak dapat dihitung";
 
 // The options in the order AMD, Intel, VIA: the vendor's own chosen, the others not.
 void chooseVendorOption(CpuPage& page, CpuVendor vendor) {
@@ -74,35 +68,21 @@ void overclockInputChange(CpuPage& page) {
 
 void hitungClick(CpuPage& page) {
     const std::string& frequencyText = page.TextBoxFrek.text();
-    if (!IsNumericText(frequencyText)) {
-        page.showMessage("Masukkan hanya nilai angka pada frekuensi overclock CPU", kFrequencyTitle);
-        return;
-    }
-    const double frequency = TextToNumber(frequencyText);
-    if (!(frequency > 0)) {
-        page.showMessage("Masukkan hanya nilai positif pada frekuensi overclock CPU", kFrequencyTitle);
-        return;
-    }
     const std::string& voltageText = page.TextBoxVolt.text();
-    if (!IsNumericText(voltageText)) {
-        page.showMessage("Masukkan hanya nilai angka pada voltase overclock CPU", kVoltageTitle);
+    std::optional<Refusal> refusal = CheckFrequencyText(frequencyText);
+    if (!refusal) refusal = CheckVoltageText(voltageText);
+    if (refusal) {
+        page.showMessage(refusal->text, refusal->title);
         return;
     }
-    const double voltage = TextToNumber(voltageText);
-    if (!(voltage > 0)) {
-        page.showMessage("Masukkan hanya nilai positif pada voltase overclock CPU", kVoltageTitle);
+    const WattageShown shown =
+        ShowOverclockWatts(TextToNumber(frequencyText), TextToNumber(voltageText), TextToNumber(page.FrekDef.caption()),
+                           TextToNumber(page.VoltDef.caption()), TextToNumber(page.WattDef.caption()));
+    if (shown.refusal) {
+        page.showMessage(shown.refusal->text, shown.refusal->title);
         return;
     }
-
-    const double watts = OverclockWatts(frequency, voltage, TextToNumber(page.FrekDef.caption()),
-                                        TextToNumber(page.VoltDef.caption()), TextToNumber(page.WattDef.caption()));
-    // A power beyond a double's range is refused rather than shown.
-    if (!std::isfinite(watts)) {
-        page.showMessage(kTooLargeText, kTooLargeTitle);
-        return;
-    }
-    // Kept: the one-decimal form of the power's 15-digit text, not of the power; below 0.05 W it is ".".
-    page.WattOC.setCaption(FormatPattern(RoundTo15Digits(watts), "####.#"));
+    page.WattOC.setCaption(shown.text, shown.explanation);
 }
 
 }  // namespace

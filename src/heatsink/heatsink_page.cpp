@@ -1,10 +1,7 @@
 #include "heatsink/heatsink_page.h"
 
-#include <cmath>
-#include <iterator>
 #include <string>
 
-#include "heatsink/cpu_temperature.h"
 #include "heatsink/heatsink_mode.h"
 #include "heatsink/heatsink_table.h"
 #include "numbers/number_text.h"
@@ -13,13 +10,6 @@ namespace torvik::heatsink {
 namespace {
 
 constexpr const char* kWattageTitle = "CPU Wattage Error";
-constexpr const char* kBrandTitle = "Merk Heatsink Fan Error";
-constexpr const char* kCustomTitle = "Konstanta C/W Error";
-constexpr const char* kDefaultTemperatureTitle = "Temperatur CPU Default Error";
-constexpr const char* kCaseTemperatureTitle = "Temperatur Ruang/Case Error";
-constexpr const char* kTooLargeTitle = "Temperatur CPU Error";
-constexpr const char* kTooLargeText =
-    "Nilai temperatur atau konstanta C/W terlalu besar, temperatur CPU tidak dapat dihitung";
 
 // The input of the chosen mode has the window background, the others the button face.
 BackColour roleFor(bool inUse) { return inUse ? BackColour::Window : BackColour::ButtonFace; }
@@ -91,79 +81,25 @@ void hitungClick(HeatsinkPage& page) {
         page.showMessage("Hitung wattage CPU (overclock) terlebih dahulu di tab CPU", kWattageTitle);
         return;
     }
-
-    const HeatsinkMode mode = chosenMode(page);
-    const std::string& caseText = page.CaseTemp.text();
-    const bool caseIsNumber = IsNumericText(caseText);
-    const double caseTemperature = caseIsNumber ? TextToNumber(caseText) : 0;
-    auto refuseCaseTemperature = [&page] {
-        page.showMessage("Masukkan hanya nilai angka pada temperatur ruang/case", kCaseTemperatureTitle);
-    };
-    double cw = 0;  // degrees Celsius per watt, set by the chosen mode's step
-
-    if (mode == HeatsinkMode::ByBrand) {
-        const int index = page.MerkHSF.selectedIndex();
-        if (index < 0 || index >= static_cast<int>(std::size(kHeatsinks))) {
-            page.showMessage("Pilih merk Heatsink Fan terlebih dahulu", kBrandTitle);
-            return;
-        }
-        cw = kHeatsinks[static_cast<std::size_t>(index)].ThermalResistance;
-    }
-
-    if (mode == HeatsinkMode::Custom) {
-        const std::string& customText = page.CWHSF.text();
-        if (!IsNumericText(customText)) {
-            page.showMessage("Masukkan hanya nilai angka pada konstanta C/W Heatsink Fan custom", kCustomTitle);
-            return;
-        }
-        cw = TextToNumber(customText);
-        if (cw <= 0) {
-            page.showMessage(
-                "Heatsink Fan bukan generator daya Seebeck untuk pendingin subzero! Masukkan nilai positif pada "
-                "konstanta C/W",
-                kCustomTitle);
-            return;
-        }
-    }
-
-    if (mode == HeatsinkMode::FromDefaultTemperature) {
-        const std::string& defaultText = page.DefTemp.text();
-        if (!IsNumericText(defaultText)) {
-            page.showMessage("Masukkan hanya nilai angka pada temperatur CPU (default)", kDefaultTemperatureTitle);
-            return;
-        }
-        // Kept: this mode checks the case temperature before its own comparison, the others after their step.
-        if (!caseIsNumber) {
-            refuseCaseTemperature();
-            return;
-        }
-        const double defaultTemperature = TextToNumber(defaultText);
-        if (defaultTemperature < caseTemperature) {
-            page.showMessage(
-                "Heatsink Fan bukan pendingin subzero/evaporatif yang memungkinkan temperatur CPU lebih rendah dari "
-                "temperatur ruang/case",
-                kDefaultTemperatureTitle);
-            return;
-        }
-        cw = ThermalResistanceFromDefault(defaultTemperature, caseTemperature, TextToNumber(page.WattDef.caption()));
-    }
-
-    if (!caseIsNumber) {
-        refuseCaseTemperature();
+    const Cooling cooling = ResolveCooling(CoolerInputsOf(page));
+    if (cooling.refusal) {
+        page.showMessage(cooling.refusal->text, cooling.refusal->title);
         return;
     }
-
-    const double temperature = CpuTemperature(TextToNumber(wattageText), cw, caseTemperature);
-    // A temperature beyond a double's range, or not a number at all, is refused.
-    if (!std::isfinite(temperature)) {
-        page.showMessage(kTooLargeText, kTooLargeTitle);
+    const TemperatureShown shown = ShowCpuTemperature(TextToNumber(wattageText), cooling);
+    if (shown.refusal) {
+        page.showMessage(shown.refusal->text, shown.refusal->title);
         return;
     }
-    // Kept: the one-decimal form of the temperature's 15-digit text, as WattOC is written.
-    page.OCTemp.setCaption(FormatPattern(RoundTo15Digits(temperature), "####.#"));
+    page.OCTemp.setCaption(shown.text, shown.explanation);
 }
 
 }  // namespace
+
+CoolerInputs CoolerInputsOf(const HeatsinkPage& page) {
+    return {chosenMode(page),         page.MerkHSF.selectedIndex(), page.CWHSF.text(), page.DefTemp.text(),
+            page.CaseTemp.text(), page.WattDef.caption()};
+}
 
 void wattageCleared(HeatsinkPage& page) { page.OCTemp.setCaption(""); }
 

@@ -2,6 +2,7 @@
 // The heatsink page: the cooler catalogue, the three input modes, and the CPU
 // temperature at the overclock wattage.
 
+#include "heatsink/overclock_temperature.h"
 #include "model/controls.h"
 #include "model/message.h"
 
@@ -25,6 +26,9 @@ struct HeatsinkPage {
 
 // Connects the page's handlers to its controls; the page must outlive them.
 void wire(HeatsinkPage& page);
+
+// The page's inputs as shown, for the views that compute as Hitung2 would.
+CoolerInputs CoolerInputsOf(const HeatsinkPage& page);
 
 // WattOC was emptied: empties the temperature computed from it.
 void wattageCleared(HeatsinkPage& page);

@@ -86,9 +86,11 @@ void TextBox::setBackground(BackColour colour) {
     notify();
 }
 
-void Label::setCaption(std::string_view caption) {
-    if (caption_ == caption) return;
+void Label::setCaption(std::string_view caption, std::string_view description) {
+    if (caption_ == caption && description_ == (caption.empty() ? std::string_view() : description)) return;
     caption_.assign(caption);
+    // An empty result explains nothing.
+    description_.assign(caption.empty() ? std::string_view() : description);
     notify();
 }
 

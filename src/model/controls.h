@@ -32,10 +32,14 @@ public:
 
     // The one watcher, called after every change of the control's shown state.
     void watch(Handler watcher) { watcher_ = std::move(watcher); }
+    // A watcher shared by every control of a window, called after the control's own:
+    // the views that follow the whole window (a chart, a comparison) hang on it.
+    void watchWindow(const Handler* windowWatcher) { windowWatcher_ = windowWatcher; }
 
 protected:
     void notify() const {
         if (watcher_) watcher_();
+        if (windowWatcher_ && *windowWatcher_) (*windowWatcher_)();
     }
     static void raise(const Handler& handler) {
         if (handler) handler();
@@ -44,6 +48,7 @@ protected:
 private:
     Look look_;
     Handler watcher_;
+    const Handler* windowWatcher_ = nullptr;
 };
 
 class OptionButton;
@@ -173,10 +178,16 @@ public:
     explicit Label(const Look& look) : Control(look), caption_(look.caption) {}
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string_view caption);
+    // How a result came about, written with it; empty for a plain caption.
+    const std::string& description() const { return description_; }
+    // A caption without a description: any description it had is emptied with it.
+    void setCaption(std::string_view caption) { setCaption(caption, {}); }
+    // A result and how it came about, in one change; an empty caption keeps no description.
+    void setCaption(std::string_view caption, std::string_view description);
 
 private:
     std::string caption_;
+    std::string description_;
 };
 
 class PushButton : public Control {

@@ -489,4 +489,15 @@ std::string FormatPattern(double value, std::string_view pattern) {
     return out;
 }
 
+std::string DecimalText(double value, int decimals) {
+    std::string pattern = "####.";
+    pattern.append(static_cast<std::size_t>(std::clamp(decimals, 0, 15)), '#');
+    std::string text = FormatPattern(value, pattern);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == digits) return text.empty() && !std::isfinite(value) ? std::string() : "0";
+    if (text[digits] == '.') text.insert(digits, 1, '0');
+    return text;
+}
+
 }  // namespace torvik

@@ -44,4 +44,9 @@ double RoundTo15Digits(double value);
 // "####.#" gives "."). An infinity or NaN gives the empty text.
 std::string FormatPattern(double value, std::string_view pattern);
 
+// The number as a reader writes it, for the texts that explain a result: FormatPattern
+// with up to `decimals` decimals (at most 15), with a zero before a bare point and no
+// trailing point: 0.1685 -> "0.1685", 48 -> "48", -0.5 -> "-0.5", 0.00001 -> "0".
+std::string DecimalText(double value, int decimals);
+
 }  // namespace torvik

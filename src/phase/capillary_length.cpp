@@ -1,6 +1,8 @@
 #include "phase/capillary_length.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "numbers/number_text.h"
 
@@ -14,17 +16,23 @@ constexpr double kLongestAdvised = 500;
 
 }  // namespace
 
-double LengthAtTe(const CapillaryBand& band, double heatLoad, BackPressureClass side, double te) {
+LoadLengths LengthsAtLoad(const CapillaryBand& band, double heatLoad) {
     const double loadMin = band.LoadMin;
     const double loadSpan = band.LoadMax - loadMin;
     const double minCold = band.LengthMinLoadCold;
     const double minWarm = band.LengthMinLoadWarm;
-    const double lengthCold = minCold - ((heatLoad - loadMin) * (minCold - band.LengthMaxLoadCold)) / loadSpan;
-    const double lengthWarm = minWarm - ((heatLoad - loadMin) * (minWarm - band.LengthMaxLoadWarm)) / loadSpan;
+    return {minCold - ((heatLoad - loadMin) * (minCold - band.LengthMaxLoadCold)) / loadSpan,
+            minWarm - ((heatLoad - loadMin) * (minWarm - band.LengthMaxLoadWarm)) / loadSpan};
+}
 
+double LengthAtTe(const LoadLengths& lengths, BackPressureClass side, double te) {
     const TeReference reference = TeReferenceOf(side);
     // Kept: a TE beyond the two references extends the straight line; it is not clamped.
-    return lengthWarm - ((reference.Warm - te) * (lengthWarm - lengthCold)) / reference.Span;
+    return lengths.Warm - ((reference.Warm - te) * (lengths.Warm - lengths.Cold)) / reference.Span;
+}
+
+double LengthAtTe(const CapillaryBand& band, double heatLoad, BackPressureClass side, double te) {
+    return LengthAtTe(LengthsAtLoad(band, heatLoad), side, te);
 }
 
 double ScaleToDiameter(double length, double refDiameter, double diameter) {
@@ -32,20 +40,25 @@ double ScaleToDiameter(double length, double refDiameter, double diameter) {
     return length * std::pow(ratio, kDiameterExponent);
 }
 
+int CondensingSteps(double tk) {
+    // Kept: the test compares TK itself with 45 °C, the count uses it rounded (45.3 makes no step).
+    const int n = static_cast<int>(TextToNumber(FormatPattern(tk, "####")));
+    if (tk > kReferenceTk) return std::max(n - kReferenceTk, 0);
+    if (tk < kReferenceTk) return -std::max(kReferenceTk - n, 0);
+    return 0;
+}
+
 double CorrectForCondensing(double length, double tk) {
     // Kept: each step reads the 15-digit text of the length back and writes it again.
     double shown = RoundTo15Digits(length);
-    // Kept: the test is on TK, the count on TK rounded to whole degrees, so 45.3 passes and makes no step.
-    const int n = static_cast<int>(TextToNumber(FormatPattern(tk, "####")));
-    if (tk > kReferenceTk)
-        for (int i = 0; i < n - kReferenceTk; ++i) shown = RoundTo15Digits(shown * kStepFactor);
-    if (tk < kReferenceTk)
-        for (int i = 0; i < kReferenceTk - n; ++i) shown = RoundTo15Digits(shown / kStepFactor);
+    const int steps = CondensingSteps(tk);
+    for (int i = 0; i < steps; ++i) shown = RoundTo15Digits(shown * kStepFactor);
+    for (int i = 0; i < -steps; ++i) shown = RoundTo15Digits(shown / kStepFactor);
     return shown;
 }
 
 CapillaryLengthShown ShowLength(double length) {
-    CapillaryLengthShown shown{FormatPattern(length, "####"), ""};
+    CapillaryLengthShown shown{FormatPattern(length, "####"), "", ""};
     // Kept: the advice judges the whole centimetres shown (149.6 shows "150" and no advice).
     const double cm = TextToNumber(shown.Length);
     if (cm < kShortestAdvised) shown.Advice = kTooShortAdvice;
@@ -55,9 +68,36 @@ CapillaryLengthShown ShowLength(double length) {
 
 CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad, BackPressureClass side, double te,
                                      double tk, double diameter) {
-    const double atRefDiameter = LengthAtTe(band, heatLoad, side, te);
+    const LoadLengths atLoad = LengthsAtLoad(band, heatLoad);
+    const double atRefDiameter = LengthAtTe(atLoad, side, te);
     const double length = ScaleToDiameter(atRefDiameter, band.RefDiameter, diameter);
-    return ShowLength(CorrectForCondensing(length, tk));
+    const double corrected = CorrectForCondensing(length, tk);
+    CapillaryLengthShown shown = ShowLength(corrected);
+
+    const TeReference reference = TeReferenceOf(side);
+    const std::string cold = NumberToText(reference.Warm - reference.Span) + " \u00B0C";
+    const std::string warm = NumberToText(reference.Warm) + " \u00B0C";
+    auto cm = [](double value) { return DecimalText(value, 3) + " cm"; };
+    std::string& out = shown.Explanation;
+    out = "Pita beban " + NumberToText(band.LoadMin) + "\u2013" + NumberToText(band.LoadMax) + " (TE " + cold + " / " +
+          warm + "): " + NumberToText(band.LengthMinLoadCold) + " / " + NumberToText(band.LengthMinLoadWarm) +
+          " cm pada beban " + NumberToText(band.LoadMin) + ", " + NumberToText(band.LengthMaxLoadCold) + " / " +
+          NumberToText(band.LengthMaxLoadWarm) + " cm pada beban " + NumberToText(band.LoadMax) + ", diameter " +
+          DecimalText(band.RefDiameter, 3) + " mm\n";
+    out += "Interpolasi beban " + DecimalText(heatLoad, 3) + ": " + cm(atLoad.Cold) + " pada TE " + cold + ", " +
+           cm(atLoad.Warm) + " pada TE " + warm + "\n";
+    out += "Interpolasi TE " + NumberToText(te) + " \u00B0C: " + cm(atRefDiameter) + "\n";
+    out += "Diameter " + DecimalText(diameter, 3) + " mm: \u00D7 (" + DecimalText(diameter, 3) + " / " +
+           DecimalText(band.RefDiameter, 3) + ")^" + NumberToText(kDiameterExponent) + " = " + cm(length) + "\n";
+    const int steps = CondensingSteps(tk);
+    out += "TK " + NumberToText(tk) + " \u00B0C: ";
+    if (steps == 0)
+        out += "tanpa koreksi";
+    else
+        out += NumberToText(steps > 0 ? steps : -steps) + " langkah " + (steps > 0 ? "\u00D7 " : "\u00F7 ") +
+               NumberToText(kStepFactor) + " = " + cm(corrected);
+    out += ", dibulatkan " + shown.Length + " cm";
+    return shown;
 }
 
 }  // namespace torvik

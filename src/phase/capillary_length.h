@@ -24,8 +24,18 @@ constexpr TeReference TeReferenceOf(BackPressureClass side) {
 inline constexpr const char* kTooShortAdvice = "Panjang kapiler diluar rekomendasi, gunakan diameter yang lebih besar";
 inline constexpr const char* kTooLongAdvice = "Panjang kapiler diluar rekomendasi, gunakan diameter yang lebih kecil";
 
-// Length (cm) at heatLoad and te for the band's own bore: straight lines between the
-// band's load edges and then through the side's two reference TEs, not clamped.
+// The band's lengths (cm) at heatLoad, on a straight line between its load edges: at
+// the side's cold and at its warm reference TE.
+struct LoadLengths {
+    double Cold;
+    double Warm;
+};
+LoadLengths LengthsAtLoad(const CapillaryBand& band, double heatLoad);
+
+// The length (cm) at te on the straight line through the side's two reference TEs, not clamped.
+double LengthAtTe(const LoadLengths& lengths, BackPressureClass side, double te);
+
+// Length (cm) at heatLoad and te for the band's own bore: both lines above.
 double LengthAtTe(const CapillaryBand& band, double heatLoad, BackPressureClass side, double te);
 
 // The length rescaled from refDiameter to diameter with the bore's power 5.4.
@@ -37,10 +47,15 @@ double ScaleToDiameter(double length, double refDiameter, double diameter);
 // step, as its text reads back.
 double CorrectForCondensing(double length, double tk);
 
+// The steps of CorrectForCondensing: n - 45 for TK above 45 °C (x 1.02 each), 45 - n
+// below it (/ 1.02 each, given negative), n being TK rounded to a whole degree.
+int CondensingSteps(double tk);
+
 // What PanjangKap and Pesan3 show.
 struct CapillaryLengthShown {
     std::string Length;  // whole centimetres
     std::string Advice;  // empty inside 150 to 500 cm
+    std::string Explanation;  // the steps that led to Length, one a line
 };
 
 // The length as whole centimetres, and the advice judged on that shown number.

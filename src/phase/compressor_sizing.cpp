@@ -12,16 +12,17 @@ double CopDivisorAt(std::span<const CopBand> bands, double te) {
     return 0;
 }
 
-double CompressorPower(const RefrigerantSizing& refrigerant, double wattOC, double te, double tk) {
+CompressorSteps CompressorPowerSteps(const RefrigerantSizing& refrigerant, double wattOC, double te, double tk) {
     double power = 0;
     const double divisor = CopDivisorAt(refrigerant.CopBands, te);
     if (divisor != 0) power = wattOC / divisor;
+    const double uncorrected = power;
 
     // Two branches, as the window computes them: the single factor 1 + k (tk - 45) can round differently.
     const double k = refrigerant.K;
     if (tk > kReferenceTk) power = power + power * ((tk - kReferenceTk) * k);
     if (tk < kReferenceTk) power = power - power * ((kReferenceTk - tk) * k);
-    return power;
+    return {divisor, uncorrected, power};
 }
 
 const char* MotorSizeText(double compressorPK) {

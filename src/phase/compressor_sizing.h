@@ -15,9 +15,20 @@ constexpr double HeatLoad(double wattOC) { return wattOC * 3.6 / 4.12; }
 // allows for a refrigerant lies in one of its bands).
 double CopDivisorAt(std::span<const CopBand> bands, double te);
 
+// The steps of CompressorPower: the divisor at te, the power before and after the
+// condensing-temperature correction.
+struct CompressorSteps {
+    double Divisor;
+    double Uncorrected;
+    double Power;
+};
+CompressorSteps CompressorPowerSteps(const RefrigerantSizing& refrigerant, double wattOC, double te, double tk);
+
 // CompressorPower in W: WattOC / divisor at te, then corrected by the refrigerant's
 // coefficient per °C that tk lies above or below 45 °C. Stays 0 when no band holds te.
-double CompressorPower(const RefrigerantSizing& refrigerant, double wattOC, double te, double tk);
+inline double CompressorPower(const RefrigerantSizing& refrigerant, double wattOC, double te, double tk) {
+    return CompressorPowerSteps(refrigerant, wattOC, te, tk).Power;
+}
 
 // The PK text for a motor size of compressorPK (upper bounds included).
 const char* MotorSizeText(double compressorPK);

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "phase/capillary_database.h"
-#include "phase/capillary_length.h"
-#include "phase/compressor_sizing.h"
+#include "phase/phase_sizing.h"
 #include "phase/refrigerant.h"
 #include "phase/refrigerant_sizing.h"
 #include "phase/spin_temperatures.h"
@@ -17,7 +15,6 @@ namespace {
 
 constexpr const char* kNoWattageText = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
 constexpr const char* kNoWattageTitle = "Wattage CPU Error";
-constexpr const char* kNoBandText = "Beban panas diluar database kapiler, panjang kapiler tidak dapat dihitung";
 
 // The spin value that every refrigerant pick returns to, and its TE.
 constexpr int kStartSpinValue = 6;
@@ -71,46 +68,19 @@ void hitung3Click(PhasePage& page) {
         page.showMessage(kNoWattageText, kNoWattageTitle);
         return;
     }
-    const double wattOC = TextToNumber(wattText);
-    const double heatLoad = HeatLoad(wattOC);
-
-    const auto refrigerant = static_cast<Refrigerant>(page.Refrigeran.selectedIndex());
-    const RefrigerantSizing& sizing = SizingOf(refrigerant);
-    const double te = TextToNumber(page.TE.text());
-    const double tk = TextToNumber(page.TK.text());
-
-    const double compressorPower = CompressorPower(sizing, wattOC, te, tk);
-    const double compressorPK = compressorPower / kWattPerPk;
+    const PhaseShown shown = SizePhaseCooler({static_cast<Refrigerant>(page.Refrigeran.selectedIndex()),
+                                              TextToNumber(wattText), TextToNumber(page.TE.text()),
+                                              TextToNumber(page.TK.text()), page.KapDiameter.selectedIndex()});
     // Kept: the motor size stays shown even when the range check below refuses the wattage.
-    page.PK.setCaption(MotorSizeText(compressorPK));
-
-    if (wattOC < sizing.MinWatt || wattOC > sizing.MaxWatt) {
-        page.showMessage(sizing.RangeText, sizing.RangeTitle);
+    page.PK.setCaption(shown.pk.text, shown.pk.explanation);
+    if (shown.refusal) {
+        page.showMessage(shown.refusal->text, shown.refusal->title);
         return;
     }
-
-    const BackPressureClass side = BackPressureClassFor(te);
-    if (side == BackPressureClass::Lbp) {
-        page.BP.setCaption("LBP");
-        page.CC.setCaption(sizing.CcLbp);
-    } else {
-        page.BP.setCaption("HBP/MBP");
-        page.CC.setCaption(sizing.CcHbpMbp);
-    }
-
-    // Two loads inside the accepted wattages lie outside the database (R-12 at 80.0 and
-    // 80.1 W, R-404a HBP/MBP above 320 load): no length can be given for them.
-    const CapillaryBand* band = FindCapillaryBand(refrigerant, side, heatLoad);
-    if (band == nullptr) {
-        page.PanjangKap.setCaption("");
-        page.Pesan3.setCaption(kNoBandText);
-        return;
-    }
-
-    const double diameter = CapillaryDiameter(page.KapDiameter.selectedIndex());
-    const CapillaryLengthShown shown = CapillaryLength(*band, heatLoad, side, te, tk, diameter);
-    page.PanjangKap.setCaption(shown.Length);
-    page.Pesan3.setCaption(shown.Advice);
+    page.BP.setCaption(shown.bp.text, shown.bp.explanation);
+    page.CC.setCaption(shown.cc.text, shown.cc.explanation);
+    page.PanjangKap.setCaption(shown.length.text, shown.length.explanation);
+    page.Pesan3.setCaption(shown.advice);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace torvik {
 enum class Refrigerant { R22, R12, R404a, R134a };
 inline constexpr int kRefrigerantCount = 4;
 
+// The short names, as the range messages and the explanations write them.
+inline constexpr const char* kRefrigerantNames[kRefrigerantCount] = {"R-22", "R-12", "R-404a", "R-134a"};
+
 enum class BackPressureClass { Lbp, HbpMbp };
 
 // Evaporator temperatures at or below this (°C) take the low-back-pressure side, for

@@ -302,7 +302,9 @@ QWidget* Binder::operator()(Label& control) {
         else
             shown->setGeometry(rect);
     });
-    auto sync = [shown, &control] { shown->showText(QString::fromStdString(control.caption())); };
+    auto sync = [shown, &control] {
+        shown->showText(QString::fromStdString(control.caption()), QString::fromStdString(control.description()));
+    };
     control.watch(sync);
     if (!control.caption().empty()) sync();
     return shown;

@@ -42,6 +42,7 @@ MainWindow::MainWindow()
     Binder bind(this, std::move(results));
     form_->forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
+    footer_ = new FooterButtons(*form_, this, [this](const Control& control) { return widgetFor(control); });
 
     form_->window.watch([this] {
         if (!form_->window.visible()) {
@@ -56,6 +57,7 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() {
+    delete footer_;  // and with it the windows it opened, before the model they show
     // The widgets report to the model as they go (a picture losing the focus tells
     // Picture1): delete them while the model still exists.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;

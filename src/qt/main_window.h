@@ -8,6 +8,7 @@
 
 #include "window/form1.h"
 #include "qt/about_box.h"
+#include "qt/footer_buttons.h"
 
 namespace torvik::qt {
 
@@ -23,6 +24,8 @@ public:
     QWidget* widgetFor(const Control& control) const { return widgets_.value(&control); }
     // The about box's window; null while the model has no about box.
     AboutBox* aboutBox() const { return aboutBox_; }
+    // The footer's extra buttons and the windows they open.
+    FooterButtons& footer() { return *footer_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,6 +39,7 @@ private:
     std::unique_ptr<Form1> form_;
     QHash<const Control*, QWidget*> widgets_;
     QPointer<AboutBox> aboutBox_;
+    FooterButtons* footer_ = nullptr;
     bool iconPending_ = true;
 };
 

@@ -66,13 +66,14 @@ ResultLabel::Room ResultLabel::measureRoom() const {
     return {std::max(0, at.left() - left), std::max(0, right - at.right())};
 }
 
-void ResultLabel::showText(const QString& text) {
+void ResultLabel::showText(const QString& text, const QString& explanation) {
     setText(text);
+    setAccessibleDescription(explanation);
     if (wordWrap()) {
         // Wraps within its place; should a font need more lines than the place holds,
         // the whole text is at hand as the tool tip.
         const QRect needed = fontMetrics().boundingRect(contentsRect(), Qt::TextWordWrap, text);
-        setToolTip(needed.height() > contentsRect().height() ? text : QString());
+        setToolTip(needed.height() > contentsRect().height() ? text : explanation);
         return;
     }
     int left = 0;
@@ -92,7 +93,11 @@ void ResultLabel::showText(const QString& text) {
                 shortened_ = shortened(fontMetrics(), text, place_.width() + left + right);
         }
     }
-    setToolTip(shortened_.isEmpty() ? QString() : text);
+    // How the result came about, after the whole text when the label had to shorten it.
+    if (shortened_.isEmpty())
+        setToolTip(explanation);
+    else
+        setToolTip(explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation);
     if (left != grownLeft_ || right != grownRight_) {
         grownLeft_ = left;
         grownRight_ = right;

@@ -3,8 +3,8 @@
 // label's place takes the free room beside it in its container (to the left of a
 // right-aligned label, to the right of a left-aligned one), never closer to another
 // control or caption than a small gap; a text that still does not fit is drawn with
-// "…" where digits are left out. The label's text, tool tip and selection stay the
-// whole text. A word-wrapped label keeps its place and wraps within it (with its
+// "…" where digits are left out. The label's text and selection stay the whole text,
+// and so does its tool tip then. A word-wrapped label keeps its place and wraps within it (with its
 // whole text as tool tip should it need more lines than the place holds).
 
 #include <QLabel>
@@ -25,8 +25,9 @@ public:
 
     // The label's place, as `placer` takes it; the label stands there now.
     void setPlace(const QRect& place, Placer placer);
-    // Shows a new text: whole, in more room, or shortened.
-    void showText(const QString& text);
+    // Shows a new text: whole, in more room, or shortened; the explanation of how it came
+    // about is its tool tip and accessible description.
+    void showText(const QString& text, const QString& explanation = {});
     // What is drawn: the text, or its shortened form.
     QString drawnText() const { return shortened_.isEmpty() ? text() : shortened_; }
 

@@ -53,6 +53,13 @@ public:
     // Told after the about box has been created or destroyed.
     void watchAboutBox(Handler watcher) { aboutWatcher_ = std::move(watcher); }
 
+    // The heatsink page's inputs as shown, for the views that compute as Hitung2 would.
+    heatsink::CoolerInputs heatsinkInputs() const { return heatsink::CoolerInputsOf(heatsinkPage_); }
+
+    // Told after any change of any control of the window, after the control's own
+    // watcher: for the views that follow the whole window.
+    void watchAnyChange(Handler watcher) { anyChange_ = std::move(watcher); }
+
     // The main window itself: shown, brought to the front.
     Window window{{"Form1"}};
 
@@ -181,6 +188,7 @@ private:
     ShowMessageFn showMessage_;
     std::unique_ptr<Form2> about_;
     Handler aboutWatcher_;
+    Handler anyChange_;
 
     cpu::CpuPage cpuPage_{AMD,         Intel,       VIA,    Image1,       Image2,  Image4, ComboTipe,
                           FrekDef,     VoltDef,     WattDef, TextBoxFrek, TextBoxVolt, WattOC, Hitung,

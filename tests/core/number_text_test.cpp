@@ -341,5 +341,21 @@ TEST(NumberHelpersLocaleTest, IgnoreCommaDecimalLocale) {
     EXPECT_EQ(TextToNumber("0,84"), 0.0);
 }
 
+// The numbers of an explanation: a zero before a bare point, no trailing point.
+TEST(DecimalTextTest, WritesTheNumberAsAReaderWritesIt) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.168539325842697, 4, "0.1685"}, {48, 1, "48"},   {-0.5, 1, "-0.5"},     {0.00001, 3, "0"},
+        {-0.04, 1, "0"},                  {2.5, 0, "3"},   {0.8999999999999999, 3, "0.9"}, {1812.0 / 1000, 3, "1.812"},
+        {-29.900000000000002, 1, "-29.9"}, {1E20, 2, "100000000000000000000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecimalText(c.value, c.decimals), c.text) << c.value;
+    EXPECT_EQ(DecimalText(std::numeric_limits<double>::quiet_NaN(), 2), "");
+    EXPECT_EQ(DecimalText(-std::numeric_limits<double>::infinity(), 2), "");
+}
+
 }  // namespace
 }  // namespace torvik

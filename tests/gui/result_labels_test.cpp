@@ -95,7 +95,8 @@ void checkShownWhollyOrShortened(ResultLabel* result, const QString& text) {
     } else {
         QVERIFY2(result->drawnText().contains(kEllipsis), qPrintable(name));
         QVERIFY2(metrics.horizontalAdvance(result->drawnText()) <= width, qPrintable(name));
-        QCOMPARE(result->toolTip(), text);
+        // The whole text, then how it came about when the result carries an explanation.
+        QCOMPARE(result->toolTip().section(QLatin1Char('\n'), 0, 0), text);
     }
     QWidget* container = result->parentWidget();
     QVERIFY2(container->contentsRect().contains(result->geometry()), qPrintable(name));

@@ -190,6 +190,43 @@ inline bool IsCpuRow(CpuVendor vendor, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < cpuRows(vendor).size();
 }
 
+// The results that carry an explanation, and how its last line ends after the shown text.
+struct Explained {
+    const Label Form1::*label;
+    std::string_view before;  // what stands right before the shown text
+    std::string_view unit;    // what follows it
+};
+inline constexpr Explained kExplained[] = {
+    {&Form1::WattOC, " = ", " W"}, {&Form1::OCTemp, " = ", " \u00B0C"}, {&Form1::BP, ": ", ""},
+    {&Form1::CC, ": ", ""},        {&Form1::PK, " \u2192 ", " PK"},       {&Form1::PanjangKap, "dibulatkan ", " cm"},
+};
+
+// An explanation is there exactly while its result is, and its final number is the
+// shown text; every other label explains nothing.
+inline std::string CheckExplanations(const Form1& f) {
+    for (const Explained& e : kExplained) {
+        const Label& label = f.*e.label;
+        const std::string& caption = label.caption();
+        const std::string& description = label.description();
+        if (caption.empty() != description.empty())
+            return std::string(label.look().name) + (caption.empty() ? " is empty but explains " + Quote(description)
+                                                                     : " reads " + Quote(caption) + " unexplained");
+        if (!caption.empty() && !description.ends_with(std::string(e.before) + caption + std::string(e.unit)))
+            return std::string(label.look().name) + " reads " + Quote(caption) + " but its explanation ends " +
+                   Quote(description.substr(description.size() > 60 ? description.size() - 60 : 0));
+    }
+    std::string fault;
+    const_cast<Form1&>(f).forEachControl([&](const auto& control) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(control)>, Label>) {
+            bool explained = false;
+            for (const Explained& e : kExplained) explained = explained || &(f.*e.label) == &control;
+            if (!explained && !control.description().empty() && fault.empty())
+                fault = std::string(control.look().name) + " explains " + Quote(control.description());
+        }
+    });
+    return fault;
+}
+
 // The texts and states that the window can show, judged from the window alone.
 inline std::string CheckWindow(const Form1& f) {
     std::ostringstream why;
@@ -237,6 +274,9 @@ inline std::string CheckWindow(const Form1& f) {
     if (!IsOneOf(f.CC.caption(), kCcTexts)) return "CC reads " + Quote(f.CC.caption());
     if (!IsOneOf(f.PK.caption(), kPkTexts)) return "PK reads " + Quote(f.PK.caption());
     if (!IsOneOf(f.Pesan3.caption(), kPesan3Texts)) return "Pesan3 reads " + Quote(f.Pesan3.caption());
+
+    // Every result explains itself, ending in the shown text; nothing else explains anything.
+    if (const std::string fault = CheckExplanations(f); !fault.empty()) return fault;
 
     // The compute buttons.
     const bool hitungRule = !f.TextBoxVolt.text().empty() && !f.TextBoxFrek.text().empty() &&
@@ -290,9 +330,15 @@ inline std::string CheckAboutBox(Form1& f) {
     return {};
 }
 
+inline std::string ExplanationsOf(const Form1& f) {
+    std::string all;
+    for (const Explained& e : kExplained) all += (f.*e.label).description() + '|';
+    return all;
+}
+
 // Brings a fresh window to the given inputs as a user would, and presses the compute
-// buttons that the shown results need.
-inline Results Recompute(const ScreenInputs& in, const Results& shown) {
+// buttons that the shown results need; its explanations, joined, go to `explanations`.
+inline Results Recompute(const ScreenInputs& in, const Results& shown, std::string* explanations = nullptr) {
     Form1 fresh{[](const std::string&, const std::string&) {}};
     fresh.load();
     if (in.vendor == CpuVendor::Intel) fresh.Intel.click();
@@ -319,6 +365,7 @@ inline Results Recompute(const ScreenInputs& in, const Results& shown) {
         for (int i = 0; i < 40 && fresh.SpinTK.value() > in.spinTk; ++i) fresh.SpinTK.down();
         fresh.Hitung3.click();
     }
+    if (explanations) *explanations = ExplanationsOf(fresh);
     return Results::of(fresh);
 }
 
@@ -327,8 +374,9 @@ inline Results Recompute(const ScreenInputs& in, const Results& shown) {
 inline std::string CheckResultsBelong(const Form1& f) {
     const Results shown = Results::of(f);
     if (shown.WattOC.empty() && shown.OCTemp.empty() && !shown.anyPhase()) return {};
-    const Results again = Recompute(ScreenInputs::of(f), shown);
-    if (again == shown) return {};
+    std::string explanations;
+    const Results again = Recompute(ScreenInputs::of(f), shown, &explanations);
+    if (again == shown && explanations == ExplanationsOf(f)) return {};
     return "shown results do not belong to the inputs on screen:\n  shown      " + shown.describe() +
            "\n  recomputed " + again.describe();
 }

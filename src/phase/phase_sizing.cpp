@@ -1,0 +1,76 @@
+#include "phase/phase_sizing.h"
+
+#include "numbers/number_text.h"
+#include "phase/capillary_database.h"
+#include "phase/capillary_length.h"
+#include "phase/compressor_sizing.h"
+#include "phase/refrigerant_sizing.h"
+
+namespace torvik::phase {
+namespace {
+
+const std::string kDegrees = " \u00B0C";
+
+std::string MotorExplanation(const RefrigerantSizing& sizing, const CompressorSteps& steps, const PhaseInputs& in,
+                             double compressorPK, const char* pkText) {
+    std::string out;
+    if (steps.Divisor == 0)
+        out = "TE " + NumberToText(in.te) + kDegrees + " diluar tabel COP: daya kompresor 0 W\n";
+    else
+        out = "Daya kompresor = " + NumberToText(in.wattOC) + " W / COP " + NumberToText(steps.Divisor) + " (TE " +
+              NumberToText(in.te) + kDegrees + ") = " + DecimalText(steps.Uncorrected, 2) + " W\n";
+    if (in.tk > kReferenceTk || in.tk < kReferenceTk)
+        out += "Koreksi TK " + NumberToText(in.tk) + kDegrees + ": \u00D7 (1 + " + NumberToText(sizing.K) + " \u00D7 (" +
+               NumberToText(in.tk) + " \u2212 " + NumberToText(kReferenceTk) + ")) = " + DecimalText(steps.Power, 2) +
+               " W\n";
+    else
+        out += "TK " + NumberToText(in.tk) + kDegrees + ": tanpa koreksi\n";
+    out += DecimalText(steps.Power, 2) + " W / " + NumberToText(kWattPerPk) + " W per PK = " +
+           DecimalText(compressorPK, 4) + " PK \u2192 " + pkText + " PK";
+    return out;
+}
+
+}  // namespace
+
+PhaseShown SizePhaseCooler(const PhaseInputs& in) {
+    const RefrigerantSizing& sizing = SizingOf(in.refrigerant);
+    const std::string name = kRefrigerantNames[static_cast<int>(in.refrigerant)];
+    PhaseShown shown;
+
+    const CompressorSteps steps = CompressorPowerSteps(sizing, in.wattOC, in.te, in.tk);
+    const double compressorPK = steps.Power / kWattPerPk;
+    const char* pkText = MotorSizeText(compressorPK);
+    shown.pk = {pkText, MotorExplanation(sizing, steps, in, compressorPK, pkText)};
+
+    if (in.wattOC < sizing.MinWatt || in.wattOC > sizing.MaxWatt) {
+        shown.refusal = Refusal{sizing.RangeText, sizing.RangeTitle};
+        return shown;
+    }
+
+    const BackPressureClass side = BackPressureClassFor(in.te);
+    const bool lbp = side == BackPressureClass::Lbp;
+    const std::string bpText = lbp ? "LBP" : "HBP/MBP";
+    shown.bp = {bpText, "TE " + NumberToText(in.te) + kDegrees + (lbp ? " \u2264 " : " > ") +
+                            NumberToText(kLbpHighestTe) + kDegrees + ": " + bpText};
+    const std::string ccText = lbp ? sizing.CcLbp : sizing.CcHbpMbp;
+    shown.cc = {ccText, name + " dengan kompresor " + bpText + ": " + ccText};
+
+    // Two loads inside the accepted wattages lie outside the database (R-12 at 80.0 and
+    // 80.1 W, R-404a HBP/MBP above 320 load): no length can be given for them.
+    const double heatLoad = HeatLoad(in.wattOC);
+    const CapillaryBand* band = FindCapillaryBand(in.refrigerant, side, heatLoad);
+    if (band == nullptr) {
+        shown.noBand = true;
+        shown.advice = kNoBandText;
+        return shown;
+    }
+    const CapillaryLengthShown length =
+        CapillaryLength(*band, heatLoad, side, in.te, in.tk, CapillaryDiameter(in.diameter));
+    shown.length = {length.Length, "Beban panas = " + NumberToText(in.wattOC) + " W \u00D7 3.6 / 4.12 = " +
+                                       DecimalText(heatLoad, 3) + "\nDatabase kapiler " + name + " " + bpText + "\n" +
+                                       length.Explanation};
+    shown.advice = length.Advice;
+    return shown;
+}
+
+}  // namespace torvik::phase

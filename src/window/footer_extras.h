@@ -1,0 +1,72 @@
+#pragma once
+// The three buttons in the footer row, left of "?", and what they open: "Grafik" and
+// "Bandingkan", each a window of its own, and "Salin ringkasan", which copies the page
+// in front as text. They are not controls of the main window's own set: a binding
+// makes them next to it, and nothing of the two windows exists before it is opened.
+
+#include <functional>
+#include <string>
+
+#include "model/controls.h"
+#include "window/chart_series.h"
+#include "window/compare_table.h"
+#include "window/form1.h"
+
+namespace torvik {
+
+// Puts a text on the clipboard.
+using CopyTextFn = std::function<void(const std::string& text)>;
+
+class FooterExtras {
+public:
+    FooterExtras(Form1& form, CopyTextFn copyText);
+    FooterExtras(const FooterExtras&) = delete;
+    FooterExtras& operator=(const FooterExtras&) = delete;
+
+    // In the footer row between the version label (to 4500) and "?" (from 7200), in its style.
+    PushButton Grafik{{"Grafik", Parent::Form1, {4620, 4560, 600, 180}, "Grafik", Font::SerifTiny}};
+    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {5280, 4560, 780, 180}, "Bandingkan", Font::SerifTiny}};
+    PushButton SalinRingkasan{
+        {"SalinRingkasan", Parent::Form1, {6120, 4560, 1020, 180}, "Salin ringkasan", Font::SerifTiny}};
+
+    // The two windows, hidden until their button is pressed.
+    Window GrafikWindow{{"GrafikWindow"}};
+    Window BandingkanWindow{{"BandingkanWindow"}};
+
+    // "Batas temperatur" of the chart, in °C, as typed.
+    TextBox BatasTemperatur{{"BatasTemperatur"}, kDefaultTemperatureLimit};
+
+    ChartData chart() const { return ComputeChart(form_, BatasTemperatur.text()); }
+    CompareTable comparison() const { return CompareRefrigerants(form_); }
+    std::string summary() const;
+
+private:
+    Form1& form_;
+    CopyTextFn copyText_;
+};
+
+// Each button with its keyboard shortcut and its tool tip, in the footer's order.
+struct ExtraButton {
+    PushButton FooterExtras::*button;
+    const char* shortcut;  // as a key sequence text: "Ctrl+G"
+    const char* toolTip;
+};
+inline constexpr ExtraButton kExtraButtons[] = {
+    {&FooterExtras::Grafik, "Ctrl+G", "Grafik wattage dan temperatur terhadap voltase dan frekuensi (Ctrl+G)"},
+    {&FooterExtras::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
+    {&FooterExtras::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke clipboard (Ctrl+Shift+C)"},
+};
+
+// The titles and the texts of the two windows.
+inline constexpr const char* kChartTitle = "Grafik - Torvik Kalkulator";
+inline constexpr const char* kCompareTitle = "Bandingkan - Torvik Kalkulator";
+inline constexpr const char* kLimitCaption = "Batas temperatur";
+inline constexpr const char* kSaveImageCaption = "Simpan gambar";
+inline constexpr const char* kSaveDataCaption = "Simpan data";
+inline constexpr const char* kCloseCaption = "Tutup";
+inline constexpr const char* kSaveImageFilter = "Gambar SVG (*.svg);;Gambar PNG (*.png)";
+inline constexpr const char* kSaveDataFilter = "Data CSV (*.csv)";
+inline constexpr const char* kSaveFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
+inline constexpr const char* kSaveFailedTitle = "Simpan Error";
+
+}  // namespace torvik

@@ -1,0 +1,177 @@
+// "Grafik": the curves are what the pages would show at each point, the limit's
+// maximum is the last step at or under it, and a refused input shows its reason.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "numbers/number_text.h"
+#include "window/chart_picture.h"
+#include "window/chart_series.h"
+#include "window/form1.h"
+
+namespace torvik {
+namespace {
+
+class ChartTest : public ::testing::Test {
+protected:
+    void SetUp() override { form.load(); }
+
+    // "Athlon XP 2500+ (Barton)" at the typed values, under a table cooler in a 30 °C case.
+    void computeAll(const std::string& mhz, const std::string& volt, int cooler = 7) {
+        form.ComboTipe.pick(24);
+        form.TextBoxFrek.type(mhz);
+        form.TextBoxVolt.type(volt);
+        form.Hitung.click();
+        form.MerkHSF.pick(cooler);
+        form.CaseTemp.type("30");
+        form.Hitung2.click();
+    }
+
+    static const ChartPoint* typedPoint(const ChartCurve& curve) {
+        for (const ChartPoint& p : curve.points)
+            if (p.typed) return &p;
+        return nullptr;
+    }
+
+    Form1 form{[](const std::string&, const std::string&) {}};
+};
+
+TEST_F(ChartTest, TheTypedPointOfEachCurveIsWhatTheWindowShows) {
+    struct Case {
+        const char *mhz, *volt;
+        int cooler;
+    } cases[] = {{"2300", "1.75", 7}, {"1833", "1.65", 0}, {"3000", "2.1", 20}, {"1000", "1.2", 32}, {"2222.2", "1.777", 3}};
+    for (const Case& c : cases) {
+        computeAll(c.mhz, c.volt, c.cooler);
+        const ChartData chart = ComputeChart(form, kDefaultTemperatureLimit);
+        for (const ChartCurve* curve : {&chart.voltage, &chart.frequency}) {
+            const ChartPoint* typed = typedPoint(*curve);
+            ASSERT_NE(typed, nullptr) << c.mhz << " " << c.volt;
+            EXPECT_EQ(typed->watts, form.WattOC.caption()) << curve->title;
+            EXPECT_EQ(typed->temperature, form.OCTemp.caption()) << curve->title;
+        }
+        EXPECT_EQ(typedPoint(chart.voltage)->x, TextToNumber(c.volt));
+        EXPECT_EQ(typedPoint(chart.frequency)->x, TextToNumber(c.mhz));
+    }
+}
+
+TEST_F(ChartTest, TheCurvesSpanTheDefaultsToThirtyAndFiftyPercentAbove) {
+    computeAll("2000", "1.7");
+    const ChartData chart = ComputeChart(form, "70");
+    EXPECT_EQ(chart.voltage.points.front().x, 1.65);
+    EXPECT_NEAR(chart.voltage.points.back().x, 1.65 * 1.3, 1e-12);
+    EXPECT_EQ(chart.frequency.points.front().x, 1833);
+    EXPECT_NEAR(chart.frequency.points.back().x, 1833 * 1.5, 1e-9);
+    // A typed value outside the span widens it.
+    form.TextBoxVolt.type("3");
+    EXPECT_EQ(ComputeChart(form, "70").voltage.points.back().x, 3);
+}
+
+// The temperature that Hitung2 shows after Hitung at these texts, or "" when refused.
+std::string ShownTemperature(Form1& form, const std::string& mhz, const std::string& volt) {
+    form.TextBoxFrek.type(mhz);
+    form.TextBoxVolt.type(volt);
+    form.Hitung.click();
+    form.Hitung2.click();
+    return form.OCTemp.caption();
+}
+
+TEST_F(ChartTest, TheMaximumIsTheLastStepAtOrUnderTheLimit) {
+    for (const char* limit : {"70", "47.4", "55.55", "100", "31"}) {
+        computeAll("2300", "1.75");
+        const ChartData chart = ComputeChart(form, limit);
+        ASSERT_TRUE(chart.voltage.maximumX && chart.frequency.maximumX) << limit << ": " << chart.voltage.maximum;
+        const double cap = TextToNumber(limit);
+        const std::string volts = DecimalText(*chart.voltage.maximumX, 3);
+        const std::string above = DecimalText(*chart.voltage.maximumX + 0.001, 3);
+        EXPECT_EQ(chart.voltage.maximum, volts + " V");
+        EXPECT_LE(TextToNumber(ShownTemperature(form, "2300", volts)), cap) << limit << " at " << volts;
+        EXPECT_GT(TextToNumber(ShownTemperature(form, "2300", above)), cap) << limit << " at " << above;
+
+        const std::string mhz = DecimalText(*chart.frequency.maximumX, 0);
+        const std::string faster = DecimalText(*chart.frequency.maximumX + 1, 0);
+        EXPECT_EQ(chart.frequency.maximum, mhz + " MHz");
+        EXPECT_LE(TextToNumber(ShownTemperature(form, mhz, "1.75")), cap) << limit << " at " << mhz;
+        EXPECT_GT(TextToNumber(ShownTemperature(form, faster, "1.75")), cap) << limit << " at " << faster;
+    }
+}
+
+TEST_F(ChartTest, ALimitOutOfReachSaysSo) {
+    computeAll("2300", "1.75");
+    EXPECT_EQ(ComputeChart(form, "29").voltage.maximum, "tidak ada, semua di atas batas");  // below the case
+    // Equal temperatures give a cooler of 0 °C/W: the temperature never rises.
+    form.Cek3.click();
+    form.DefTemp.type("30");
+    form.CaseTemp.type("30");
+    EXPECT_EQ(ComputeChart(form, "70").frequency.maximum, "tidak terbatas");
+}
+
+TEST_F(ChartTest, ARefusedInputShowsWhyInsteadOfACurve) {
+    const ChartData none = ComputeChart(form, "70");
+    EXPECT_EQ(none.voltage.refusal, "Pilih tipe CPU terlebih dahulu");
+    EXPECT_TRUE(none.voltage.points.empty() && none.frequency.points.empty());
+
+    computeAll("2300", "1.75");
+    form.TextBoxFrek.type("23OO");
+    ChartData chart = ComputeChart(form, "70");
+    EXPECT_EQ(chart.voltage.refusal, "Masukkan hanya nilai angka pada frekuensi overclock CPU");
+    EXPECT_TRUE(chart.voltage.points.empty());
+    EXPECT_EQ(chart.frequency.refusal, "");  // at the typed voltage it can still be drawn
+    EXPECT_FALSE(chart.frequency.points.empty());
+    EXPECT_EQ(typedPoint(chart.frequency), nullptr);
+    EXPECT_EQ(chart.voltage.maximum, "Masukkan hanya nilai angka pada frekuensi overclock CPU");
+    EXPECT_EQ(chart.frequency.maximum, "5307 MHz");
+
+    form.TextBoxFrek.type("2300");
+    form.CaseTemp.type("");
+    chart = ComputeChart(form, "70");
+    EXPECT_EQ(chart.voltage.coolingRefusal, "Masukkan hanya nilai angka pada temperatur ruang/case");
+    EXPECT_EQ(chart.voltage.points.front().temperature, "");
+    EXPECT_NE(chart.voltage.points.front().watts, "");
+
+    form.CaseTemp.type("30");
+    chart = ComputeChart(form, "7o");
+    EXPECT_EQ(chart.limitRefusal, "Masukkan hanya nilai angka pada batas temperatur");
+    EXPECT_EQ(chart.voltage.maximum, chart.limitRefusal);
+    EXPECT_FALSE(chart.limit);
+
+    // Drawn, each reason stands where its curve would be.
+    const std::string svg = DrawChartSvg(ComputeChart(form, "70"), kLightChart);
+    EXPECT_TRUE(svg.starts_with("<svg ") && svg.ends_with("</svg>\n"));
+    form.TextBoxVolt.type("-1");
+    const std::string refused = DrawChartSvg(ComputeChart(form, "70"), kDarkChart);
+    EXPECT_NE(refused.find("Masukkan hanya nilai positif pada voltase"), std::string::npos);
+    EXPECT_EQ(refused.find("nan"), std::string::npos);
+    EXPECT_EQ(refused.find("inf"), std::string::npos);
+}
+
+TEST_F(ChartTest, TheCsvHoldsEveryPointUnderAHeaderRow) {
+    computeAll("2300", "1.75");
+    const ChartData chart = ComputeChart(form, "70");
+    const std::string csv = ChartCsv(chart);
+    EXPECT_TRUE(csv.starts_with("kurva,voltase_V,frekuensi_MHz,wattage_W,temperatur_C,masukan\n"));
+    EXPECT_NE(csv.find("\nvoltase,1.75,2300,96.4,47.4,ya\n"), std::string::npos);
+    EXPECT_NE(csv.find("\nfrekuensi,1.75,2300,96.4,47.4,ya\n"), std::string::npos);
+    std::size_t rows = 0;
+    for (char c : csv) rows += c == '\n';
+    EXPECT_EQ(rows, 1 + chart.voltage.points.size() + chart.frequency.points.size());
+}
+
+TEST_F(ChartTest, AbsurdInputsNeverDrawANonFiniteNumber) {
+    form.ComboTipe.pick(24);
+    for (const char* volt : {"1E300", "1E-300", "0.0001", "1E154"}) {
+        form.TextBoxFrek.type("1E300");
+        form.TextBoxVolt.type(volt);
+        form.CaseTemp.type("-1E308");
+        for (const char* limit : {"1E308", "-1E308", "0"}) {
+            const ChartData chart = ComputeChart(form, limit);
+            const std::string svg = DrawChartSvg(chart, kLightChart) + ChartCsv(chart);
+            EXPECT_EQ(svg.find("nan"), std::string::npos) << volt;
+            EXPECT_EQ(svg.find("inf"), std::string::npos) << volt;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace torvik

@@ -1,0 +1,120 @@
+// "Salin ringkasan": the page in front as text, every input and shown result in it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/invariants.h"
+#include "window/footer_extras.h"
+#include "window/form1.h"
+
+namespace torvik {
+namespace {
+
+class SummaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.load();
+        form.ComboTipe.pick(24);
+        form.TextBoxFrek.type("2800");
+        form.TextBoxVolt.type("1.85");
+        form.Hitung.click();
+        form.MerkHSF.pick(7);
+        form.CaseTemp.type("30");
+        form.Hitung2.click();
+        form.Refrigeran.pick(0);
+        form.KapDiameter.pick(3);
+        form.Hitung3.click();
+    }
+
+    static bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+    // Every line of a result's explanation, indented under it.
+    static void expectExplained(const std::string& summary, const Label& label) {
+        std::string rest = label.description();
+        ASSERT_FALSE(rest.empty()) << label.look().name;
+        for (std::size_t start = 0; start <= rest.size();) {
+            std::size_t end = rest.find('\n', start);
+            if (end == std::string::npos) end = rest.size();
+            EXPECT_TRUE(holds(summary, "\n    " + rest.substr(start, end - start) + "\n")) << rest;
+            start = end + 1;
+        }
+    }
+
+    std::string copied;
+    Form1 form{[](const std::string&, const std::string&) {}};
+    FooterExtras extras{form, [this](const std::string& text) { copied = text; }};
+};
+
+TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
+    extras.SalinRingkasan.click();
+    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - CPU\nVendor: AMD\nTipe: Athlon XP 2500+ (Barton)\n")) << copied;
+    for (const char* line : {"\nFrekuensi Default: 1833 MHz\n", "\nVoltase Default: 1.65 volt\n",
+                             "\nFrekuensi Overclock: 2800 MHz\n", "\nVoltase Overclock: 1.85 volt\n",
+                             "\nWattage Default: 68.3 watt\n"})
+        EXPECT_TRUE(holds(copied, line)) << line << copied;
+    EXPECT_TRUE(holds(copied, "\nWattage Overclock: " + form.WattOC.caption() + " watt\n")) << copied;
+    expectExplained(copied, form.WattOC);
+
+    form.SSTab2.show(1);
+    extras.SalinRingkasan.click();
+    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Heatsink Fan\n"));
+    EXPECT_TRUE(holds(copied, "\nMerk Heatsink Fan: Zalman CNPS9500(Tembaga)\n"));
+    EXPECT_TRUE(holds(copied, "\nTemperatur ruang / case: 30 \u00BAC\n"));
+    EXPECT_TRUE(holds(copied, "\nTemperatur CPU (overclock): " + form.OCTemp.caption() + " \u00BAC\n")) << copied;
+    expectExplained(copied, form.OCTemp);
+
+    form.SSTab2.show(2);
+    extras.SalinRingkasan.click();
+    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Phase Cooling\n"));
+    EXPECT_TRUE(holds(copied, "\nJenis Refrigeran: R-22 (chlorodifluoromethane) - pure HCFC\n"));
+    EXPECT_TRUE(holds(copied, "\nTE: -23.3 \u00BAC\nTK: 35 \u00BAC\n"));
+    EXPECT_TRUE(holds(copied, "\nJenis Kompresor: " + form.BP.caption() + "\n"));
+    EXPECT_TRUE(holds(copied, "\nMotor Kompresor: " + form.PK.caption() + " PK\n"));
+    EXPECT_TRUE(holds(copied, "\nDisplacement: " + form.CC.caption() + "\n"));
+    EXPECT_TRUE(holds(copied, "\nPanjang Kapiler: " + form.PanjangKap.caption() + " cm\n"));
+    ASSERT_FALSE(form.Pesan3.caption().empty());  // 0.9 mm is too long here
+    EXPECT_TRUE(holds(copied, "\n" + form.Pesan3.caption() + "\n")) << copied;
+    for (const support::Explained& e : support::kExplained)
+        if (e.label != &Form1::WattOC && e.label != &Form1::OCTemp) expectExplained(copied, form.*e.label);
+}
+
+TEST_F(SummaryTest, SaysWhatIsNotComputedOrPickedYet) {
+    form.TextBoxFrek.type("");
+    form.Refrigeran.pick(1);  // empties the phase results
+    const std::string cpu = extras.summary();
+    EXPECT_TRUE(holds(cpu, "\nFrekuensi Overclock: (kosong)\n")) << cpu;
+    EXPECT_TRUE(holds(cpu, "\nWattage Overclock: (belum dihitung)\n")) << cpu;
+    form.SSTab2.show(2);
+    EXPECT_TRUE(holds(extras.summary(), "\nPanjang Kapiler: (belum dihitung)\n"));
+    form.VIA.click();
+    form.SSTab2.show(0);
+    EXPECT_TRUE(holds(extras.summary(), "\nVendor: VIA\nTipe: (belum dipilih)\n"));
+}
+
+TEST(FooterExtrasTest, TheButtonsOpenTheirWindowsAndSitLeftOfTheHelpButton) {
+    Form1 form{[](const std::string&, const std::string&) {}};
+    form.load();
+    FooterExtras extras{form, {}};
+    EXPECT_FALSE(extras.GrafikWindow.visible() || extras.BandingkanWindow.visible());
+    extras.Grafik.click();
+    EXPECT_TRUE(extras.GrafikWindow.visible());
+    extras.Bandingkan.click();
+    EXPECT_TRUE(extras.BandingkanWindow.visible());
+    extras.SalinRingkasan.click();  // no clipboard given: nothing happens
+
+    const Place help = form.Command1.look().place;
+    const Place footer = form.Label2.look().place;
+    int left = footer.left + footer.width;
+    for (const ExtraButton& b : kExtraButtons) {
+        const Place p = (extras.*b.button).look().place;
+        EXPECT_GT(p.left, left) << (extras.*b.button).look().name;
+        EXPECT_EQ(p.top, help.top);
+        EXPECT_EQ(p.height, help.height);
+        left = p.left + p.width;
+    }
+    EXPECT_LT(left, help.left);
+}
+
+}  // namespace
+}  // namespace torvik
