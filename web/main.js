@@ -6,7 +6,7 @@ import * as core from "./module.js";
 import { Action } from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox, AboutBox } from "./dialogs.js";
-import { NARROW } from "./fit.js";
+import { NARROW, ResultFitter } from "./fit.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -26,6 +26,7 @@ class Page {
         this.messages = new MessageBox(document.querySelector('dialog[data-role="message"]'));
         this.about = new AboutBox(look, (...args) => this.act(...args), this.window);
         const act = (...args) => this.act(...args);
+        this.fitter = new ResultFitter();
         this.elements = new Map();
         for (const element of this.window.querySelectorAll("[data-control]")) {
             if (!this.elements.has(element.dataset.control)) this.elements.set(element.dataset.control, element);
@@ -33,7 +34,7 @@ class Page {
         for (const control of look.controls) {
             const element = this.elements.get(control.name);
             if (!element) continue;
-            this.binders.set(control.name, bindControl(control.kind, element, control, act, this.states));
+            this.binders.set(control.name, bindControl(control.kind, element, control, act, this.states, this.fitter));
         }
         this.binders.set("Form1", { show: (entry) => this.bringToFront(entry) });
         this.bindEnter();
@@ -51,6 +52,7 @@ class Page {
             else if (entry.n.startsWith("Form2.")) this.about.binderFor(entry.n)?.show(entry);
             else this.binders.get(entry.n)?.show(entry);
         }
+        this.fitter.flush();
     }
 
     act(control, action, index = 0, text = "") {
@@ -83,6 +85,7 @@ class Page {
 
     refitResults() {
         for (const name of this.look.keys?.results ?? []) this.binders.get(name)?.refit?.();
+        this.fitter.flush();
     }
 }
 
