@@ -4,7 +4,7 @@
 
 import { Action } from "./module.js";
 import { spinLimitClasses } from "./render.js";
-import { fitResult } from "./fit.js";
+
 
 function setBackground(element, background) {
     if (background === undefined) return;
@@ -69,16 +69,17 @@ const binders = {
         };
     },
 
-    label(element, control) {
+    // A result is fitted to its place (fit.js) once all of an action's changes are shown.
+    label(element, control, act, states, fitter) {
         const result = element.classList.contains("result");
         return {
             show(state) {
-                if (state.caption === undefined) return;
-                if (element.textContent !== state.caption) element.textContent = state.caption;
-                if (result) fitResult(element, control);
+                if (state.caption === undefined || element.textContent === state.caption) return;
+                element.textContent = state.caption;
+                if (result) fitter.queue(element, control);
             },
             refit() {
-                if (result) fitResult(element, control);
+                if (result) fitter.queue(element, control);
             },
         };
     },
@@ -137,8 +138,9 @@ const binders = {
                 if (state.page === undefined) return;
                 tabs.forEach((tab, i) => {
                     const selected = i === state.page;
-                    tab.setAttribute("aria-selected", String(selected));
-                    tab.tabIndex = selected ? 0 : -1;
+                    if (tab.getAttribute("aria-selected") !== String(selected))
+                        tab.setAttribute("aria-selected", String(selected));
+                    if (tab.tabIndex !== (selected ? 0 : -1)) tab.tabIndex = selected ? 0 : -1;
                     const panel = document.getElementById(tab.getAttribute("aria-controls"));
                     if (panel && panel.hidden === selected) panel.hidden = !selected;
                 });
@@ -163,7 +165,8 @@ const binders = {
     },
 };
 
-export function bindControl(kind, element, control, act, states) {
+// `fitter` (a ResultFitter) takes the results whose text changed.
+export function bindControl(kind, element, control, act, states, fitter) {
     const binder = binders[kind];
-    return binder ? binder(element, control, act, states) : { show() {} };
+    return binder ? binder(element, control, act, states, fitter) : { show() {} };
 }

@@ -19,11 +19,13 @@ function extent(element) {
     return rect.width > 0 ? rect : null;
 }
 
-function grow(element, control) {
+// Where the result can reach: its place widened into the free room beside it, in its
+// container's twips ({left, width}), or null when it stays in its place.
+function room(element, control) {
     const container = element.parentElement.parentElement;  // past the row, which only orders
     const own = element.getBoundingClientRect();
     const [, , widthTwips] = control.place;
-    if (!widthTwips || own.width === 0) return;
+    if (!widthTwips || own.width === 0) return null;
     const pxPerTwip = own.width / widthTwips;
     const box = container.getBoundingClientRect();
     const innerLeft = box.left + container.clientLeft;
@@ -38,27 +40,66 @@ function grow(element, control) {
         if (!rightAligned && rect.left >= own.left) limit = Math.min(limit, rect.left - GAP_PX);
     }
     const needed = element.scrollWidth;
-    const room = rightAligned ? own.right - limit : limit - own.left;
-    const width = Math.max(own.width, Math.min(needed, room));
+    const space = rightAligned ? own.right - limit : limit - own.left;
+    const width = Math.max(own.width, Math.min(needed, space));
     const left = rightAligned ? own.right - width : own.left;
-    element.style.setProperty("--l", ((left - innerLeft) / pxPerTwip).toFixed(2));
-    element.style.setProperty("--w", (width / pxPerTwip).toFixed(2));
+    return { left: ((left - innerLeft) / pxPerTwip).toFixed(2), width: (width / pxPerTwip).toFixed(2) };
 }
 
-export function fitResult(element, control) {
+const wraps = (control) => control.tint === "red";
+
+function overflows(element, control) {
+    return wraps(control) ? element.scrollHeight > element.clientHeight + 1 : element.scrollWidth > element.clientWidth;
+}
+
+// The results that were grown or cut, so that a result that never was is not touched.
+const fitted = new WeakSet();
+
+function reset(element) {
+    if (!fitted.has(element)) return;
+    fitted.delete(element);
     element.style.removeProperty("--l");
     element.style.removeProperty("--w");
     element.classList.remove("cut");
     element.removeAttribute("title");
-    const text = element.textContent;
-    if (!text) return;
-    const wraps = control.tint === "red";
-    const overflows = () =>
-        wraps ? element.scrollHeight > element.clientHeight + 1 : element.scrollWidth > element.clientWidth;
-    if (!overflows()) return;
-    if (!wraps && !matchMedia(NARROW).matches) grow(element, control);
-    if (overflows()) {
+}
+
+// Fits results together: every write that undoes an earlier fit, then every reading,
+// then what the readings call for, so that the page lays out once for all of them and
+// not once per result (and not at all while no result overflows).
+export function fitResults(results) {
+    for (const [element] of results) reset(element);
+    const over = results.filter(([element, control]) => element.textContent && overflows(element, control));
+    if (over.length === 0) return;
+    const narrow = matchMedia(NARROW).matches;
+    const grown = over.map(([element, control]) => (!wraps(control) && !narrow ? room(element, control) : null));
+    over.forEach(([element], i) => {
+        fitted.add(element);
+        if (!grown[i]) return;
+        element.style.setProperty("--l", grown[i].left);
+        element.style.setProperty("--w", grown[i].width);
+    });
+    const cut = over.filter(([element, control]) => overflows(element, control));
+    for (const [element] of cut) {
         element.classList.add("cut");
-        element.title = text;
+        element.title = element.textContent;
+    }
+}
+
+// Results whose text changed, fitted together by flush() once an action's changes are shown.
+export class ResultFitter {
+    constructor() {
+        this.pending = new Map();
+    }
+
+    queue(element, control) {
+        this.pending.set(element, control);
+    }
+
+    flush() {
+        if (this.pending.size === 0) return;
+        const results = [...this.pending];
+        this.pending.clear();
+        fitResults(results);
     }
 }

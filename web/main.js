@@ -6,13 +6,16 @@ import * as core from "./module.js";
 import { Action } from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox, AboutBox } from "./dialogs.js";
-import { NARROW } from "./fit.js";
+import { NARROW, ResultFitter } from "./fit.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
     document.readyState === "loading"
         ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
         : Promise.resolve();
+
+// The module's own record of every control, for the tests: import("./main.js").
+export const dump = () => core.dump();
 
 class Page {
     constructor({ look, state }) {
@@ -23,9 +26,15 @@ class Page {
         this.messages = new MessageBox(document.querySelector('dialog[data-role="message"]'));
         this.about = new AboutBox(look, (...args) => this.act(...args), this.window);
         const act = (...args) => this.act(...args);
+        this.fitter = new ResultFitter();
+        this.elements = new Map();
+        for (const element of this.window.querySelectorAll("[data-control]")) {
+            if (!this.elements.has(element.dataset.control)) this.elements.set(element.dataset.control, element);
+        }
         for (const control of look.controls) {
-            const element = this.window.querySelector(`[data-control="${CSS.escape(control.name)}"]`);
-            if (element) this.binders.set(control.name, bindControl(control.kind, element, control, act, this.states));
+            const element = this.elements.get(control.name);
+            if (!element) continue;
+            this.binders.set(control.name, bindControl(control.kind, element, control, act, this.states, this.fitter));
         }
         this.binders.set("Form1", { show: (entry) => this.bringToFront(entry) });
         this.bindEnter();
@@ -43,6 +52,7 @@ class Page {
             else if (entry.n.startsWith("Form2.")) this.about.binderFor(entry.n)?.show(entry);
             else this.binders.get(entry.n)?.show(entry);
         }
+        this.fitter.flush();
     }
 
     act(control, action, index = 0, text = "") {
@@ -65,8 +75,7 @@ class Page {
     // Enter in an input presses its page's compute button.
     bindEnter() {
         for (const [input, button] of Object.entries(this.look.keys?.enter ?? {})) {
-            const element = this.window.querySelector(`[data-control="${CSS.escape(input)}"]`);
-            element?.addEventListener("keydown", (event) => {
+            this.elements.get(input)?.addEventListener("keydown", (event) => {
                 if (event.key !== "Enter" || event.isComposing) return;
                 event.preventDefault();
                 this.act(button, Action.click);
@@ -76,15 +85,13 @@ class Page {
 
     refitResults() {
         for (const name of this.look.keys?.results ?? []) this.binders.get(name)?.refit?.();
+        this.fitter.flush();
     }
 }
 
-performance.mark("torvik-script");
 await loaded;
-performance.mark("torvik-module");
 await documentReady;
 const page = new Page(core.start());
-performance.mark("torvik-bound");
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";

@@ -4,8 +4,16 @@
 // here: every text comes from the module as it is.
 
 import { readingRows } from "./reflow.js";
+import { NARROW } from "./fit.js";
 
 const CONTAINER_KINDS = new Set(["frame", "picture"]);
+
+// The cooling circuit under Picture1; on a narrow screen the same drawing with labels
+// large enough to read there (the build writes it, see narrowPicture).
+export const NARROW_DRAWING = "cooling-circuit-narrow.svg";
+const DRAWING =
+    `<picture><source media="${NARROW}" srcset="${NARROW_DRAWING}">` +
+    `<img class="drawing" src="cooling-circuit.svg" alt="" width="259" height="168"></picture>`;
 
 export function escapeText(text) {
     return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
@@ -133,7 +141,7 @@ export function renderControls(windowName, controls, states, options = {}) {
                     role: control.border ? "group" : undefined,
                 })}>${renderChildren(control.self)}</div>`;
             case "picture":
-                return `<div${attrs({ ...common, class: classes(control), tabindex: "-1" })}><img class="drawing" src="cooling-circuit.svg" alt="" width="259" height="168">${renderLines(
+                return `<div${attrs({ ...common, class: classes(control), tabindex: "-1" })}>${DRAWING}${renderLines(
                     control,
                     options.lines ?? [],
                 )}${renderChildren(control.self)}</div>`;

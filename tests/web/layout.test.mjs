@@ -50,31 +50,40 @@ describe("wide screens: the desktop window", () => {
     }
 });
 
-// Boxes of the shown controls that overlap, are cut by the screen, or hold text under 12 px.
+// Boxes of the shown controls that overlap, are cut by the screen, or hold text under 12 px
+// (the cooling circuit's own labels too, at the size the drawing is shown).
 function narrowProblems(page) {
-    return page.evaluate(() => {
+    return page.evaluate(async () => {
         const found = [];
         const shown = [...document.querySelectorAll("#w [data-control]")].filter(
-            (e) => e.checkVisibility() && e.getBoundingClientRect().width > 0 && !e.matches(".k-frame, .k-picture, .tabstrip, .window"),
+            (e) => e.checkVisibility() && e.getBoundingClientRect().width > 0 && !e.matches(".k-frame, .tabstrip, .window"),
         );
         const inPicture = (e) => e.closest(".k-picture");
         for (const e of shown) {
             const r = e.getBoundingClientRect();
             if (r.left < 0 || r.right > document.documentElement.clientWidth) found.push(`${e.dataset.control} is cut by the screen`);
             const size = parseFloat(getComputedStyle(e).fontSize);
-            if (e.textContent.trim() && size < 12) found.push(`${e.dataset.control} text at ${size}px`);
+            if (e.textContent.trim() && size < 12 && !e.matches(".k-picture")) found.push(`${e.dataset.control} text at ${size}px`);
             if (e.scrollWidth > e.clientWidth + 1 && !e.classList.contains("cut") && e.matches(".k-label"))
                 found.push(`${e.dataset.control} clips its text`);
         }
         for (let i = 0; i < shown.length; i++)
             for (let j = i + 1; j < shown.length; j++) {
                 const [a, b] = [shown[i], shown[j]];
-                if (inPicture(a) || inPicture(b) || a.contains(b) || b.contains(a)) continue;
+                if (a.contains(b) || b.contains(a)) continue;
+                if ((inPicture(a) && !a.matches(".k-picture")) || (inPicture(b) && !b.matches(".k-picture"))) continue;
                 const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
                 if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
                     found.push(`${a.dataset.control} overlaps ${b.dataset.control}`);
             }
         if (document.documentElement.scrollWidth > document.documentElement.clientWidth) found.push("the page scrolls sideways");
+        const drawing = document.querySelector("#w .drawing");
+        if (drawing?.checkVisibility()) {
+            const svg = await (await fetch(drawing.currentSrc)).text();
+            const scale = drawing.getBoundingClientRect().width / Number(/viewBox="0 0 ([\d.]+)/.exec(svg)[1]);
+            const smallest = Math.min(...[...svg.matchAll(/font-size="([\d.]+)"/g)].map((m) => Number(m[1])));
+            if (smallest * scale < 11.99) found.push(`the drawing's labels at ${(smallest * scale).toFixed(1)}px`);
+        }
         return found;
     });
 }

@@ -68,15 +68,15 @@ export async function acceptMessage(page) {
     return { title, text };
 }
 
-// The module's own record of every control, through the page's module.
+// The module's own record of every control, through the page's script.
 export function dump(page) {
-    return page.evaluate(() => import("./module.js").then((core) => core.dump()));
+    return page.evaluate(() => import("./main.js").then((main) => main.dump()));
 }
 
 // Each control's element against its state in the module; the differences found.
 export function mismatches(page) {
     return page.evaluate(async () => {
-        const core = await import("./module.js");
+        const core = await import("./main.js");
         const found = [];
         const check = (name, what, shown, expected) => {
             if (shown !== expected) found.push(`${name}.${what}: shows ${JSON.stringify(shown)}, holds ${JSON.stringify(expected)}`);

@@ -1,7 +1,7 @@
 // Assembles the static site: runs the module under node to get the window's look and
 // its start-up state, writes them into index.html as markup and into layout.css as
-// places, and copies the page, the pictures and the module beside it, with the
-// service worker's list of files.
+// places, joins the page's modules into main.js, and copies the page, the pictures
+// and the module beside it, with the service worker's list of files.
 //
 //   node web/tools/build-site.js --wasm torvik.wasm --pictures src/qt/pictures --out DIR
 
@@ -10,11 +10,24 @@ import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } fro
 import { basename, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as core from "../module.js";
-import { renderMainWindow } from "../render.js";
+import { NARROW_DRAWING, renderMainWindow } from "../render.js";
+import { bundle } from "./bundle.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
 const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js"];
 const PAGE_FILES = ["style.css", "manifest.webmanifest"];
+
+// On a narrow screen the cooling circuit is drawn at 1.2 CSS px per unit (style.css): its
+// labels get the size that makes them 12 px there, no smaller.
+const NARROW_SCALE = 1.2;
+const SMALLEST_TEXT_PX = 12;
+
+function narrowPicture(svg) {
+    const smallest = SMALLEST_TEXT_PX / NARROW_SCALE;
+    return svg.replace(/font-size="([\d.]+)"/g, (attribute, size) =>
+        Number(size) >= smallest ? attribute : `font-size="${smallest}"`,
+    );
+}
 
 function options(argv) {
     const result = {};
@@ -33,22 +46,21 @@ await core.load(readFileSync(wasm));
 const { look, state } = core.start();
 const { html, css } = renderMainWindow(look, state);
 
-const preloads = PAGE_MODULES.filter((m) => m !== "main.js")
-    .map((m) => `<link rel="modulepreload" href="${m}">`)
-    .join("\n");
 const index = readFileSync(join(web, "index.html"), "utf8")
     .replace("<!--window-->", html)
-    .replace("<!--modulepreload-->", preloads)
     .replace(/<title>[^<]*<\/title>/, `<title>${look.form1.title}</title>`);
 writeFileSync(join(out, "index.html"), index);
 writeFileSync(join(out, "layout.css"), `${css}\n`);
 
-for (const file of [...PAGE_MODULES, ...PAGE_FILES]) copyFileSync(join(web, file), join(out, file));
+const sources = Object.fromEntries(PAGE_MODULES.map((m) => [m, readFileSync(join(web, m), "utf8")]));
+writeFileSync(join(out, "main.js"), bundle(sources, "main.js"));
+for (const file of PAGE_FILES) copyFileSync(join(web, file), join(out, file));
 const svgs = readdirSync(pictures).filter((f) => f.endsWith(".svg"));
 for (const file of svgs) copyFileSync(join(pictures, file), join(out, file));
+writeFileSync(join(out, NARROW_DRAWING), narrowPicture(readFileSync(join(pictures, "cooling-circuit.svg"), "utf8")));
 copyFileSync(wasm, join(out, "torvik.wasm"));
 
-const files = ["index.html", "layout.css", ...PAGE_MODULES, ...PAGE_FILES, ...svgs, "torvik.wasm"];
+const files = ["index.html", "layout.css", "main.js", ...PAGE_FILES, ...svgs, NARROW_DRAWING, "torvik.wasm"];
 const hash = createHash("sha256");
 for (const file of files) hash.update(file).update(readFileSync(join(out, file)));
 const worker = readFileSync(join(web, "sw.js"), "utf8")
