@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "cpu/overclock_wattage.h"
 #include "heatsink/heatsink_page.h"
@@ -83,12 +84,16 @@ std::vector<double> Grid(double from, double to, std::optional<double> typed) {
 
 }  // namespace
 
+TemperatureLimit ReadTemperatureLimit(std::string_view text) {
+    if (IsNumericText(text)) return {TextToNumber(text), {}};
+    return {std::nullopt, kLimitNotANumber};
+}
+
 ChartData ComputeChart(const Form1& form, std::string_view limitText) {
     ChartData chart;
-    if (IsNumericText(limitText))
-        chart.limit = TextToNumber(limitText);
-    else
-        chart.limitRefusal = kLimitNotANumber;
+    TemperatureLimit limit = ReadTemperatureLimit(limitText);
+    chart.limit = limit.value;
+    chart.limitRefusal = std::move(limit.refusal);
 
     const std::string& frequencyText = form.TextBoxFrek.text();
     const std::string& voltageText = form.TextBoxVolt.text();

@@ -44,6 +44,14 @@ struct ChartData {
 // "Batas temperatur" as the chart window starts.
 inline constexpr const char* kDefaultTemperatureLimit = "70";
 
+// "Batas temperatur" as typed: its value in °C, or why there is none. The chart and the
+// ranking of the coolers read it alike.
+struct TemperatureLimit {
+    std::optional<double> value;
+    std::string refusal;
+};
+TemperatureLimit ReadTemperatureLimit(std::string_view text);
+
 // The two curves for the inputs on screen and the typed limit text.
 ChartData ComputeChart(const Form1& form, std::string_view limitText);
 

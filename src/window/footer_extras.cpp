@@ -9,6 +9,7 @@ namespace torvik {
 FooterExtras::FooterExtras(Form1& form, CopyTextFn copyText) : form_(form), copyText_(std::move(copyText)) {
     Grafik.onClick([this] { GrafikWindow.show(); });
     Bandingkan.onClick([this] { BandingkanWindow.show(); });
+    PilihPendingin.onClick([this] { PilihPendinginWindow.show(); });
     SalinRingkasan.onClick([this] {
         if (copyText_) copyText_(summary());
     });

@@ -1,8 +1,8 @@
 #pragma once
-// The three buttons in the footer row, left of "?", and what they open: "Grafik" and
-// "Bandingkan", each a window of its own, and "Salin ringkasan", which copies the page
-// in front as text. They are not controls of the main window's own set: a binding
-// makes them next to it, and nothing of the two windows exists before it is opened.
+// The buttons in the footer row, left of "?", and what they open: "Grafik",
+// "Bandingkan" and "Pilih pendingin", each a window of its own, and "Salin ringkasan",
+// which copies the page in front as text. They are not controls of the main window's own set: a binding
+// makes them next to it, and nothing of the windows exists before it is opened.
 
 #include <functional>
 #include <string>
@@ -10,6 +10,8 @@
 #include "model/controls.h"
 #include "window/chart_series.h"
 #include "window/compare_table.h"
+#include "window/cooler_ranking.h"
+#include "window/electricity_cost.h"
 #include "window/form1.h"
 
 namespace torvik {
@@ -24,20 +26,33 @@ public:
     FooterExtras& operator=(const FooterExtras&) = delete;
 
     // In the footer row between the version label (to 4500) and "?" (from 7200), in its style.
-    PushButton Grafik{{"Grafik", Parent::Form1, {4620, 4560, 600, 180}, "Grafik", Font::SerifTiny}};
-    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {5280, 4560, 780, 180}, "Bandingkan", Font::SerifTiny}};
+    // Each a few pixels wider than its caption, two pixels apart.
+    PushButton Grafik{{"Grafik", Parent::Form1, {4530, 4560, 420, 180}, "Grafik", Font::SerifTiny}};
+    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {4980, 4560, 690, 180}, "Bandingkan", Font::SerifTiny}};
+    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {5700, 4560, 585, 180}, "Pendingin", Font::SerifTiny}};
     PushButton SalinRingkasan{
-        {"SalinRingkasan", Parent::Form1, {6120, 4560, 1020, 180}, "Salin ringkasan", Font::SerifTiny}};
+        {"SalinRingkasan", Parent::Form1, {6315, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
 
     // The two windows, hidden until their button is pressed.
     Window GrafikWindow{{"GrafikWindow"}};
     Window BandingkanWindow{{"BandingkanWindow"}};
+    Window PilihPendinginWindow{{"PilihPendinginWindow"}};
 
     // "Batas temperatur" of the chart, in °C, as typed.
     TextBox BatasTemperatur{{"BatasTemperatur"}, kDefaultTemperatureLimit};
 
+    // The electricity figures of the chart window: hours a day and rupiah per kWh, as typed.
+    TextBox JamPerHari{{"JamPerHari"}, kDefaultHoursPerDay};
+    TextBox HargaListrik{{"HargaListrik"}, kDefaultPricePerKwh};
+
     ChartData chart() const { return ComputeChart(form_, BatasTemperatur.text()); }
     CompareTable comparison() const { return CompareRefrigerants(form_); }
+    // The coolers ranked against the chart's limit; a pick puts one on the page.
+    CoolerRanking ranking() const { return RankCoolers(form_, BatasTemperatur.text()); }
+    void pickCooler(const CoolerSource& source) { PickCooler(form_, source); }
+    ElectricityCost electricity() const {
+        return ComputeElectricityCost(form_, JamPerHari.text(), HargaListrik.text());
+    }
     std::string summary() const;
 
 private:
@@ -54,10 +69,12 @@ struct ExtraButton {
 inline constexpr ExtraButton kExtraButtons[] = {
     {&FooterExtras::Grafik, "Ctrl+G", "Grafik wattage dan temperatur terhadap voltase dan frekuensi (Ctrl+G)"},
     {&FooterExtras::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
+    {&FooterExtras::PilihPendingin, "Ctrl+P",
+     "Pilih pendingin: semua Heatsink Fan diurutkan menurut temperatur CPU pada wattage ini (Ctrl+P)"},
     {&FooterExtras::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke clipboard (Ctrl+Shift+C)"},
 };
 
-// The titles and the texts of the two windows.
+// The titles and the texts of the windows.
 inline constexpr const char* kChartTitle = "Grafik - Torvik Kalkulator";
 inline constexpr const char* kCompareTitle = "Bandingkan - Torvik Kalkulator";
 inline constexpr const char* kLimitCaption = "Batas temperatur";

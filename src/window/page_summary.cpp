@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "window/over_stock.h"
+
 namespace torvik {
 namespace {
 
@@ -37,6 +39,10 @@ public:
             rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         }
     }
+    // One more line under a result's explanation, when there is one.
+    void more(std::string_view line) {
+        if (!line.empty()) text_.append("    ").append(line) += '\n';
+    }
     void plain(std::string_view text) { text_.append(text) += '\n'; }
     std::string take() { return std::move(text_); }
 
@@ -54,10 +60,12 @@ void CpuSummary(const Form1& f, Summary& out) {
     out.input(f.Label7, f.TextBoxVolt.text(), f.Label12[1].caption());
     out.result(f.Label9.caption(), f.WattDef, f.Label11[0].caption());
     out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.more(WattageIncreaseLine(f));
 }
 
 void HeatsinkSummary(const Form1& f, Summary& out) {
     out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.more(WattageIncreaseLine(f));
     if (f.Cek1.chosen()) {
         out.line(f.Cek1.look().caption, f.MerkHSF.text(), {}, kNotPicked);
     } else if (f.Cek2.chosen()) {
@@ -67,10 +75,12 @@ void HeatsinkSummary(const Form1& f, Summary& out) {
     }
     out.input(f.Label17, f.CaseTemp.text(), f.Label18[1].caption());
     out.result(f.Label27.caption(), f.OCTemp, f.Label18[5].caption());
+    out.more(TemperatureIncreaseLine(f));
 }
 
 void PhaseSummary(const Form1& f, Summary& out) {
     out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.more(WattageIncreaseLine(f));
     out.pick(f.Label45, f.Refrigeran);
     out.pick(f.Label43, f.KapDiameter);
     out.input(f.Label48, f.TE.text(), f.Label18[4].caption());

@@ -1,0 +1,36 @@
+#pragma once
+// How much the overclock adds over stock: the wattage shown in WattOC over WattDef, and
+// the temperature shown in OCTemp over the same cooler's temperature at stock, each in
+// its unit and in per cent. Written beside the results' own explanations and into the
+// summary; empty while a result is not shown.
+
+#include <optional>
+#include <string>
+
+#include "window/form1.h"
+
+namespace torvik {
+
+// WattOC minus WattDef, both as shown, in watts; none unless both hold numbers.
+std::optional<double> ExtraWatts(const Form1& form);
+
+// "+28.1 W (+41.1 %)"; empty without ExtraWatts.
+std::string WattageIncrease(const Form1& form);
+
+// The temperature at stock that OCTemp is compared with: the typed DefTemp in mode
+// Cek3 (measured at WattDef by its meaning), otherwise what Hitung2 would show for the
+// page's own cooler at WattDef. None while OCTemp shows no number.
+std::optional<double> StockTemperature(const Form1& form);
+
+// "+5.1 °C (+11.2 %)"; empty without StockTemperature.
+std::string TemperatureIncrease(const Form1& form);
+
+// The lines written beside the explanations of WattOC and OCTemp.
+std::string WattageIncreaseLine(const Form1& form);
+std::string TemperatureIncreaseLine(const Form1& form);
+
+// A result's explanation as the window shows it: its own, then its increase line for
+// WattOC and OCTemp.
+std::string ExplanationShown(const Form1& form, const Label& result);
+
+}  // namespace torvik

@@ -1,0 +1,298 @@
+// "Pilih pendingin", the increase over stock and the electricity it costs: every figure
+// is the one the pages themselves show for the same inputs.
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+#include "heatsink/heatsink_table.h"
+#include "window/footer_extras.h"
+#include "window/form1.h"
+#include "window/over_stock.h"
+
+namespace torvik {
+namespace {
+
+// Athlon XP 2500+ (68.3 W at 1833 MHz and 1.65 V) at 2300 MHz and 1.75 V: 96.4 W.
+void ComputeWattage(Form1& form, const char* mhz = "2300", const char* volt = "1.75") {
+    form.ComboTipe.pick(24);
+    form.TextBoxFrek.type(mhz);
+    form.TextBoxVolt.type(volt);
+    form.Hitung.click();
+}
+
+// Every control's shown state, one line each.
+std::string Snapshot(Form1& form) {
+    std::string s;
+    form.forEachControl([&s](auto& c) {
+        s += c.look().name;
+        s += ':';
+        if constexpr (requires { c.chosen(); }) s += c.chosen() ? " on" : " off";
+        if constexpr (requires { c.text(); }) s += " [" + std::string(c.text()) + "]";
+        if constexpr (requires { c.caption(); }) s += " [" + std::string(c.caption()) + "]";
+        if constexpr (requires { c.selectedIndex(); })
+            s += " " + std::to_string(c.selectedIndex()) + "/" + std::to_string(c.count());
+        if constexpr (requires { c.enabled(); }) s += c.enabled() ? " enabled" : " disabled";
+        if constexpr (requires { c.background(); }) s += c.background() == BackColour::Window ? " window" : " face";
+        if constexpr (requires { c.page(); }) s += " page " + std::to_string(c.page());
+        s += '\n';
+    });
+    return s;
+}
+
+class CoolerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.load();
+        ComputeWattage(form);
+        ASSERT_EQ(form.WattOC.caption(), "96.4");
+        form.CaseTemp.type("30");
+    }
+
+    int messages = 0;
+    Form1 form{[this](const std::string&, const std::string&) { ++messages; }};
+    FooterExtras extras{form, {}};
+};
+
+TEST_F(CoolerTest, EachRowIsWhatTheHeatsinkPageShowsForThatCooler) {
+    extras.PilihPendingin.click();
+    EXPECT_TRUE(extras.PilihPendinginWindow.visible());
+    form.Cek2.click();
+    form.CWHSF.type("0.2");
+    const CoolerRanking ranking = extras.ranking();
+    ASSERT_EQ(ranking.rows.size(), std::size(kHeatsinks) + 1);
+    EXPECT_EQ(ranking.missing, "");
+    EXPECT_EQ(ranking.heading, "Untuk 96.4 W dan temperatur ruang/case 30 \u00B0C");
+    for (const CoolerChoice& row : ranking.rows) {
+        Form1 page{[](const std::string&, const std::string&) {}};
+        page.load();
+        ComputeWattage(page);
+        if (row.source.mode == HeatsinkMode::ByBrand) {
+            page.MerkHSF.pick(row.source.cooler);
+            EXPECT_EQ(row.name, kHeatsinks[static_cast<std::size_t>(row.source.cooler)].Name);
+        } else {
+            page.Cek2.click();
+            page.CWHSF.type(row.source.custom);
+            EXPECT_EQ(row.name, "Heatsink Fan Custom");
+        }
+        page.CaseTemp.type("30");
+        page.Hitung2.click();
+        EXPECT_EQ(row.temperature, page.OCTemp.caption()) << row.name;
+        EXPECT_FALSE(row.temperature.empty());
+    }
+    EXPECT_EQ(messages, 0);
+}
+
+TEST_F(CoolerTest, CoolestFirstEqualTemperaturesInTableOrderTheCustomRowAfterThem) {
+    form.Cek2.click();
+    form.CWHSF.type("0.18");  // as rows 7, 18 and 26
+    const CoolerRanking ranking = extras.ranking();
+    ASSERT_EQ(ranking.rows.size(), 34u);
+    EXPECT_EQ(ranking.rows.front().source.cooler, 14);  // BigTyphoon, 0.12
+    EXPECT_EQ(ranking.rows.front().temperature, "41.6");
+    EXPECT_EQ(ranking.rows.back().source.cooler, 16);   // the fanless HR-1, 0.84
+    EXPECT_EQ(ranking.rows.back().temperature, "111.");
+    for (std::size_t i = 1; i < ranking.rows.size(); ++i) {
+        const CoolerChoice &a = ranking.rows[i - 1], &b = ranking.rows[i];
+        const double x = std::stod(a.temperature), y = std::stod(b.temperature);
+        ASSERT_LE(x, y) << a.name << " / " << b.name;
+        if (x == y && b.source.mode == HeatsinkMode::ByBrand) {
+            EXPECT_LT(a.source.cooler, b.source.cooler);
+        }
+    }
+    std::string at47;
+    for (const CoolerChoice& row : ranking.rows)
+        if (row.temperature == "47.4") at47 += (row.source.mode == HeatsinkMode::Custom ? "c" : std::to_string(row.source.cooler)) + " ";
+    EXPECT_EQ(at47, "7 18 26 c ");
+}
+
+TEST_F(CoolerTest, TheRowsAtOrUnderTheChartsLimitAreMarked) {
+    // 96.4 W x C/W + 30 <= 70 for C/W up to 0.4149: 0.4 is under, 0.42 over.
+    CoolerRanking ranking = extras.ranking();
+    int under = 0;
+    for (const CoolerChoice& row : ranking.rows) {
+        const double cw = kHeatsinks[static_cast<std::size_t>(row.source.cooler)].ThermalResistance;
+        EXPECT_EQ(row.underLimit, cw <= 0.4) << row.name;
+        under += row.underLimit;
+    }
+    EXPECT_EQ(ranking.limit, "Batas temperatur 70 \u00B0C: " + std::to_string(under) + " dari 33 pendingin tidak melebihinya");
+
+    extras.BatasTemperatur.type("47.4");  // exactly the temperature of 0.18: marked
+    ranking = extras.ranking();
+    for (const CoolerChoice& row : ranking.rows) EXPECT_EQ(row.underLimit, std::stod(row.temperature) <= 47.4);
+    EXPECT_TRUE(ranking.rows[5].underLimit && ranking.rows[5].temperature == "47.4");
+
+    extras.BatasTemperatur.type("abc");
+    ranking = extras.ranking();
+    EXPECT_EQ(ranking.limit, "Masukkan hanya nilai angka pada batas temperatur");
+    EXPECT_EQ(ranking.rows.size(), 33u);
+    for (const CoolerChoice& row : ranking.rows) EXPECT_FALSE(row.underLimit);
+}
+
+TEST_F(CoolerTest, WithoutAWattageOrACaseTemperatureItSaysWhichIsMissing) {
+    form.CaseTemp.type("");
+    EXPECT_EQ(extras.ranking().missing, "Isi temperatur ruang / case di tab Heatsink Fan terlebih dahulu");
+    form.CaseTemp.type("hangat");
+    EXPECT_EQ(extras.ranking().missing, "Masukkan hanya nilai angka pada temperatur ruang/case");
+    form.TextBoxFrek.type("2400");  // empties WattOC
+    EXPECT_EQ(extras.ranking().missing,
+              "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU\n"
+              "Masukkan hanya nilai angka pada temperatur ruang/case");
+    form.CaseTemp.type("30");
+    const CoolerRanking ranking = extras.ranking();
+    EXPECT_EQ(ranking.missing, "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU");
+    EXPECT_TRUE(ranking.rows.empty());
+}
+
+TEST_F(CoolerTest, ABadCustomCwIsARowWithItsReasonLast) {
+    form.Cek2.click();
+    form.CWHSF.type("-0.2");
+    const CoolerRanking ranking = extras.ranking();
+    ASSERT_EQ(ranking.rows.size(), 34u);
+    EXPECT_EQ(ranking.rows.back().temperature, "");
+    EXPECT_EQ(ranking.rows.back().refusal, "Heatsink Fan bukan generator daya Seebeck untuk pendingin subzero! Masukkan "
+                                           "nilai positif pada konstanta C/W");
+    EXPECT_FALSE(ranking.rows.back().underLimit);
+}
+
+TEST_F(CoolerTest, APickLeavesThePageAsTheUsersOwnPickWould) {
+    // From each mode, with the CPU page in front.
+    struct Case {
+        const char* name;
+        void (*prepare)(Form1&);
+    } cases[] = {
+        {"Cek1, another cooler picked", [](Form1& f) { f.MerkHSF.pick(3); }},
+        {"Cek1, the same cooler picked", [](Form1& f) { f.MerkHSF.pick(7); }},
+        {"Cek2 with a C/W", [](Form1& f) { f.Cek2.click(), f.CWHSF.type("0.3"); }},
+        {"Cek3 with a temperature", [](Form1& f) { f.Cek3.click(), f.DefTemp.type("45"); }},
+    };
+    for (const Case& c : cases) {
+        Form1 picked{[](const std::string&, const std::string&) {}}, byHand{[](const std::string&, const std::string&) {}};
+        for (Form1* f : {&picked, &byHand}) {
+            f->load();
+            ComputeWattage(*f);
+            f->CaseTemp.type("30");
+            c.prepare(*f);
+            f->SSTab2.show(0);
+        }
+        FooterExtras pickedExtras{picked, {}};
+        pickedExtras.pickCooler({HeatsinkMode::ByBrand, 7, {}});
+        byHand.SSTab2.show(1);
+        byHand.Cek1.click();
+        byHand.MerkHSF.pick(7);
+        EXPECT_EQ(Snapshot(picked), Snapshot(byHand)) << c.name;
+        EXPECT_EQ(picked.MerkHSF.selectedIndex(), 7) << c.name;
+        picked.Hitung2.click();
+        byHand.Hitung2.click();
+        EXPECT_EQ(picked.OCTemp.caption(), "47.4") << c.name;
+        EXPECT_EQ(Snapshot(picked), Snapshot(byHand)) << c.name;
+    }
+
+    // The custom row: its C/W typed in mode Cek2.
+    Form1 picked{[](const std::string&, const std::string&) {}}, byHand{[](const std::string&, const std::string&) {}};
+    for (Form1* f : {&picked, &byHand}) f->load(), ComputeWattage(*f), f->CaseTemp.type("30"), f->MerkHSF.pick(2);
+    FooterExtras pickedExtras{picked, {}};
+    pickedExtras.pickCooler({HeatsinkMode::Custom, -1, "0.25"});
+    byHand.SSTab2.show(1), byHand.Cek2.click(), byHand.CWHSF.type("0.25");
+    EXPECT_EQ(Snapshot(picked), Snapshot(byHand));
+}
+
+TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
+    EXPECT_EQ(WattageIncrease(form), "+28.1 W (+41.1 %)");
+    EXPECT_EQ(ExplanationShown(form, form.WattOC),
+              form.WattOC.description() + "\nSelisih terhadap default: +28.1 W (+41.1 %)");
+    EXPECT_EQ(ExplanationShown(form, form.OCTemp), "");  // not computed yet
+
+    form.MerkHSF.pick(7);  // 0.18: 96.4 W gives 47.4 degrees, 68.3 W gives 42.3
+    form.Hitung2.click();
+    const std::string line = "Selisih terhadap default (42.3 \u00B0C pada 68.3 W): +5.1 \u00B0C (+12.1 %)";
+    EXPECT_EQ(TemperatureIncreaseLine(form), line);
+    EXPECT_EQ(ExplanationShown(form, form.OCTemp), form.OCTemp.description() + "\n" + line);
+    form.SSTab2.show(1);
+    const std::string summary = extras.summary();
+    EXPECT_NE(summary.find("\n    Selisih terhadap default: +28.1 W (+41.1 %)\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\n    " + line + "\n"), std::string::npos) << summary;
+
+    // Mode Cek3 compares with the typed temperature, measured at WattDef.
+    form.Cek3.click();
+    form.DefTemp.type("45");
+    form.Hitung2.click();
+    ASSERT_EQ(form.OCTemp.caption(), "51.2");
+    EXPECT_EQ(TemperatureIncreaseLine(form), "Selisih terhadap default (45 \u00B0C pada 68.3 W): +6.2 \u00B0C (+13.8 %)");
+
+    // No per cent of a temperature at or below 0 °C.
+    form.Cek2.click();
+    form.CWHSF.type("0.1");
+    form.CaseTemp.type("-20");
+    form.Hitung2.click();
+    ASSERT_EQ(form.OCTemp.caption(), "-10.4");
+    EXPECT_EQ(TemperatureIncrease(form), "+2.8 \u00B0C");
+
+    // Stock and below stock, with their signs.
+    struct Case {
+        const char *mhz, *volt, *increase;
+    } cases[] = {{"1833", "1.65", "+0 W (+0 %)"}, {"1500", "1.65", "-12.4 W (-18.2 %)"}};
+    for (const Case& c : cases) {
+        ComputeWattage(form, c.mhz, c.volt);
+        EXPECT_EQ(WattageIncrease(form), c.increase) << c.mhz;
+    }
+    form.TextBoxVolt.type("1.7");
+    EXPECT_EQ(WattageIncrease(form), "");
+    EXPECT_EQ(TemperatureIncrease(form), "");
+    EXPECT_EQ(ExplanationShown(form, form.WattOC), "");
+}
+
+TEST_F(CoolerTest, TheElectricityOfTheOverclockWorkedByHand) {
+    // 28.1 W x 8 h x 30 days = 6.744 kWh; x Rp 1444.7 = Rp 9743.0568.
+    ElectricityCost cost = extras.electricity();
+    EXPECT_EQ(cost.refusal, "");
+    EXPECT_EQ(cost.extraPower, "+28.1 W (+41.1 %)");
+    EXPECT_EQ(cost.extraEnergy, "6.74 kWh");
+    EXPECT_EQ(cost.extraCost, "Rp 9743");
+    EXPECT_EQ(cost.explanation,
+              "28.1 W \u00D7 8 jam \u00D7 30 hari / 1000 = 6.74 kWh\n6.74 kWh \u00D7 Rp 1444.7 = Rp 9743");
+
+    // 24 h at Rp 1000: 28.1 x 24 x 30 / 1000 = 20.232 kWh, Rp 20232.
+    extras.JamPerHari.type("24");
+    extras.HargaListrik.type("1000");
+    cost = extras.electricity();
+    EXPECT_EQ(cost.extraEnergy, "20.23 kWh");
+    EXPECT_EQ(cost.extraCost, "Rp 20232");
+}
+
+TEST_F(CoolerTest, ABadHoursOrPriceIsRefusedWithItsOwnText) {
+    struct Case {
+        const char *hours, *price, *hoursRefusal, *priceRefusal;
+    } cases[] = {
+        {"abc", "1444.7", "Masukkan hanya nilai angka pada pemakaian per hari", ""},
+        {"", "1444.7", "Masukkan hanya nilai angka pada pemakaian per hari", ""},
+        {"0", "1444.7", "Masukkan hanya nilai positif pada pemakaian per hari", ""},
+        {"-3", "1444.7", "Masukkan hanya nilai positif pada pemakaian per hari", ""},
+        {"24.5", "1444.7", "Pemakaian per hari paling banyak 24 jam", ""},
+        {"1E999", "1444.7", "Pemakaian per hari paling banyak 24 jam", ""},
+        {"8", "Rp 1444", "", "Masukkan hanya nilai angka pada harga listrik per kWh"},
+        {"8", "1,444.7", "", "Masukkan hanya nilai angka pada harga listrik per kWh"},
+        {"8", "0", "", "Masukkan hanya nilai positif pada harga listrik per kWh"},
+        {"8", "1E999", "", "Harga listrik per kWh terlalu besar, biaya tidak dapat dihitung"},
+        {"8", "1E308", "", "Harga listrik per kWh terlalu besar, biaya tidak dapat dihitung"},  // the cost overflows
+        {"x", "0", "Masukkan hanya nilai angka pada pemakaian per hari",
+         "Masukkan hanya nilai positif pada harga listrik per kWh"},
+    };
+    for (const Case& c : cases) {
+        extras.JamPerHari.type(c.hours);
+        extras.HargaListrik.type(c.price);
+        const ElectricityCost cost = extras.electricity();
+        EXPECT_EQ(cost.hoursRefusal, c.hoursRefusal) << c.hours << " " << c.price;
+        EXPECT_EQ(cost.priceRefusal, c.priceRefusal) << c.hours << " " << c.price;
+        EXPECT_EQ(cost.refusal, *c.hoursRefusal ? c.hoursRefusal : c.priceRefusal);
+        EXPECT_EQ(cost.extraEnergy + cost.extraCost, "");
+    }
+    extras.JamPerHari.type("8");
+    extras.HargaListrik.type("1444.7");
+    form.TextBoxVolt.type("1.8");  // empties WattOC
+    EXPECT_EQ(extras.electricity().refusal, "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU");
+}
+
+}  // namespace
+}  // namespace torvik
