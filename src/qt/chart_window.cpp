@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "qt/electricity_panel.h"
 #include "qt/message_box.h"
 #include "window/chart_picture.h"
 #include "window/footer_extras.h"
@@ -109,6 +110,7 @@ ChartWindow::ChartWindow(FooterExtras& extras, QWidget* mainWindow)
     layout->addLayout(top);
     layout->addLayout(maxima);
     layout->addWidget(canvas_);
+    layout->addWidget(electricity_ = new ElectricityPanel(extras_, this));
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -134,6 +136,7 @@ void ChartWindow::refresh() {
     svg_ = QByteArray::fromStdString(DrawChartSvg(chart, IsDark(this) ? kDarkChart : kLightChart));
     renderer_->load(svg_);
     canvas_->update();
+    if (electricity_) electricity_->refresh();
 }
 
 bool ChartWindow::saveImage(const QString& path) const {

@@ -1,6 +1,7 @@
 #pragma once
-// "Grafik" as a real window: the limit typed into the model, the maxima it gives, and
-// the chart that the core draws as SVG, rendered as it is. Follows the main window's
+// "Grafik" as a real window: the limit typed into the model, the maxima it gives, the
+// chart that the core draws as SVG, rendered as it is, and what the overclock costs in
+// electricity. Follows the main window's
 // inputs through refresh(); made only when first opened.
 
 #include <QByteArray>
@@ -15,6 +16,8 @@ class FooterExtras;
 }
 
 namespace torvik::qt {
+
+class ElectricityPanel;
 
 class ChartWindow : public QWidget {
     Q_OBJECT
@@ -45,6 +48,7 @@ private:
     QLabel* maxFrequency_;
     QWidget* canvas_;
     QSvgRenderer* renderer_;
+    ElectricityPanel* electricity_ = nullptr;
     QByteArray svg_;
 };
 

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "qt/binder.h"
 #include "qt/chart_window.h"
 #include "qt/compare_window.h"
+#include "qt/geometry.h"
+#include "qt/page_widget.h"
+#include "qt/ranking_window.h"
 
 namespace torvik::qt {
 
@@ -16,6 +20,7 @@ FooterButtons::FooterButtons(Form1& form, QWidget* mainWindow, const WidgetOf& w
     : QObject(mainWindow),
       form_(form),
       mainWindow_(mainWindow),
+      widgetOf_(widgetOf),
       extras_(std::make_unique<FooterExtras>(
           form, [](const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); })) {
     // The buttons are bound like the window's own, in the footer's style; Tab reaches
@@ -34,45 +39,58 @@ FooterButtons::FooterButtons(Form1& form, QWidget* mainWindow, const WidgetOf& w
         previous = button;
     }
 
-    followWindow(extras_->GrafikWindow, true);
-    followWindow(extras_->BandingkanWindow, false);
-    form_.watchAnyChange([this] { scheduleRefresh(); });
+    followWindow(extras_->GrafikWindow, chart_);
+    followWindow(extras_->BandingkanWindow, compare_);
+    followWindow(extras_->PilihPendinginWindow, ranking_);
+    showIncrease(extras_->SelisihWattage, form.Hitung);
+    showIncrease(extras_->SelisihTemperatur, form.Hitung2);
+    form_.watchAnyChange([this] {
+        extras_->showIncreases();
+        scheduleRefresh();
+    });
 }
 
 FooterButtons::~FooterButtons() {
     form_.watchAnyChange({});
     delete chart_;
     delete compare_;
+    delete ranking_;
 }
 
 ChartWindow* FooterButtons::chartWindow() const { return chart_; }
 CompareWindow* FooterButtons::compareWindow() const { return compare_; }
+RankingWindow* FooterButtons::rankingWindow() const { return ranking_; }
 
-void FooterButtons::followWindow(Window& model, bool chart) {
-    model.watch([this, &model, chart] {
-        QWidget* window = chart ? static_cast<QWidget*>(chart_) : static_cast<QWidget*>(compare_);
+template <class Shown>
+void FooterButtons::followWindow(Window& model, QPointer<Shown>& window) {
+    model.watch([this, &model, &window] {
         if (!model.visible()) {
             if (window) window->hide();
             return;
         }
-        if (!window) {
-            if (chart)
-                window = chart_ = new ChartWindow(*extras_, mainWindow_);
-            else
-                window = compare_ = new CompareWindow(*extras_, mainWindow_);
-        } else if (chart) {
-            chart_->refresh();
-        } else {
-            compare_->refresh();
-        }
+        if (!window)
+            window = new Shown(*extras_, mainWindow_);
+        else
+            window->refresh();
         window->show();
         window->raise();
         window->activateWindow();
     });
 }
 
+void FooterButtons::showIncrease(Label& model, const Control& onSamePage) {
+    auto* page = static_cast<PageWidget*>(widgetOf_(onSamePage)->parentWidget());
+    auto* label = new QLabel(page);
+    label->setObjectName(QLatin1String(model.look().name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    page->place(label, toPixels(model.look().place));
+    model.watch([label, &model] { label->setText(QString::fromStdString(model.caption())); });
+}
+
 void FooterButtons::scheduleRefresh() {
-    const bool shown = (chart_ && chart_->isVisible()) || (compare_ && compare_->isVisible());
+    const bool shown = (chart_ && chart_->isVisible()) || (compare_ && compare_->isVisible()) ||
+                       (ranking_ && ranking_->isVisible());
     if (!shown || refreshPending_) return;
     refreshPending_ = true;
     QMetaObject::invokeMethod(
@@ -81,6 +99,7 @@ void FooterButtons::scheduleRefresh() {
             refreshPending_ = false;
             if (chart_ && chart_->isVisible()) chart_->refresh();
             if (compare_ && compare_->isVisible()) compare_->refresh();
+            if (ranking_ && ranking_->isVisible()) ranking_->refresh();
         },
         Qt::QueuedConnection);
 }

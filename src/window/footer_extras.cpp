@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "window/over_stock.h"
 #include "window/page_summary.h"
 
 namespace torvik {
@@ -13,6 +14,11 @@ FooterExtras::FooterExtras(Form1& form, CopyTextFn copyText) : form_(form), copy
     SalinRingkasan.onClick([this] {
         if (copyText_) copyText_(summary());
     });
+}
+
+void FooterExtras::showIncreases() {
+    SelisihWattage.setCaption(WattageIncreaseLine(form_));
+    SelisihTemperatur.setCaption(TemperatureIncreaseLine(form_));
 }
 
 std::string FooterExtras::summary() const { return PageSummary(form_); }

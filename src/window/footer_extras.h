@@ -2,7 +2,8 @@
 // The buttons in the footer row, left of "?", and what they open: "Grafik",
 // "Bandingkan" and "Pilih pendingin", each a window of its own, and "Salin ringkasan",
 // which copies the page in front as text. They are not controls of the main window's own set: a binding
-// makes them next to it, and nothing of the windows exists before it is opened.
+// makes them next to it, and nothing of the windows exists before it is opened. Beside
+// them, the two lines that say how much the overclock adds over stock.
 
 #include <functional>
 #include <string>
@@ -37,6 +38,14 @@ public:
     Window GrafikWindow{{"GrafikWindow"}};
     Window BandingkanWindow{{"BandingkanWindow"}};
     Window PilihPendinginWindow{{"PilihPendinginWindow"}};
+
+    // The increase over stock, a line under each page's result (its tool tip is the
+    // result's own explanation); written by showIncreases().
+    Label SelisihWattage{{"SelisihWattage", Parent::PageCpu, {2400, 3720, 4695, 195}, "", Font::Sans, Align::Right}};
+    Label SelisihTemperatur{
+        {"SelisihTemperatur", Parent::PageHeatsink, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
+    // After any change of the main window.
+    void showIncreases();
 
     // "Batas temperatur" of the chart, in °C, as typed.
     TextBox BatasTemperatur{{"BatasTemperatur"}, kDefaultTemperatureLimit};

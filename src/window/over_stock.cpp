@@ -69,12 +69,4 @@ std::string TemperatureIncreaseLine(const Form1& form) {
            form.WattDef.caption() + " W): " + increase;
 }
 
-std::string ExplanationShown(const Form1& form, const Label& result) {
-    std::string extra;
-    if (&result == &form.WattOC) extra = WattageIncreaseLine(form);
-    if (&result == &form.OCTemp) extra = TemperatureIncreaseLine(form);
-    if (extra.empty()) return result.description();
-    return result.description().empty() ? extra : result.description() + "\n" + extra;
-}
-
 }  // namespace torvik

@@ -1,8 +1,8 @@
 #pragma once
 // How much the overclock adds over stock: the wattage shown in WattOC over WattDef, and
 // the temperature shown in OCTemp over the same cooler's temperature at stock, each in
-// its unit and in per cent. Written beside the results' own explanations and into the
-// summary; empty while a result is not shown.
+// its unit and in per cent. Written under the results on their pages and under their
+// explanations in the summary; empty while a result is not shown.
 
 #include <optional>
 #include <string>
@@ -25,12 +25,8 @@ std::optional<double> StockTemperature(const Form1& form);
 // "+5.1 °C (+11.2 %)"; empty without StockTemperature.
 std::string TemperatureIncrease(const Form1& form);
 
-// The lines written beside the explanations of WattOC and OCTemp.
+// "Selisih terhadap default: ..." for WattOC and OCTemp.
 std::string WattageIncreaseLine(const Form1& form);
 std::string TemperatureIncreaseLine(const Form1& form);
-
-// A result's explanation as the window shows it: its own, then its increase line for
-// WattOC and OCTemp.
-std::string ExplanationShown(const Form1& form, const Label& result);
 
 }  // namespace torvik

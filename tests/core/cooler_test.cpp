@@ -200,15 +200,16 @@ TEST_F(CoolerTest, APickLeavesThePageAsTheUsersOwnPickWould) {
 
 TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
     EXPECT_EQ(WattageIncrease(form), "+28.1 W (+41.1 %)");
-    EXPECT_EQ(ExplanationShown(form, form.WattOC),
-              form.WattOC.description() + "\nSelisih terhadap default: +28.1 W (+41.1 %)");
-    EXPECT_EQ(ExplanationShown(form, form.OCTemp), "");  // not computed yet
+    extras.showIncreases();
+    EXPECT_EQ(extras.SelisihWattage.caption(), "Selisih terhadap default: +28.1 W (+41.1 %)");
+    EXPECT_EQ(extras.SelisihTemperatur.caption(), "");  // not computed yet
 
     form.MerkHSF.pick(7);  // 0.18: 96.4 W gives 47.4 degrees, 68.3 W gives 42.3
     form.Hitung2.click();
     const std::string line = "Selisih terhadap default (42.3 \u00B0C pada 68.3 W): +5.1 \u00B0C (+12.1 %)";
     EXPECT_EQ(TemperatureIncreaseLine(form), line);
-    EXPECT_EQ(ExplanationShown(form, form.OCTemp), form.OCTemp.description() + "\n" + line);
+    extras.showIncreases();
+    EXPECT_EQ(extras.SelisihTemperatur.caption(), line);
     form.SSTab2.show(1);
     const std::string summary = extras.summary();
     EXPECT_NE(summary.find("\n    Selisih terhadap default: +28.1 W (+41.1 %)\n"), std::string::npos) << summary;
@@ -240,7 +241,8 @@ TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
     form.TextBoxVolt.type("1.7");
     EXPECT_EQ(WattageIncrease(form), "");
     EXPECT_EQ(TemperatureIncrease(form), "");
-    EXPECT_EQ(ExplanationShown(form, form.WattOC), "");
+    extras.showIncreases();
+    EXPECT_EQ(extras.SelisihWattage.caption() + extras.SelisihTemperatur.caption(), "");
 }
 
 TEST_F(CoolerTest, TheElectricityOfTheOverclockWorkedByHand) {
