@@ -7,6 +7,7 @@ import { Action } from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox, AboutBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
+import { installCoolerPicker } from "./cooler.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -27,6 +28,8 @@ class Page {
         this.about = new AboutBox(look, (...args) => this.act(...args), this.window);
         const act = (...args) => this.act(...args);
         this.fitter = new ResultFitter();
+        // The views beside the window, told after each action.
+        this.followers = [];
         this.elements = new Map();
         for (const element of this.window.querySelectorAll("[data-control]")) {
             if (!this.elements.has(element.dataset.control)) this.elements.set(element.dataset.control, element);
@@ -64,6 +67,7 @@ class Page {
         if (own) (control.startsWith("Form2.") ? this.about.binderFor(control) : this.binders.get(control))?.show(own);
         const messages = core.takeMessages();
         if (messages.length) this.messages.show(messages);
+        for (const follow of this.followers) follow();
     }
 
     bringToFront(entry) {
@@ -92,6 +96,7 @@ class Page {
 await loaded;
 await documentReady;
 const page = new Page(core.start());
+installCoolerPicker(page);
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";

@@ -138,6 +138,16 @@ export function act(control, action, index = 0, text = "") {
     return JSON.parse(json);
 }
 
+// Another export of the module (the views beside the window): strings go in as texts,
+// numbers as they are; the JSON answer, parsed.
+export function call(name, ...args) {
+    const texts = [];
+    const values = args.map((arg) => (typeof arg === "string" ? (texts.push(writeCString(arg)), texts.at(-1)) : arg));
+    const json = readCString(core[name](...values));
+    for (const pointer of texts) core.tk_free(pointer);
+    return JSON.parse(json);
+}
+
 // Every control's state, for the tests.
 export function dump() {
     return JSON.parse(readCString(core.tk_dump()));

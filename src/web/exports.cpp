@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "web/exports.h"
 #include "web/message_import.h"
 #include "web/web_session.h"
 
@@ -18,7 +19,7 @@ std::string_view viewOf(const char* text) { return text ? std::string_view(text)
 
 }  // namespace
 
-#define TORVIK_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+torvik::web::WebSession* torvik::web::currentSession() { return session.get(); }
 
 TORVIK_EXPORT(tk_alloc) std::uint8_t* tk_alloc(std::uint32_t bytes) {
     return static_cast<std::uint8_t*>(std::malloc(bytes ? bytes : 1));

@@ -36,6 +36,14 @@ const char* WebSession::act(std::string_view control, const UserAction& user) {
     return json_.text();
 }
 
+const char* WebSession::apply(const std::function<void(Form1&)>& step) {
+    tracker_.clear();
+    step(form_);
+    json_.clear();
+    writeChanges();
+    return json_.text();
+}
+
 const char* WebSession::dump() {
     json_.clear();
     writeAll();

@@ -4,6 +4,7 @@
 // Every answer is a JSON text (see src/web/README.md) that stays valid until the
 // session's next call.
 
+#include <functional>
 #include <string_view>
 
 #include "window/form1.h"
@@ -26,6 +27,10 @@ public:
     const char* act(std::string_view control, const UserAction& user);
     // [every control], for tests.
     const char* dump();
+    // Runs a step of a view beside the window on its controls, as a user action would
+    // run: [each control that changed].
+    const char* apply(const std::function<void(Form1&)>& step);
+    const Form1& form() const { return form_; }
 
 private:
     void writeAll();

@@ -53,6 +53,13 @@ const scenes = {
         await typeInto(page, "CaseTemp", "30");
         await press(page, "Hitung2");
     },
+    async cooler(page) {
+        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+        await showPage(page, "Heatsink Fan");
+        await typeInto(page, "CaseTemp", "30");
+        await press(page, "PilihPendingin");
+        await page.locator('[data-control="JamPerHari"]').fill("25");
+    },
     async message(page) {
         await pick(page, "ComboTipe", 0);
         await typeInto(page, "TextBoxFrek", "abc");

@@ -14,8 +14,8 @@ import { NARROW_DRAWING, renderMainWindow } from "../render.js";
 import { bundle } from "./bundle.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
-const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js"];
-const PAGE_FILES = ["style.css", "manifest.webmanifest"];
+const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js", "cooler.js", "electricity.js"];
+const PAGE_FILES = ["style.css", "cooler.css", "manifest.webmanifest"];
 
 // On a narrow screen the cooling circuit is drawn at 1.2 CSS px per unit (style.css): its
 // labels get the size that makes them 12 px there, no smaller.

@@ -1,0 +1,124 @@
+// "Pilih pendingin" and the electricity of the overclock for the page: the texts of the
+// button and its window, the ranking, a pick from it, and the electricity figures, each
+// a JSON text valid until the next tk_ call (see src/web/README.md).
+
+#include <string_view>
+
+#include "web/exports.h"
+#include "web/json_writer.h"
+#include "web/look_names.h"
+#include "web/web_session.h"
+#include "window/cooler_ranking.h"
+#include "window/electricity_cost.h"
+#include "window/footer_extras.h"
+
+namespace {
+
+using torvik::web::JsonWriter;
+
+JsonWriter json;
+
+std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
+// The button as FooterExtras lays it out, beside the other extras in the footer.
+void writeButton(const torvik::ExtraButton& extra) {
+    // Its look lives in FooterExtras: read once from a window of its own.
+    static const torvik::Look look = [] {
+        torvik::Form1 window{{}};
+        torvik::FooterExtras extras{window, {}};
+        return extras.PilihPendingin.look();
+    }();
+    json.key("button").beginObject();
+    json.stringMember("name", look.name);
+    json.stringMember("caption", look.caption);
+    json.key("place").beginArray();
+    for (const int twips : {look.place.left, look.place.top, look.place.width, look.place.height}) json.integer(twips);
+    json.endArray();
+    json.stringMember("font", torvik::web::nameOf(look.font));
+    json.stringMember("shortcut", extra.shortcut);
+    json.stringMember("toolTip", extra.toolTip);
+    json.endObject();
+}
+
+}  // namespace
+
+TORVIK_EXPORT(tk_cooler_texts) const char* tk_cooler_texts() {
+    json.clear();
+    json.beginObject();
+    for (const torvik::ExtraButton& extra : torvik::kExtraButtons)
+        if (extra.button == &torvik::FooterExtras::PilihPendingin) writeButton(extra);
+    json.stringMember("window", "PilihPendinginWindow");
+    json.stringMember("title", torvik::kRankingTitle);
+    json.key("columns").beginArray();
+    for (const char* column : torvik::kRankingColumns) json.string(column);
+    json.endArray();
+    json.stringMember("hint", torvik::kRankingHint);
+    json.stringMember("mark", torvik::kUnderLimitMark);
+    json.stringMember("close", torvik::kCloseCaption);
+    json.key("electricity").beginObject();
+    json.stringMember("hours", torvik::kDefaultHoursPerDay);
+    json.stringMember("price", torvik::kDefaultPricePerKwh);
+    json.stringMember("hoursCaption", torvik::kHoursCaption);
+    json.stringMember("hoursUnit", torvik::kHoursUnit);
+    json.stringMember("priceCaption", torvik::kPriceCaption);
+    json.stringMember("priceUnit", torvik::kPriceUnit);
+    json.stringMember("powerCaption", torvik::kExtraPowerCaption);
+    json.stringMember("energyCaption", torvik::kExtraEnergyCaption);
+    json.stringMember("costCaption", torvik::kExtraCostCaption);
+    json.endObject();
+    json.endObject();
+    return json.text();
+}
+
+TORVIK_EXPORT(tk_cooler_ranking) const char* tk_cooler_ranking(const char* limit) {
+    const torvik::web::WebSession* session = torvik::web::currentSession();
+    if (!session) return "{}";
+    const torvik::CoolerRanking ranking = torvik::RankCoolers(session->form(), viewOf(limit));
+    json.clear();
+    json.beginObject();
+    json.stringMember("missing", ranking.missing);
+    json.stringMember("heading", ranking.heading);
+    json.stringMember("limit", ranking.limit);
+    json.stringMember("wattageIncrease", ranking.wattageIncrease);
+    json.key("rows").beginArray();
+    for (const torvik::CoolerChoice& row : ranking.rows) {
+        json.beginObject();
+        json.stringMember("name", row.name);
+        json.stringMember("cw", row.thermalResistance);
+        json.stringMember("temperature", row.temperature);
+        json.stringMember("refusal", row.refusal);
+        json.booleanMember("under", row.underLimit);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.text();
+}
+
+TORVIK_EXPORT(tk_cooler_pick) const char* tk_cooler_pick(int row) {
+    torvik::web::WebSession* session = torvik::web::currentSession();
+    if (!session) return "[]";
+    return session->apply([row](torvik::Form1& form) {
+        // The ranking's order does not depend on the limit.
+        const torvik::CoolerRanking ranking = torvik::RankCoolers(form, {});
+        if (row >= 0 && row < static_cast<int>(ranking.rows.size()))
+            torvik::PickCooler(form, ranking.rows[static_cast<std::size_t>(row)].source);
+    });
+}
+
+TORVIK_EXPORT(tk_electricity) const char* tk_electricity(const char* hours, const char* price) {
+    const torvik::web::WebSession* session = torvik::web::currentSession();
+    if (!session) return "{}";
+    const torvik::ElectricityCost cost = torvik::ComputeElectricityCost(session->form(), viewOf(hours), viewOf(price));
+    json.clear();
+    json.beginObject();
+    json.stringMember("hoursRefusal", cost.hoursRefusal);
+    json.stringMember("priceRefusal", cost.priceRefusal);
+    json.stringMember("refusal", cost.refusal);
+    json.stringMember("extraPower", cost.extraPower);
+    json.stringMember("extraEnergy", cost.extraEnergy);
+    json.stringMember("extraCost", cost.extraCost);
+    json.stringMember("explanation", cost.explanation);
+    json.endObject();
+    return json.text();
+}
