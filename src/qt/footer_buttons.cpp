@@ -85,7 +85,14 @@ void FooterButtons::showIncrease(Label& model, const Control& onSamePage) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     page->place(label, toPixels(model.look().place));
-    model.watch([label, &model] { label->setText(QString::fromStdString(model.caption())); });
+    // A text longer than the page is wide (absurd inputs) is shortened, whole in its tool tip.
+    model.watch([label, &model] {
+        const QString text = QString::fromStdString(model.caption());
+        const QString shown = label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width());
+        label->setText(shown);
+        label->setToolTip(shown == text ? QString() : text);
+        label->setAccessibleName(text);
+    });
 }
 
 void FooterButtons::scheduleRefresh() {

@@ -41,7 +41,7 @@ public:
 
     // The increase over stock, a line under each page's result (its tool tip is the
     // result's own explanation); written by showIncreases().
-    Label SelisihWattage{{"SelisihWattage", Parent::PageCpu, {2400, 3720, 4695, 195}, "", Font::Sans, Align::Right}};
+    Label SelisihWattage{{"SelisihWattage", Parent::PageCpu, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
     Label SelisihTemperatur{
         {"SelisihTemperatur", Parent::PageHeatsink, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
     // After any change of the main window.
