@@ -17,7 +17,7 @@ constexpr const char* kNoCaseTemperature = "Isi temperatur ruang / case di tab H
 constexpr const char* kCaseNotANumber = "Masukkan hanya nilai angka pada temperatur ruang/case";
 
 // One row as Hitung2 would compute it for this source.
-CoolerChoice Rank(const Form1& form, double watts, CoolerSource source) {
+CoolerChoice Rank(const Form1& form, double watts, CoolerSource source, std::string_view name = {}) {
     CoolerChoice row;
     heatsink::CoolerInputs inputs = form.heatsinkInputs();
     inputs.mode = source.mode;
@@ -28,7 +28,7 @@ CoolerChoice Rank(const Form1& form, double watts, CoolerSource source) {
         row.name = spec.Name;
         row.thermalResistance = NumberToText(spec.ThermalResistance);
     } else {
-        row.name = form.Cek2.look().caption;
+        row.name = name.empty() ? std::string_view(form.Cek2.look().caption) : name;
         row.thermalResistance = source.custom;
     }
     const heatsink::Cooling cooling = heatsink::ResolveCooling(inputs);
@@ -54,7 +54,7 @@ std::optional<double> SortKey(const CoolerChoice& row) {
 
 }  // namespace
 
-CoolerRanking RankCoolers(const Form1& form, std::string_view limitText) {
+CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::span<const OtherCooler> others) {
     CoolerRanking ranking;
     const std::string& wattage = form.WattOC.caption();
     const std::string& caseTemperature = form.CaseTemp.text();
@@ -76,6 +76,8 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText) {
         ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::ByBrand, i, {}}));
     // A C/W typed on the page (its box holds text only in mode Cek2) is a row of its own.
     if (!form.CWHSF.text().empty()) ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, form.CWHSF.text()}));
+    for (const OtherCooler& other : others)
+        ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, other.thermalResistance}, other.name));
 
     std::stable_sort(ranking.rows.begin(), ranking.rows.end(), [](const CoolerChoice& a, const CoolerChoice& b) {
         const std::optional<double> x = SortKey(a), y = SortKey(b);

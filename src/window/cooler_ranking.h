@@ -5,6 +5,7 @@
 // would show for that cooler; a pick puts the cooler on the page through its own
 // controls, as a user would, and leaves the press of HITUNG to the user.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,14 @@ struct CoolerRanking {
     std::vector<CoolerChoice> rows;  // coolest first; equal temperatures in table order
 };
 
-CoolerRanking RankCoolers(const Form1& form, std::string_view limitText);
+// A cooler from another list (the user's own, say), ranked beside the table's and picked
+// as a C/W typed in mode Cek2.
+struct OtherCooler {
+    std::string name;
+    std::string thermalResistance;  // as CWHSF would hold it
+};
+
+CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::span<const OtherCooler> others = {});
 
 // Puts the cooler on the Heatsink Fan page as a user would: shows the page, chooses
 // the option of its mode, then picks its row in MerkHSF or types its C/W.

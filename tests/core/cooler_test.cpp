@@ -107,6 +107,19 @@ TEST_F(CoolerTest, CoolestFirstEqualTemperaturesInTableOrderTheCustomRowAfterThe
     EXPECT_EQ(at47, "7 18 26 c ");
 }
 
+TEST_F(CoolerTest, CoolersOfAnotherListJoinTheRankingAndArePickedAsACustomCw) {
+    const OtherCooler mine[] = {{"Pendingin rakitan sendiri", "0.15"}, {"Rusak", "nol"}};
+    const CoolerRanking ranking = RankCoolers(form, "70", mine);
+    ASSERT_EQ(ranking.rows.size(), 35u);
+    EXPECT_EQ(ranking.rows[4].name, "Pendingin rakitan sendiri");  // after the 0.148 of row 32
+    EXPECT_EQ(ranking.rows[4].temperature, "44.5");
+    EXPECT_EQ(ranking.rows.back().name, "Rusak");
+    EXPECT_EQ(ranking.rows.back().refusal, "Masukkan hanya nilai angka pada konstanta C/W Heatsink Fan custom");
+    PickCooler(form, ranking.rows[4].source);
+    EXPECT_TRUE(form.Cek2.chosen());
+    EXPECT_EQ(form.CWHSF.text(), "0.15");
+}
+
 TEST_F(CoolerTest, TheRowsAtOrUnderTheChartsLimitAreMarked) {
     // 96.4 W x C/W + 30 <= 70 for C/W up to 0.4149: 0.4 is under, 0.42 over.
     CoolerRanking ranking = extras.ranking();
