@@ -7,6 +7,7 @@ import { Action } from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox, AboutBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
+import { FooterExtras } from "./extras.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -38,6 +39,7 @@ class Page {
         }
         this.binders.set("Form1", { show: (entry) => this.bringToFront(entry) });
         this.bindEnter();
+        this.extras = new FooterExtras(this.elements, this.messages);
         this.apply(state);
     }
 
@@ -59,6 +61,7 @@ class Page {
         if (this.messages.open) return;
         const entries = core.act(control, action, index, text);
         this.apply(entries);
+        if (entries.length) this.extras.refresh();
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
         if (own) (control.startsWith("Form2.") ? this.about.binderFor(control) : this.binders.get(control))?.show(own);

@@ -138,6 +138,16 @@ export function act(control, action, index = 0, text = "") {
     return JSON.parse(json);
 }
 
+// An export that answers JSON (the footer's extras, tk_chart and the like): strings are
+// copied in and freed after, numbers passed as they are.
+export function ask(name, ...args) {
+    const strings = [];
+    const values = args.map((arg) => (typeof arg === "string" ? strings[strings.push(writeCString(arg)) - 1] : arg));
+    const json = readCString(core[name](...values));
+    for (const pointer of strings) core.tk_free(pointer);
+    return JSON.parse(json);
+}
+
 // Every control's state, for the tests.
 export function dump() {
     return JSON.parse(readCString(core.tk_dump()));

@@ -81,6 +81,8 @@ void writeLook(JsonWriter& json, Form1& form) {
     json.endObject();
 }
 
+void beginButtonLook(JsonWriter& json, const PushButton& button) { beginControlLook(json, button, kindOf(button)); }
+
 void writeControlLooks(JsonWriter& json, Form2& box) {
     json.beginArray();
     box.forEachControl([&json](const auto& control) { writeControlLook(json, control); });

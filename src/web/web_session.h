@@ -4,6 +4,7 @@
 // Every answer is a JSON text (see src/web/README.md) that stays valid until the
 // session's next call.
 
+#include <memory>
 #include <string_view>
 
 #include "window/form1.h"
@@ -14,9 +15,12 @@
 
 namespace torvik::web {
 
+class ExtrasSession;
+
 class WebSession {
 public:
     explicit WebSession(ShowMessageFn showMessage);
+    ~WebSession();
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
 
@@ -26,6 +30,8 @@ public:
     const char* act(std::string_view control, const UserAction& user);
     // [every control], for tests.
     const char* dump();
+    // The footer's extras for this window, made at the first call.
+    ExtrasSession& extras();
 
 private:
     void writeAll();
@@ -35,6 +41,7 @@ private:
     ChangeTracker tracker_{form_};
     StateWriter states_;
     JsonWriter json_;
+    std::unique_ptr<ExtrasSession> extras_;
 };
 
 }  // namespace torvik::web
