@@ -8,6 +8,9 @@ Form1::Form1(ShowMessageFn showMessage) : showMessage_(std::move(showMessage)) {
     // The pages hold this function by reference and call it without a check.
     if (!showMessage_) showMessage_ = [](const std::string&, const std::string&) {};
     Command1.onClick([this] { openAboutBox(); });
+    ProsesorLain.onClick([this] {
+        if (partsDialog_) partsDialog_();
+    });
     cpu::wire(cpuPage_);
     heatsink::wire(heatsinkPage_);
     phase::wire(phasePage_);

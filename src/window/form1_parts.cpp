@@ -1,0 +1,29 @@
+// The user's own parts as the window takes them: a checked processor in place of a
+// model, a kept cooler through the heatsink page's own controls.
+
+#include "numbers/number_text.h"
+#include "window/form1.h"
+
+namespace torvik {
+
+bool Form1::pickCustomProcessor(const parts::ProcessorTexts& texts) {
+    const parts::Checked<parts::SavedProcessor> checked = parts::CheckProcessor(texts);
+    if (!checked.part) {
+        ShowMessage(checked.refusal.Text, checked.refusal.Title);
+        return false;
+    }
+    const parts::SavedProcessor& processor = *checked.part;
+    cpu::pickCustom(cpuPage_, processor.Name, processor.DefaultMHz, processor.DefaultVolt, processor.DefaultWatt);
+    return true;
+}
+
+bool Form1::pickSavedCooler(int index) {
+    const auto& coolers = parts.parts().Coolers;
+    if (index < 0 || static_cast<std::size_t>(index) >= coolers.size()) return false;
+    // As a user would: choose the mode (which empties the box), then type the value.
+    Cek2.click();
+    CWHSF.type(NumberToText(coolers[static_cast<std::size_t>(index)].ThermalResistance));
+    return true;
+}
+
+}  // namespace torvik
