@@ -124,6 +124,8 @@ std::optional<Refusal> PartsBook::importJson(std::string_view bytes) {
     return std::nullopt;
 }
 
+Refusal NoPickRefusal(PartKind kind) { return {wordingOf(kind).Pick, wordingOf(kind).Title}; }
+
 Refusal StoredBrokenMessage(ReadProblem problem, std::string_view asideName) {
     return {std::string("Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: ") + ProblemText(problem) +
                 ". Isinya disimpan utuh sebagai " + std::string(asideName) +

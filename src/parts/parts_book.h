@@ -41,6 +41,9 @@ private:
     SavedParts parts_;
 };
 
+// Why rename, delete or use need a kept part picked first.
+Refusal NoPickRefusal(PartKind kind);
+
 // The message shown once when the stored text could not be read and was kept aside.
 Refusal StoredBrokenMessage(ReadProblem problem, std::string_view asideName);
 

@@ -11,6 +11,9 @@
 
 namespace torvik::qt {
 
+class Binder;
+class OwnParts;
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +26,8 @@ public:
     QWidget* widgetFor(const Control& control) const { return widgets_.value(&control); }
     // The about box's window; null while the model has no about box.
     AboutBox* aboutBox() const { return aboutBox_; }
+    // The button "Prosesor lain", its dialog and the kept list's file.
+    OwnParts* ownParts() const { return ownParts_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,11 +36,13 @@ protected:
 private:
     // Makes or drops the about box's window as the model creates or destroys the box.
     void followAboutBox();
+    void bindOwnParts(Binder& bind);
 
     // Held apart so that it is destroyed after the widgets bound to it (see ~MainWindow).
     std::unique_ptr<Form1> form_;
     QHash<const Control*, QWidget*> widgets_;
     QPointer<AboutBox> aboutBox_;
+    OwnParts* ownParts_ = nullptr;
     bool iconPending_ = true;
 };
 

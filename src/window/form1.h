@@ -149,17 +149,18 @@ public:
                                  Label{{"Label18(5)", Parent::Frame2, {2760, 240, 210, 195}, " \u00BAC"}}};
 
     // The user's own processors and coolers: the button that opens their dialog, beside
-    // the model list, and the name of the one picked, under the list's right part. They
+    // the model list, and the name of the one picked, just left of that button. They
     // are not in the window's own set below; each binding makes them next to it.
     PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, "Prosesor lain"}};
-    Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}}};
+    Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
     // The kept parts (read by the dialog, and by any view that lists coolers).
     parts::PartsBook parts;
 
     // The dialog's "OK" for a processor: the values checked as typed, then put in place
     // of a model's. A refusal is shown and false returned; nothing changes then.
     bool pickCustomProcessor(const parts::ProcessorTexts& texts);
-    // A kept cooler on the heatsink page: "Heatsink Fan Custom" chosen and its C/W typed.
+    // A kept cooler on the heatsink page: "Heatsink Fan Custom" chosen and its C/W typed;
+    // without a kept cooler of that index a message says to pick one.
     bool pickSavedCooler(int index);
     // Told when ProsesorLain is pressed: the binding opens the dialog.
     void watchPartsDialog(Handler opener) { partsDialog_ = std::move(opener); }

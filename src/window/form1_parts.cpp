@@ -19,8 +19,13 @@ bool Form1::pickCustomProcessor(const parts::ProcessorTexts& texts) {
 
 bool Form1::pickSavedCooler(int index) {
     const auto& coolers = parts.parts().Coolers;
-    if (index < 0 || static_cast<std::size_t>(index) >= coolers.size()) return false;
-    // As a user would: choose the mode (which empties the box), then type the value.
+    if (index < 0 || static_cast<std::size_t>(index) >= coolers.size()) {
+        const parts::Refusal refusal = parts::NoPickRefusal(parts::PartKind::Cooler);
+        ShowMessage(refusal.Text, refusal.Title);
+        return false;
+    }
+    // As a user would: go to the page, choose the mode (which empties the box), type the value.
+    SSTab2.show(1);
     Cek2.click();
     CWHSF.type(NumberToText(coolers[static_cast<std::size_t>(index)].ThermalResistance));
     return true;

@@ -170,7 +170,10 @@ TEST_F(CustomProcessorTest, KeptCoolerIsTypedIntoTheCustomModeAndComputesAsTyped
     form.CaseTemp.type("30");
 
     EXPECT_FALSE(form.pickSavedCooler(1));
+    EXPECT_EQ(messages,
+              (std::vector<Message>{{"Pilih dulu Heatsink Fan yang tersimpan", "Heatsink Fan Tersimpan Error"}}));
     EXPECT_TRUE(form.Cek1.chosen());
+    messages.clear();
     ASSERT_TRUE(form.pickSavedCooler(0));
     EXPECT_TRUE(form.Cek2.chosen());
     EXPECT_EQ(form.CWHSF.text(), "0.12");
