@@ -7,6 +7,7 @@ import { Action } from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox, AboutBox } from "./dialogs.js";
 import { NARROW } from "./fit.js";
+import { OwnParts } from "./parts.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -84,6 +85,7 @@ await loaded;
 performance.mark("torvik-module");
 await documentReady;
 const page = new Page(core.start());
+new OwnParts(page, page.window);
 performance.mark("torvik-bound");
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());

@@ -9,6 +9,7 @@
 #include "window/form1.h"
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
+#include "web/parts_request.h"
 #include "web/state_writer.h"
 #include "web/user_action.h"
 
@@ -26,6 +27,10 @@ public:
     const char* act(std::string_view control, const UserAction& user);
     // [every control], for tests.
     const char* dump();
+    // One step of the dialog "Prosesor lain" (see parts_request.h):
+    // {"parts":{...},"json":TEXT,"changed":BOOL,"aside":KEY,"done":BOOL,"state":[changes]},
+    // and for the step List also "texts", the dialog's captions.
+    const char* parts(const PartsRequest& request);
 
 private:
     void writeAll();

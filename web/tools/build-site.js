@@ -13,7 +13,7 @@ import * as core from "../module.js";
 import { renderMainWindow } from "../render.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
-const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js"];
+const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js", "parts.js"];
 const PAGE_FILES = ["style.css", "manifest.webmanifest"];
 
 function options(argv) {
