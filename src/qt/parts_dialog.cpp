@@ -113,7 +113,9 @@ PartsDialog::PartsDialog(Form1& form, PartsFile& file, QWidget* parent) : QDialo
     auto* importButton = button(parts::kImportCaption, "PartsImport", this);
     auto* ok = button(parts::kOkCaption, "CustomOK", this);
     auto* cancel = button(parts::kCancelCaption, "CustomCancel", this);
-    ok->setDefault(true);
+    // Enter in a processor field is "OK", whatever the platform theme makes of default buttons.
+    for (QLineEdit* edit : {name_, mhz_, volt_, watt_})
+        connect(edit, &QLineEdit::returnPressed, ok, &QPushButton::click);
     auto* bottom = buttonRow({exportButton, importButton});
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
