@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string before = book.json();
     if (book.importJson(bytes)) {
         if (book.json() != before) fail("a refused import changed the list", bytes);
-    } else if (book.parts().Processors.empty() || book.parts().Coolers.empty()) {
+    } else if (book.saved().Processors.empty() || book.saved().Coolers.empty()) {
         fail("an import lost a kept part", bytes);
     }
     return 0;

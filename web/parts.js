@@ -234,6 +234,8 @@ export class OwnParts {
 
     store(text) {
         try {
+            // An unreadable list that could not be kept aside is never written over.
+            if (this.keepAway) throw new Error("the stored list is kept where it is");
             localStorage.setItem(KEY, text);
         } catch {
             this.page.messages.show([{ title: TEXT.storeFailedTitle, text: TEXT.storeFailedText }]);
@@ -259,7 +261,7 @@ export class OwnParts {
                 localStorage.setItem(answer.aside, text);
                 localStorage.removeItem(KEY);
             } catch {
-                // Left where it is: nothing is written over it until the user keeps a part.
+                this.keepAway = true;
             }
         }
         this.show(answer);

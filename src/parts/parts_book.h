@@ -19,7 +19,7 @@ enum class PartKind { Processor, Cooler };
 
 class PartsBook {
 public:
-    const SavedParts& parts() const { return parts_; }
+    const SavedParts& saved() const { return parts_; }
 
     // Keeps the typed part; one of the same name takes the new values.
     std::optional<Refusal> keep(const ProcessorTexts& texts);

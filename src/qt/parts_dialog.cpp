@@ -167,8 +167,8 @@ PartsDialog::PartsDialog(Form1& form, PartsFile& file, QWidget* parent) : QDialo
 }
 
 void PartsDialog::refresh() {
-    fillList(savedProcessors_, form_.parts.parts().Processors);
-    fillList(savedCoolers_, form_.parts.parts().Coolers);
+    fillList(savedProcessors_, form_.parts.saved().Processors);
+    fillList(savedCoolers_, form_.parts.saved().Coolers);
 }
 
 parts::ProcessorTexts PartsDialog::processorTexts() const {
@@ -178,7 +178,7 @@ parts::ProcessorTexts PartsDialog::processorTexts() const {
 parts::CoolerTexts PartsDialog::coolerTexts() const { return {text(coolerName_), text(cw_)}; }
 
 void PartsDialog::savedProcessorPicked(int index) {
-    const auto& processors = form_.parts.parts().Processors;
+    const auto& processors = form_.parts.saved().Processors;
     if (index < 0 || static_cast<std::size_t>(index) >= processors.size()) return;
     savedProcessors_->setCurrentIndex(index);
     const parts::ProcessorTexts texts = parts::TextsOf(processors[static_cast<std::size_t>(index)]);
@@ -189,7 +189,7 @@ void PartsDialog::savedProcessorPicked(int index) {
 }
 
 void PartsDialog::savedCoolerPicked(int index) {
-    const auto& coolers = form_.parts.parts().Coolers;
+    const auto& coolers = form_.parts.saved().Coolers;
     if (index < 0 || static_cast<std::size_t>(index) >= coolers.size()) return;
     savedCoolers_->setCurrentIndex(index);
     const parts::CoolerTexts texts = parts::TextsOf(coolers[static_cast<std::size_t>(index)]);

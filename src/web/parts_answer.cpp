@@ -140,7 +140,7 @@ const char* WebSession::parts(const PartsRequest& request) {
 
     json_.clear();
     json_.beginObject();
-    writeLists(json_, book.parts());
+    writeLists(json_, book.saved());
     if (request.step == PartsStep::List) writeTexts(json_);
     json_.stringMember("json", book.json());
     json_.booleanMember("changed", changed);

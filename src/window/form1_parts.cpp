@@ -18,7 +18,7 @@ bool Form1::pickCustomProcessor(const parts::ProcessorTexts& texts) {
 }
 
 bool Form1::pickSavedCooler(int index) {
-    const auto& coolers = parts.parts().Coolers;
+    const auto& coolers = parts.saved().Coolers;
     if (index < 0 || static_cast<std::size_t>(index) >= coolers.size()) {
         const parts::Refusal refusal = parts::NoPickRefusal(parts::PartKind::Cooler);
         ShowMessage(refusal.Text, refusal.Title);

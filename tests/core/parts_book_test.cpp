@@ -112,7 +112,7 @@ TEST(PartsJsonTest, BrokenTextIsRefusedWithItsProblemAndNothingKeptIsLost) {
         // As the stored text at start: the program starts with no kept parts.
         PartsBook fresh;
         EXPECT_EQ(fresh.loadStored(c.text), c.problem) << c.what;
-        EXPECT_EQ(fresh.parts(), SavedParts{});
+        EXPECT_EQ(fresh.saved(), SavedParts{});
     }
 }
 
@@ -133,9 +133,9 @@ TEST(PartsBookTest, KeepRenameRemoveAndTheirRefusals) {
     EXPECT_FALSE(book.keep(ProcessorTexts{"B", "2000", "1.4", "60"}));
     // The same name again takes the new values in its place.
     EXPECT_FALSE(book.keep(ProcessorTexts{" A ", "1100", "1.5", "55"}));
-    ASSERT_EQ(book.parts().Processors.size(), 2u);
-    EXPECT_EQ(book.parts().Processors[0], (SavedProcessor{"A", 1100, 1.5, 55}));
-    EXPECT_EQ(TextsOf(book.parts().Processors[0]).Mhz, "1100");
+    ASSERT_EQ(book.saved().Processors.size(), 2u);
+    EXPECT_EQ(book.saved().Processors[0], (SavedProcessor{"A", 1100, 1.5, 55}));
+    EXPECT_EQ(TextsOf(book.saved().Processors[0]).Mhz, "1100");
 
     const std::optional<Refusal> bad = book.keep(ProcessorTexts{"C", "x", "1", "1"});
     ASSERT_TRUE(bad);
@@ -146,7 +146,7 @@ TEST(PartsBookTest, KeepRenameRemoveAndTheirRefusals) {
     EXPECT_EQ(taken->Text, "Nama itu sudah dipakai prosesor lain yang tersimpan");
     EXPECT_FALSE(book.rename(PartKind::Processor, 0, "A"));  // its own name is no clash
     EXPECT_FALSE(book.rename(PartKind::Processor, 1, "Baru"));
-    EXPECT_EQ(book.parts().Processors[1].Name, "Baru");
+    EXPECT_EQ(book.saved().Processors[1].Name, "Baru");
     EXPECT_TRUE(book.rename(PartKind::Processor, 1, ""));
     EXPECT_TRUE(book.rename(PartKind::Cooler, 0, "X"));  // no cooler kept
 
@@ -154,14 +154,14 @@ TEST(PartsBookTest, KeepRenameRemoveAndTheirRefusals) {
     ASSERT_TRUE(none);
     EXPECT_EQ(none->Text, "Pilih dulu prosesor yang tersimpan");
     EXPECT_FALSE(book.remove(PartKind::Processor, 0));
-    ASSERT_EQ(book.parts().Processors.size(), 1u);
-    EXPECT_EQ(book.parts().Processors[0].Name, "Baru");
+    ASSERT_EQ(book.saved().Processors.size(), 1u);
+    EXPECT_EQ(book.saved().Processors[0].Name, "Baru");
 
     EXPECT_FALSE(book.keep(CoolerTexts{"Noctua", "0.12"}));
     const std::optional<Refusal> cw = book.keep(CoolerTexts{"Y", "0"});
     ASSERT_TRUE(cw);
     EXPECT_EQ(cw->Text, "Masukkan hanya nilai positif pada konstanta C/W Heatsink Fan");
-    EXPECT_EQ(book.parts().Coolers.size(), 1u);
+    EXPECT_EQ(book.saved().Coolers.size(), 1u);
 }
 
 TEST(PartsBookTest, ImportAddsNewNamesAndUpdatesKeptOnesButNeverOverfills) {
@@ -169,7 +169,7 @@ TEST(PartsBookTest, ImportAddsNewNamesAndUpdatesKeptOnesButNeverOverfills) {
     ASSERT_FALSE(book.keep(ProcessorTexts{"Ryzen 7 7700X", "4000", "1.1", "90"}));
     ASSERT_FALSE(book.keep(ProcessorTexts{"Mine", "1000", "1", "10"}));
     ASSERT_FALSE(book.importJson(WriteParts(sample())));
-    const SavedParts& parts = book.parts();
+    const SavedParts& parts = book.saved();
     ASSERT_EQ(parts.Processors.size(), 3u);
     EXPECT_EQ(parts.Processors[0], sample().Processors[0]);  // updated in its place
     EXPECT_EQ(parts.Processors[1].Name, "Mine");
