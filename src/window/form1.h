@@ -13,6 +13,7 @@
 #include "model/controls.h"
 #include "model/message.h"
 #include "parts/parts_book.h"
+#include "parts/parts_texts.h"
 #include "phase/phase_page.h"
 #include "window/app_version.h"
 #include "window/form2.h"
@@ -151,7 +152,7 @@ public:
     // The user's own processors and coolers: the button that opens their dialog, beside
     // the model list, and the name of the one picked, just left of that button. They
     // are not in the window's own set below; each binding makes them next to it.
-    PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, "Prosesor lain"}};
+    PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, parts::kButtonCaption}};
     Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
     // The kept parts (read by the dialog, and by any view that lists coolers).
     parts::PartsBook parts;
