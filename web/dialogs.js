@@ -87,21 +87,25 @@ export class AboutBox {
         this.dialog = dialog;
     }
 
-    // Beside the main window where there is room, else under it (in the page's flow),
-    // so that it never covers a control of the window.
     place() {
-        const main = this.mainWindow.getBoundingClientRect();
-        const margin = 12;
-        this.dialog.classList.remove("below");
-        const width = this.dialog.getBoundingClientRect().width;
-        if (main.right + margin + width <= document.documentElement.clientWidth) {
-            this.dialog.style.left = `${main.right + margin + scrollX}px`;
-            this.dialog.style.top = `${main.top + scrollY}px`;
-        } else {
-            this.dialog.classList.add("below");
-            this.dialog.style.removeProperty("left");
-            this.dialog.style.removeProperty("top");
-            this.dialog.scrollIntoView({ block: "nearest" });
-        }
+        placeBeside(this.dialog, this.mainWindow);
+    }
+}
+
+// A non-modal box beside the main window where there is room, else under it (in the
+// page's flow), so that it never covers a control of the window.
+export function placeBeside(dialog, mainWindow) {
+    const main = mainWindow.getBoundingClientRect();
+    const margin = 12;
+    dialog.classList.remove("below");
+    const width = dialog.getBoundingClientRect().width;
+    if (main.right + margin + width <= document.documentElement.clientWidth) {
+        dialog.style.left = `${main.right + margin + scrollX}px`;
+        dialog.style.top = `${main.top + scrollY}px`;
+    } else {
+        dialog.classList.add("below");
+        dialog.style.removeProperty("left");
+        dialog.style.removeProperty("top");
+        dialog.scrollIntoView({ block: "nearest" });
     }
 }

@@ -8,6 +8,7 @@ import { bindControl } from "./binders.js";
 import { MessageBox, AboutBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
 import { FooterExtras } from "./extras.js";
+import { OwnParts } from "./parts.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -95,6 +96,7 @@ class Page {
 await loaded;
 await documentReady;
 const page = new Page(core.start());
+new OwnParts(page, page.window);
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";

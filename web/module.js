@@ -157,3 +157,12 @@ export function dump() {
 export function takeMessages() {
     return pendingMessages.splice(0, pendingMessages.length);
 }
+
+// One step of the dialog "Prosesor lain" (src/web/parts_request.h):
+// {parts, store, aside, done, state}.
+export function parts(step, index = 0, a = "", b = "", c = "", d = "") {
+    const texts = [a, b, c, d].map(writeCString);
+    const json = readCString(core.tk_parts(step, index, ...texts));
+    for (const text of texts) core.tk_free(text);
+    return JSON.parse(json);
+}

@@ -38,3 +38,11 @@ TORVIK_EXPORT(tk_act) const char* tk_act(const char* control, int action, int in
 }
 
 TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() : "[]"; }
+
+// One step of the dialog "Prosesor lain": the kept list, a change of it, or a pick.
+TORVIK_EXPORT(tk_parts)
+const char* tk_parts(int step, int index, const char* a, const char* b, const char* c, const char* d) {
+    if (!session) return "{}";
+    using torvik::web::viewOf;
+    return session->parts({static_cast<torvik::web::PartsStep>(step), index, viewOf(a), viewOf(b), viewOf(c), viewOf(d)});
+}

@@ -10,6 +10,7 @@
 #include "window/form1.h"
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
+#include "web/parts_request.h"
 #include "web/state_writer.h"
 #include "web/user_action.h"
 
@@ -32,6 +33,10 @@ public:
     const char* dump();
     // The footer's extras for this window, made at the first call.
     ExtrasSession& extras();
+    // One step of the dialog "Prosesor lain" (see parts_request.h):
+    // {"parts":{...},"json":TEXT,"changed":BOOL,"aside":KEY,"done":BOOL,"state":[changes]},
+    // and for the step List also "texts", the dialog's captions.
+    const char* parts(const PartsRequest& request);
 
 private:
     void writeAll();
