@@ -20,7 +20,7 @@ export const Step = Object.freeze({
     renameCooler: 5,
     removeProcessor: 6,
     removeCooler: 7,
-    import: 8,
+    importList: 8,
     pickProcessor: 9,
     useCooler: 10,
 });
@@ -331,7 +331,7 @@ export class OwnParts {
         this.importInput.value = "";
         if (!file) return;
         const text = await file.slice(0, MAX_FILE_BYTES + 1).text();
-        this.step(Step.import, 0, text);
+        this.step(Step.importList, 0, text);
     }
 
     open() {
