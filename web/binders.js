@@ -4,6 +4,7 @@
 
 import { Action } from "./module.js";
 import { spinLimitClasses } from "./render.js";
+import { describe } from "./fit.js";
 
 
 function setBackground(element, background) {
@@ -74,6 +75,7 @@ const binders = {
         const result = element.classList.contains("result");
         return {
             show(state) {
+                if (state.description !== undefined) describe(element, state.description);
                 if (state.caption === undefined || element.textContent === state.caption) return;
                 element.textContent = state.caption;
                 if (result) fitter.queue(element, control);

@@ -1,48 +1,15 @@
-// "Pilih pendingin" on the page: its button in the footer (Ctrl+P) and its dialog, the
-// core's ranking of the coolers as a list box; a double click or Enter on a row puts the
-// cooler on the Heatsink Fan page through the core, as a user's pick would, and leaves
-// HITUNG to the user. While the chart dialog is not on the page, the electricity of the
-// overclock is a section of this dialog.
+// "Pilih pendingin", the window of its footer button (Ctrl+P): the core's ranking of the
+// coolers as a list box; a double click or Enter on a row puts the cooler on the Heatsink
+// Fan page through the core, as a user's pick would, and leaves HITUNG to the user.
 
 import * as core from "./module.js";
-import { applyPlaces } from "./render.js";
-import { electricitySection, el } from "./electricity.js";
-import { placeBesideWindow } from "./dialogs.js";
+import { el } from "./electricity.js";
+import { placeBeside } from "./dialogs.js";
 
 const DEFAULT_LIMIT = "70";
 
-// page: the main window's Page (apply, act, window, followers).
-export function installCoolerPicker(page) {
-    const texts = core.call("tk_cooler_texts");
-    const look = texts.button;
-    const button = el("button", {
-        type: "button",
-        id: `w-${look.name}`,
-        class: `c k-button f-${look.font} a-centre`,
-        "data-control": look.name,
-        title: look.toolTip,
-        "aria-keyshortcuts": "Control+P",
-        "aria-haspopup": "dialog",
-    }, look.caption);
-    // In the footer row left of "?", as placed; Tab reaches it after "?", which keeps its
-    // place right after each page's controls, as on the desktop.
-    const help = page.window.querySelector('[data-control="Command1"]');
-    help.after(button);
-    applyPlaces(page.window, "w", [look]);
-
-    const picker = new CoolerDialog(texts, page);
-    button.addEventListener("click", () => picker.open());
-    addEventListener("keydown", (event) => {
-        if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "p") {
-            event.preventDefault();
-            picker.open();
-        }
-    });
-    page.followers.push(() => picker.refresh());
-    return picker;
-}
-
-class CoolerDialog {
+export class CoolerDialog {
+    // `texts`: tk_cooler_texts; `page`: the page (its window, and apply for a pick's changes).
     constructor(texts, page) {
         this.texts = texts;
         this.page = page;
@@ -59,11 +26,10 @@ class CoolerDialog {
         for (const column of texts.columns) this.header.append(el("span", {}, column));
         this.list = el("div", { role: "listbox", tabindex: "0", "data-part": "rows", "aria-label": texts.title });
         const hint = el("p", { class: "hint" }, texts.hint);
-        this.electricity = electricitySection(texts.electricity);
         const buttons = el("div", { class: "buttons" });
         const ok = el("button", { type: "button", "data-part": "ok" }, texts.close);
         buttons.append(ok);
-        dialog.append(titlebar, this.heading, this.limit, this.list, hint, this.electricity.element, buttons);
+        dialog.append(titlebar, this.heading, this.limit, this.list, hint, buttons);
         document.body.append(dialog);
         this.dialog = dialog;
 
@@ -79,7 +45,11 @@ class CoolerDialog {
         return option ? Number(option.dataset.row) : -1;
     }
 
-    open() {
+    get open() {
+        return this.dialog.open;
+    }
+
+    show() {
         this.refresh(true);
         if (!this.dialog.open) {
             this.dialog.show();
@@ -95,7 +65,7 @@ class CoolerDialog {
 
     refresh(force = false) {
         if (!force && !this.dialog.open) return;
-        const ranking = core.call("tk_cooler_ranking", this.limitText());
+        const ranking = core.ask("tk_cooler_ranking", this.limitText());
         const missing = ranking.missing !== "";
         this.heading.textContent = missing ? ranking.missing : ranking.heading;
         this.limit.textContent = ranking.limit;
@@ -122,7 +92,6 @@ class CoolerDialog {
             }),
         );
         this.select(Math.min(this.active, this.rows.length - 1), false);
-        this.electricity.refresh();
     }
 
     select(index, scroll = true) {
@@ -151,13 +120,14 @@ class CoolerDialog {
     pick(index) {
         if (index < 0 || index >= this.rows.length) return;
         this.select(index);
-        this.page.apply(core.call("tk_cooler_pick", index));
-        this.refresh();
+        const entries = core.ask("tk_cooler_pick", index);
+        this.page.apply(entries);
+        if (entries.length) this.page.extras.refresh();
         const compute = this.page.window.querySelector('[data-control="Hitung2"]');
         if (compute && !compute.disabled) compute.focus();
     }
 
     place() {
-        placeBesideWindow(this.dialog, this.page.window);
+        placeBeside(this.dialog, this.page.window);
     }
 }

@@ -88,13 +88,13 @@ export class AboutBox {
     }
 
     place() {
-        placeBesideWindow(this.dialog, this.mainWindow);
+        placeBeside(this.dialog, this.mainWindow);
     }
 }
 
-// Beside the main window where there is room, else under it (in the page's flow), so
-// that a dialog never covers a control of the window.
-export function placeBesideWindow(dialog, mainWindow) {
+// A non-modal box beside the main window where there is room, else under it (in the
+// page's flow), so that it never covers a control of the window.
+export function placeBeside(dialog, mainWindow) {
     const main = mainWindow.getBoundingClientRect();
     const margin = 12;
     dialog.classList.remove("below");

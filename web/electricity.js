@@ -1,6 +1,6 @@
 // The electricity part of "Grafik": hours a day and the price of a kWh, typed here and
 // checked by the core, and what the overclock adds to the bill; a bad input's reason
-// stands where the figures would. A section that any dialog can hold and refresh.
+// stands where the figures would. A section of the chart's window, refreshed with it.
 
 import * as core from "./module.js";
 
@@ -41,7 +41,7 @@ export function electricitySection(texts) {
     section.append(inputs, figures, reason);
 
     function refresh() {
-        const answer = core.call("tk_electricity", hours.value, price.value);
+        const answer = core.ask("tk_electricity", hours.value, price.value);
         power.textContent = answer.extraPower;
         energy.textContent = answer.extraEnergy;
         cost.textContent = answer.extraCost;

@@ -2,6 +2,8 @@
 // left when it is right-aligned, to the right otherwise), never over another control
 // or its caption. What still does not fit ends in an ellipsis, and the whole text is
 // the element's tool tip; its text stays whole, for screen readers and for copying.
+// How a result came about (its description) is its tool tip and accessible
+// description, after the whole text where the result is cut.
 
 export const NARROW = "(max-width: 519px)";
 const GAP_PX = 4;
@@ -54,6 +56,22 @@ function overflows(element, control) {
 
 // The results that were grown or cut, so that a result that never was is not touched.
 const fitted = new WeakSet();
+const descriptions = new WeakMap();
+
+function showTitle(element) {
+    const whole = element.classList.contains("cut") ? element.textContent : "";
+    const title = [whole, descriptions.get(element) ?? ""].filter(Boolean).join("\n");
+    if (title) element.title = title;
+    else element.removeAttribute("title");
+}
+
+// Sets how the result came about ("" for nothing to say).
+export function describe(element, description) {
+    descriptions.set(element, description);
+    if (description) element.setAttribute("aria-description", description);
+    else element.removeAttribute("aria-description");
+    showTitle(element);
+}
 
 function reset(element) {
     if (!fitted.has(element)) return;
@@ -61,7 +79,7 @@ function reset(element) {
     element.style.removeProperty("--l");
     element.style.removeProperty("--w");
     element.classList.remove("cut");
-    element.removeAttribute("title");
+    showTitle(element);
 }
 
 // Fits results together: every write that undoes an earlier fit, then every reading,
@@ -82,7 +100,7 @@ export function fitResults(results) {
     const cut = over.filter(([element, control]) => overflows(element, control));
     for (const [element] of cut) {
         element.classList.add("cut");
-        element.title = element.textContent;
+        showTitle(element);
     }
 }
 

@@ -7,7 +7,8 @@ import { Action } from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox, AboutBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
-import { installCoolerPicker } from "./cooler.js";
+import { FooterExtras } from "./extras.js";
+import { OwnParts } from "./parts.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -28,8 +29,6 @@ class Page {
         this.about = new AboutBox(look, (...args) => this.act(...args), this.window);
         const act = (...args) => this.act(...args);
         this.fitter = new ResultFitter();
-        // The views beside the window, told after each action.
-        this.followers = [];
         this.elements = new Map();
         for (const element of this.window.querySelectorAll("[data-control]")) {
             if (!this.elements.has(element.dataset.control)) this.elements.set(element.dataset.control, element);
@@ -41,6 +40,7 @@ class Page {
         }
         this.binders.set("Form1", { show: (entry) => this.bringToFront(entry) });
         this.bindEnter();
+        this.extras = new FooterExtras(this.elements, this.messages, this);
         this.apply(state);
     }
 
@@ -62,12 +62,12 @@ class Page {
         if (this.messages.open) return;
         const entries = core.act(control, action, index, text);
         this.apply(entries);
+        if (entries.length) this.extras.refresh();
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
         if (own) (control.startsWith("Form2.") ? this.about.binderFor(control) : this.binders.get(control))?.show(own);
         const messages = core.takeMessages();
         if (messages.length) this.messages.show(messages);
-        for (const follow of this.followers) follow();
     }
 
     bringToFront(entry) {
@@ -96,7 +96,7 @@ class Page {
 await loaded;
 await documentReady;
 const page = new Page(core.start());
-installCoolerPicker(page);
+new OwnParts(page, page.window);
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";

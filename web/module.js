@@ -138,13 +138,13 @@ export function act(control, action, index = 0, text = "") {
     return JSON.parse(json);
 }
 
-// Another export of the module (the views beside the window): strings go in as texts,
-// numbers as they are; the JSON answer, parsed.
-export function call(name, ...args) {
-    const texts = [];
-    const values = args.map((arg) => (typeof arg === "string" ? (texts.push(writeCString(arg)), texts.at(-1)) : arg));
+// An export that answers JSON (the footer's extras, tk_chart and the like): strings are
+// copied in and freed after, numbers passed as they are.
+export function ask(name, ...args) {
+    const strings = [];
+    const values = args.map((arg) => (typeof arg === "string" ? strings[strings.push(writeCString(arg)) - 1] : arg));
     const json = readCString(core[name](...values));
-    for (const pointer of texts) core.tk_free(pointer);
+    for (const pointer of strings) core.tk_free(pointer);
     return JSON.parse(json);
 }
 
@@ -156,4 +156,13 @@ export function dump() {
 // The messages the last actions showed, oldest first; the list is emptied.
 export function takeMessages() {
     return pendingMessages.splice(0, pendingMessages.length);
+}
+
+// One step of the dialog "Prosesor lain" (src/web/parts_request.h):
+// {parts, store, aside, done, state}.
+export function parts(step, index = 0, a = "", b = "", c = "", d = "") {
+    const texts = [a, b, c, d].map(writeCString);
+    const json = readCString(core.tk_parts(step, index, ...texts));
+    for (const text of texts) core.tk_free(text);
+    return JSON.parse(json);
 }

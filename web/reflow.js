@@ -29,6 +29,19 @@ function split(controls, axis) {
     return parts;
 }
 
+// Neighbouring columns whose controls stand in the same rows (a caption, its box and
+// its unit) are read across together; a column that spans those rows (a frame beside
+// them) stands on its own.
+function sideBySide(columns) {
+    const groups = [];
+    for (const column of columns) {
+        const last = groups[groups.length - 1];
+        if (last && split([...last, ...column], 1).length > 1) last.push(...column);
+        else groups.push([...column]);
+    }
+    return groups;
+}
+
 function cut(controls) {
     if (controls.length <= 1) return [controls];
     const bands = split(controls, 1);
@@ -36,7 +49,7 @@ function cut(controls) {
     const columns = split(controls, 0);
     if (columns.length > 1) {
         if (columns.every((column) => column.length === 1)) return [columns.map((column) => column[0])];
-        return columns.flatMap(cut);
+        return sideBySide(columns).flatMap(cut);
     }
     return [...controls].sort((a, b) => a.place[1] - b.place[1] || a.place[0] - b.place[0]).map((c) => [c]);
 }

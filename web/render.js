@@ -123,6 +123,8 @@ export function renderControls(windowName, controls, states, options = {}) {
                     ...common,
                     class: classes(control),
                     disabled: state.enabled === false,
+                    title: control.toolTip,
+                    "aria-keyshortcuts": control.keyShortcuts,
                 })}>${escapeText(control.caption)}</button>`;
             case "spin":
                 return `<div${attrs({
@@ -204,12 +206,13 @@ export function applyPlaces(root, windowName, controls) {
 }
 
 // The main window: a title bar, the tab control with its three pages, and the controls
-// on the window itself.
-export function renderMainWindow(look, stateList) {
+// on the window itself; `extras` are buttons the page adds to the footer, after the
+// window's own in the Tab order.
+export function renderMainWindow(look, stateList, extras = []) {
     const states = new Map(stateList.map((s) => [s.n, s]));
     const tabsControl = look.controls.find((c) => c.kind === "tabs");
     const spinLabels = spinLabelsFrom(look);
-    const { renderControl } = renderControls("w", look.controls, states, {
+    const { renderControl } = renderControls("w", [...look.controls, ...extras], states, {
         captionOf: look.keys?.captionOf,
         results: look.keys?.results,
         lines: look.lines,
@@ -238,7 +241,8 @@ export function renderMainWindow(look, stateList) {
         })
         .join("");
     const windowLevel = byParent("Form1").filter((c) => c !== tabsControl);
-    const footer = readingRows(windowLevel)
+    const footer = [...readingRows(windowLevel), extras]
+        .filter((row) => row.length > 0)
         .map((row) => `<div class="row">${row.map(renderControl).join("")}</div>`)
         .join("");
     const tabControl =
@@ -255,7 +259,7 @@ export function renderMainWindow(look, stateList) {
     const css =
         `#w{--cw:${look.form1.width};--ch:${look.form1.height}}\n` +
         `#w #w-tabcontrol{--l:${tl};--t:${tt};--w:${tw};--h:${th}}\n` +
-        placeRules("#w", "w", look.controls.filter((c) => c !== tabsControl)) +
+        placeRules("#w", "w", [...look.controls, ...extras].filter((c) => c !== tabsControl)) +
         "\n" +
         pictureRules(look.controls);
     return { html, css };

@@ -15,7 +15,9 @@
 // one settled, and the count of keys whose results missed the first frame that began
 // after the key says whether the page's work fits in a frame.
 //
-//   node bench/web/keystroke.mjs SITE_DIR [KEYSTROKES]
+// With "grafik" the chart window is open, and each keystroke's update includes its redrawn chart.
+//
+//   node bench/web/keystroke.mjs SITE_DIR [KEYSTROKES] [grafik]
 
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
@@ -23,7 +25,7 @@ import { serve } from "../../web/tools/serve.js";
 
 const require = createRequire(new URL("../../tests/web/package.json", import.meta.url));
 const { chromium } = require("playwright-core");
-const [dir, countText = "1000"] = process.argv.slice(2);
+const [dir, countText = "1000", open] = process.argv.slice(2);
 const server = await serve(dir);
 const browser = await chromium.launch({
     executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
@@ -35,6 +37,7 @@ await page.waitForFunction(() => document.documentElement.dataset.ready === "1")
 await page.locator('[data-control="ComboTipe"]').selectOption({ label: "Athlon XP 2500+ (Barton)" });
 await page.locator('[data-control="TextBoxVolt"]').fill("1.75");
 await page.locator('[data-control="TextBoxFrek"]').fill("2300");
+if (open === "grafik") await page.locator('[data-control="Grafik"]').click();
 
 await page.evaluate(() => {
     const box = document.querySelector('[data-control="TextBoxFrek"]');

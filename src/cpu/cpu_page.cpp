@@ -33,6 +33,7 @@ void applyHitungRule(CpuPage& page) {
 void vendorClick(CpuPage& page, CpuVendor vendor) {
     chooseVendorOption(page, vendor);  // its own option is chosen already: raises nothing
     page.ComboTipe.fill(cpuRows(vendor), [](const CpuSpec& row) { return row.Model; });
+    page.NamaProsesor.setCaption("");
     page.FrekDef.setCaption("");
     page.VoltDef.setCaption("");
     page.WattDef.setCaption("");
@@ -45,14 +46,17 @@ void logoClick(CpuPage& page, CpuVendor vendor) {
     chooseVendorOption(page, vendor);
 }
 
+CpuVendor chosenVendor(const CpuPage& page) {
+    return page.AMD.chosen() ? CpuVendor::AMD : page.Intel.chosen() ? CpuVendor::Intel : CpuVendor::VIA;
+}
+
 void modelClick(CpuPage& page) {
-    const CpuVendor vendor = page.AMD.chosen() ? CpuVendor::AMD
-                             : page.Intel.chosen() ? CpuVendor::Intel
-                                                   : CpuVendor::VIA;
+    const CpuVendor vendor = chosenVendor(page);
     const auto rows = cpuRows(vendor);
     const int index = page.ComboTipe.selectedIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) {
         const CpuSpec& row = rows[static_cast<std::size_t>(index)];
+        page.NamaProsesor.setCaption("");
         page.FrekDef.setCaption(std::to_string(row.DefaultMHz));
         page.VoltDef.setCaption(NumberToText(row.DefaultVolt));
         page.WattDef.setCaption(NumberToText(row.DefaultWatt));
@@ -86,6 +90,17 @@ void hitungClick(CpuPage& page) {
 }
 
 }  // namespace
+
+void pickCustom(CpuPage& page, std::string_view name, double defaultMHz, double defaultVolt, double defaultWatt) {
+    // Refilling the list is how it loses its selection; a later pick of any row is a change again.
+    page.ComboTipe.fill(cpuRows(chosenVendor(page)), [](const CpuSpec& row) { return row.Model; });
+    page.NamaProsesor.setCaption(name);
+    page.FrekDef.setCaption(NumberToText(defaultMHz));
+    page.VoltDef.setCaption(NumberToText(defaultVolt));
+    page.WattDef.setCaption(NumberToText(defaultWatt));
+    clearWattageResults(page);
+    applyHitungRule(page);
+}
 
 void wire(CpuPage& page) {
     page.AMD.onClick([&page] { vendorClick(page, CpuVendor::AMD); });

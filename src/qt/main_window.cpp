@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "parts/parts_texts.h"
 #include "qt/about_box.h"
 #include "qt/accessible_widgets.h"
 #include "qt/app_icon.h"
@@ -13,6 +14,7 @@
 #include "qt/geometry.h"
 #include "qt/keyboard.h"
 #include "qt/message_box.h"
+#include "qt/own_parts.h"
 #include "window/window_tables.h"
 
 // The pictures are compiled into the static torvik_qt library, which must register them.
@@ -43,6 +45,7 @@ MainWindow::MainWindow()
     form_->forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
     footer_ = new FooterButtons(*form_, this, [this](const Control& control) { return widgetFor(control); });
+    bindOwnParts(bind);
 
     form_->window.watch([this] {
         if (!form_->window.visible()) {
@@ -62,6 +65,15 @@ MainWindow::~MainWindow() {
     // Picture1): delete them while the model still exists.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
     form_.reset();
+}
+
+void MainWindow::bindOwnParts(Binder& bind) {
+    widgets_.insert(&form_->ProsesorLain, bind(form_->ProsesorLain));
+    widgets_.insert(&form_->NamaProsesor, bind(form_->NamaProsesor));
+    QWidget* button = widgetFor(form_->ProsesorLain);
+    button->setToolTip(QString::fromUtf8(parts::kButtonToolTip));
+    button->setFocusPolicy(Qt::ClickFocus);  // reached with Ctrl+L; the pages' Tab order stays as it is
+    ownParts_ = new OwnParts(*form_, this);
 }
 
 void MainWindow::followAboutBox() {

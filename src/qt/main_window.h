@@ -12,6 +12,9 @@
 
 namespace torvik::qt {
 
+class Binder;
+class OwnParts;
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +29,8 @@ public:
     AboutBox* aboutBox() const { return aboutBox_; }
     // The footer's extra buttons and the windows they open.
     FooterButtons& footer() { return *footer_; }
+    // The button "Prosesor lain", its dialog and the kept list's file.
+    OwnParts* ownParts() const { return ownParts_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -34,12 +39,14 @@ protected:
 private:
     // Makes or drops the about box's window as the model creates or destroys the box.
     void followAboutBox();
+    void bindOwnParts(Binder& bind);
 
     // Held apart so that it is destroyed after the widgets bound to it (see ~MainWindow).
     std::unique_ptr<Form1> form_;
     QHash<const Control*, QWidget*> widgets_;
     QPointer<AboutBox> aboutBox_;
     FooterButtons* footer_ = nullptr;
+    OwnParts* ownParts_ = nullptr;
     bool iconPending_ = true;
 };
 

@@ -1,12 +1,11 @@
 // "Pilih pendingin" and the electricity of the overclock for the page: the texts of the
-// button and its window, the ranking, a pick from it, and the electricity figures, each
+// window and of the chart's electricity part, the ranking, a pick from it, and the electricity figures, each
 // a JSON text valid until the next tk_ call (see src/web/README.md).
 
 #include <string_view>
 
-#include "web/exports.h"
+#include "web/export_support.h"
 #include "web/json_writer.h"
-#include "web/look_names.h"
 #include "web/web_session.h"
 #include "window/cooler_ranking.h"
 #include "window/electricity_cost.h"
@@ -15,38 +14,15 @@
 namespace {
 
 using torvik::web::JsonWriter;
+using torvik::web::viewOf;
 
 JsonWriter json;
-
-std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
-
-// The button as FooterExtras lays it out, beside the other extras in the footer.
-void writeButton(const torvik::ExtraButton& extra) {
-    // Its look lives in FooterExtras: read once from a window of its own.
-    static const torvik::Look look = [] {
-        torvik::Form1 window{{}};
-        torvik::FooterExtras extras{window, {}};
-        return extras.PilihPendingin.look();
-    }();
-    json.key("button").beginObject();
-    json.stringMember("name", look.name);
-    json.stringMember("caption", look.caption);
-    json.key("place").beginArray();
-    for (const int twips : {look.place.left, look.place.top, look.place.width, look.place.height}) json.integer(twips);
-    json.endArray();
-    json.stringMember("font", torvik::web::nameOf(look.font));
-    json.stringMember("shortcut", extra.shortcut);
-    json.stringMember("toolTip", extra.toolTip);
-    json.endObject();
-}
 
 }  // namespace
 
 TORVIK_EXPORT(tk_cooler_texts) const char* tk_cooler_texts() {
     json.clear();
     json.beginObject();
-    for (const torvik::ExtraButton& extra : torvik::kExtraButtons)
-        if (extra.button == &torvik::FooterExtras::PilihPendingin) writeButton(extra);
     json.stringMember("window", "PilihPendinginWindow");
     json.stringMember("title", torvik::kRankingTitle);
     json.key("columns").beginArray();

@@ -7,15 +7,12 @@
 #include <memory>
 #include <string_view>
 
-#include "web/exports.h"
+#include "web/export_support.h"
 #include "web/message_import.h"
-#include "web/web_session.h"
 
 namespace {
 
 std::unique_ptr<torvik::web::WebSession> session;
-
-std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
 }  // namespace
 
@@ -36,7 +33,16 @@ TORVIK_EXPORT(tk_start) const char* tk_start() {
 
 TORVIK_EXPORT(tk_act) const char* tk_act(const char* control, int action, int index, const char* text) {
     if (!session) return "[]";
-    return session->act(viewOf(control), {static_cast<torvik::web::Action>(action), index, viewOf(text)});
+    return session->act(torvik::web::viewOf(control),
+                        {static_cast<torvik::web::Action>(action), index, torvik::web::viewOf(text)});
 }
 
 TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() : "[]"; }
+
+// One step of the dialog "Prosesor lain": the kept list, a change of it, or a pick.
+TORVIK_EXPORT(tk_parts)
+const char* tk_parts(int step, int index, const char* a, const char* b, const char* c, const char* d) {
+    if (!session) return "{}";
+    using torvik::web::viewOf;
+    return session->parts({static_cast<torvik::web::PartsStep>(step), index, viewOf(a), viewOf(b), viewOf(c), viewOf(d)});
+}

@@ -61,6 +61,8 @@ void writeLook(JsonWriter& json, Form1& form) {
 
     json.key("controls").beginArray();
     form.forEachControl([&json](const auto& control) { writeControlLook(json, control); });
+    writeControlLook(json, form.ProsesorLain);
+    writeControlLook(json, form.NamaProsesor);
     if (Form2* box = form.aboutBox()) box->forEachControl([&json](const auto& control) { writeControlLook(json, control); });
     json.endArray();
 
@@ -80,6 +82,8 @@ void writeLook(JsonWriter& json, Form1& form) {
     writeKeys(json, form);
     json.endObject();
 }
+
+void beginButtonLook(JsonWriter& json, const PushButton& button) { beginControlLook(json, button, kindOf(button)); }
 
 void writeControlLooks(JsonWriter& json, Form2& box) {
     json.beginArray();

@@ -13,5 +13,7 @@ namespace torvik::web {
 void writeLook(JsonWriter& json, Form1& form);
 // The array of the about box's controls, as LOOK lists them.
 void writeControlLooks(JsonWriter& json, Form2& box);
+// A button's look entry, left open for the members a caller adds.
+void beginButtonLook(JsonWriter& json, const PushButton& button);
 
 }  // namespace torvik::web

@@ -15,6 +15,9 @@ void add(std::vector<NamedControl>& controls, std::string name, ControlRef contr
 std::vector<NamedControl> namedControls(Form1& form) {
     std::vector<NamedControl> controls{{"Form1", &form.window}};
     form.forEachControl([&controls](auto& control) { add(controls, control.look().name, &control); });
+    // The user's own processor: its button and its name, beside the window's own set.
+    add(controls, form.ProsesorLain.look().name, &form.ProsesorLain);
+    add(controls, form.NamaProsesor.look().name, &form.NamaProsesor);
     return controls;
 }
 

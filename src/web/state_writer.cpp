@@ -53,8 +53,15 @@ void StateWriter::writeKind(JsonWriter& json, const TextBox& box, Items) {
     json.stringMember("background", nameOf(box.background()));
 }
 
-void StateWriter::writeKind(JsonWriter& json, const Label& label, Items) {
+void StateWriter::writeKind(JsonWriter& json, const Label& label, Items items) {
     json.stringMember("caption", label.caption());
+    const std::string& description = label.description();
+    const auto sent = descriptionSent_.find(&label);
+    const bool changed = sent == descriptionSent_.end() ? !description.empty() : sent->second != description;
+    if (changed || (items == Items::Always && !description.empty())) {
+        json.stringMember("description", description);
+        descriptionSent_[&label] = description;
+    }
 }
 
 void StateWriter::writeKind(JsonWriter& json, const PushButton& button, Items) {

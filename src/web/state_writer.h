@@ -1,9 +1,11 @@
 #pragma once
 // STATE: what a control shows now, one entry per control with only the fields of its
 // kind ({"n":"WattOC","caption":"96.4"}). A list's items are written in a full dump,
-// and otherwise only when they changed since the page was last sent them.
+// and otherwise only when they changed since the page was last sent them; a label's
+// description likewise, and in a full dump only when it has one.
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "web/json_writer.h"
@@ -33,6 +35,8 @@ private:
 
     // The items revision of each list that the page was last sent.
     std::map<const DropDownList*, unsigned> itemsSent_;
+    // The description of each label that the page was last sent, where it has had one.
+    std::map<const Label*, std::string> descriptionSent_;
 };
 
 }  // namespace torvik::web

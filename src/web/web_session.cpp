@@ -2,11 +2,19 @@
 
 #include <utility>
 
+#include "web/extras_session.h"
 #include "web/look_writer.h"
 
 namespace torvik::web {
 
 WebSession::WebSession(ShowMessageFn showMessage) : form_(std::move(showMessage)) {}
+
+WebSession::~WebSession() = default;
+
+ExtrasSession& WebSession::extras() {
+    if (!extras_) extras_ = std::make_unique<ExtrasSession>(form_);
+    return *extras_;
+}
 
 const char* WebSession::start() {
     form_.load();

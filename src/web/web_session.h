@@ -5,19 +5,24 @@
 // session's next call.
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "window/form1.h"
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
+#include "web/parts_request.h"
 #include "web/state_writer.h"
 #include "web/user_action.h"
 
 namespace torvik::web {
 
+class ExtrasSession;
+
 class WebSession {
 public:
     explicit WebSession(ShowMessageFn showMessage);
+    ~WebSession();
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
 
@@ -31,6 +36,12 @@ public:
     // run: [each control that changed].
     const char* apply(const std::function<void(Form1&)>& step);
     const Form1& form() const { return form_; }
+    // The footer's extras for this window, made at the first call.
+    ExtrasSession& extras();
+    // One step of the dialog "Prosesor lain" (see parts_request.h):
+    // {"parts":{...},"json":TEXT,"changed":BOOL,"aside":KEY,"done":BOOL,"state":[changes]},
+    // and for the step List also "texts", the dialog's captions.
+    const char* parts(const PartsRequest& request);
 
 private:
     void writeAll();
@@ -40,6 +51,7 @@ private:
     ChangeTracker tracker_{form_};
     StateWriter states_;
     JsonWriter json_;
+    std::unique_ptr<ExtrasSession> extras_;
 };
 
 }  // namespace torvik::web

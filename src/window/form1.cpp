@@ -9,6 +9,9 @@ Form1::Form1(ShowMessageFn showMessage) : showMessage_(std::move(showMessage)) {
     if (!showMessage_) showMessage_ = [](const std::string&, const std::string&) {};
     Command1.onClick([this] { openAboutBox(); });
     forEachControl([this](Control& control) { control.watchWindow(&anyChange_); });
+    ProsesorLain.onClick([this] {
+        if (partsDialog_) partsDialog_();
+    });
     cpu::wire(cpuPage_);
     heatsink::wire(heatsinkPage_);
     phase::wire(phasePage_);

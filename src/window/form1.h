@@ -12,6 +12,8 @@
 #include "heatsink/heatsink_page.h"
 #include "model/controls.h"
 #include "model/message.h"
+#include "parts/parts_book.h"
+#include "parts/parts_texts.h"
 #include "phase/phase_page.h"
 #include "window/app_version.h"
 #include "window/form2.h"
@@ -154,6 +156,23 @@ public:
                                  Label{{"Label18(4)", Parent::Picture1, {1680, 2760, 330, 195}, " \u00BAC"}},
                                  Label{{"Label18(5)", Parent::Frame2, {2760, 240, 210, 195}, " \u00BAC"}}};
 
+    // The user's own processors and coolers: the button that opens their dialog, beside
+    // the model list, and the name of the one picked, just left of that button. They
+    // are not in the window's own set below; each binding makes them next to it.
+    PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, parts::kButtonCaption}};
+    Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
+    // The kept parts (read by the dialog, and by any view that lists coolers).
+    parts::PartsBook parts;
+
+    // The dialog's "OK" for a processor: the values checked as typed, then put in place
+    // of a model's. A refusal is shown and false returned; nothing changes then.
+    bool pickCustomProcessor(const parts::ProcessorTexts& texts);
+    // A kept cooler on the heatsink page: "Heatsink Fan Custom" chosen and its C/W typed;
+    // without a kept cooler of that index a message says to pick one.
+    bool pickSavedCooler(int index);
+    // Told when ProsesorLain is pressed: the binding opens the dialog.
+    void watchPartsDialog(Handler opener) { partsDialog_ = std::move(opener); }
+
     // Visits every control once, each container before the controls inside it:
     // visitor(control) for every kind of control.
     template <class Visitor>
@@ -189,10 +208,11 @@ private:
     std::unique_ptr<Form2> about_;
     Handler aboutWatcher_;
     Handler anyChange_;
+    Handler partsDialog_;
 
     cpu::CpuPage cpuPage_{AMD,         Intel,       VIA,    Image1,       Image2,  Image4, ComboTipe,
                           FrekDef,     VoltDef,     WattDef, TextBoxFrek, TextBoxVolt, WattOC, Hitung,
-                          showMessage_, [this] { wattageCleared(); }};
+                          NamaProsesor, showMessage_, [this] { wattageCleared(); }};
     heatsink::HeatsinkPage heatsinkPage_{Cek1, MerkHSF, Cek2,   CWHSF,   Cek3,   DefTemp,
                                          CaseTemp, OCTemp, Hitung2, WattOC, WattDef, showMessage_};
     phase::PhasePage phasePage_{Refrigeran, KapDiameter, Picture1, TK, SpinTK,     TE,     SpinTE, Pesan3,

@@ -3,7 +3,8 @@
 #
 #   model, numbers       rest on nothing of ours
 #   cpu, heatsink, phase rest on model and numbers (a page never includes another page)
-#   window               rests on every page
+#   parts                rests on model and numbers (the user's own processors and coolers)
+#   window               rests on every page and on parts
 #   qt, web              rest on the window (and only qt on Qt)
 
 cmake_policy(SET CMP0057 NEW)
@@ -13,10 +14,11 @@ set(allowed_numbers numbers)
 set(allowed_cpu cpu model numbers)
 set(allowed_heatsink heatsink model numbers)
 set(allowed_phase phase model numbers)
-set(allowed_window window cpu heatsink phase model numbers)
-set(allowed_qt qt window cpu heatsink phase model numbers)
-set(allowed_web web window cpu heatsink phase model numbers)
-set(layers model numbers cpu heatsink phase window qt web)
+set(allowed_parts parts model numbers)
+set(allowed_window window cpu heatsink phase parts model numbers)
+set(allowed_qt qt window cpu heatsink phase parts model numbers)
+set(allowed_web web window cpu heatsink phase parts model numbers)
+set(layers model numbers cpu heatsink phase parts window qt web)
 
 if(NOT SRC)
   message(FATAL_ERROR "give -DSRC=<the src folder>")

@@ -140,13 +140,17 @@ test('the CPU worked example: Athlon XP 2500+ (Barton) at 2300 MHz and 1.75 V gi
     const typed = calculator.act('TextBoxVolt', Action.type, 0, '1.75');
     assert.deepEqual(typed, [{ n: 'TextBoxVolt', text: '1.75', enabled: true, background: 'window' },
                              { n: 'Hitung', enabled: true }]);
-    assert.deepEqual(calculator.act('Hitung', Action.click), [{ n: 'WattOC', caption: '96.4' }]);
+    // The result comes with how it came about.
+    const explanation = '68.3 W \u00D7 (2300 MHz / 1833 MHz) \u00D7 (1.75 V / 1.65 V)\u00B2 = 96.4 W';
+    assert.deepEqual(calculator.act('Hitung', Action.click), [{ n: 'WattOC', caption: '96.4', description: explanation }]);
+    assert.equal(byName(calculator.dump()).get('WattOC').description, explanation);
     assert.deepEqual(calculator.messages, []);
 
     // A vendor change refills the list: its items come along.
     const intel = byName(calculator.act('Intel', Action.click));
     assert.ok(intel.get('ComboTipe').items.length > 0);
-    assert.equal(intel.get('WattOC').caption, '');
+    assert.deepEqual(intel.get('WattOC'), { n: 'WattOC', caption: '', description: '' });
+    assert.equal(byName(calculator.dump()).get('WattOC').description, undefined, 'an empty one is left out of a dump');
 });
 
 test('a rejected input: the message goes to show_message and nothing shown changes', () => {

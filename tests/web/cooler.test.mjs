@@ -1,6 +1,6 @@
 // "Pilih pendingin" on the page: opened by its button and Ctrl+P, a row picked by a
 // double click or Enter is what the Heatsink Fan page then computes; the electricity of
-// the overclock, a bad input's reason shown in place.
+// the overclock in the chart window, a bad input's reason shown in place.
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
@@ -97,12 +97,13 @@ describe("Pilih pendingin", () => {
     test("the electricity of the overclock, a bad input refused in place", () =>
         withPage(async (page) => {
             await wattageAndCase(page);
-            await press(page, "PilihPendingin");
-            const part = (name) => dialog(page).locator(`[data-part="${name}"]`);
+            await press(page, "Grafik");
+            const chart = page.locator('dialog[data-control="GrafikWindow"]');
+            const part = (name) => chart.locator(`[data-part="${name}"]`);
             assert.equal(await part("TambahanDaya").textContent(), "+28.1 W (+41.1 %)");
             assert.equal(await part("TambahanEnergi").textContent(), "6.74 kWh");
             assert.equal(await part("TambahanBiaya").textContent(), "Rp 9743");
-            const hours = dialog(page).locator('[data-control="JamPerHari"]');
+            const hours = chart.locator('[data-control="JamPerHari"]');
             await hours.fill("25");
             assert.equal(await part("ListrikAlasan").textContent(), "Pemakaian per hari paling banyak 24 jam");
             assert.equal(await part("TambahanBiaya").textContent(), "");

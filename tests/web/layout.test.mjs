@@ -77,6 +77,23 @@ function narrowProblems(page) {
                     found.push(`${a.dataset.control} overlaps ${b.dataset.control}`);
             }
         if (document.documentElement.scrollWidth > document.documentElement.clientWidth) found.push("the page scrolls sideways");
+        // A caption and its unit stand in the row of what they name (or the caption
+        // just above it, where the row wraps).
+        const named = [["Label6", "FrekDef", "Label13(0)"], ["Label5", "VoltDef", "Label12(0)"],
+            ["Label8", "TextBoxFrek", "Label13(1)"], ["Label7", "TextBoxVolt", "Label12(1)"],
+            ["Label9", "WattDef", "Label11(0)"], ["Label10", "WattOC", "Label11(1)"],
+            ["Label17", "CaseTemp", "Label18(1)"], ["Label27", "OCTemp", "Label18(5)"]];
+        const at = (name) => document.querySelector(`#w [data-control="${name}"]`);
+        for (const [caption, value, unit] of named) {
+            if (!at(value)?.checkVisibility()) continue;
+            const v = at(value).getBoundingClientRect();
+            for (const name of [caption, unit]) {
+                const r = at(name).getBoundingClientRect();
+                const beside = r.top < v.bottom && v.top < r.bottom;
+                const above = name === caption && r.bottom <= v.top + 1 && v.top - r.bottom < 40;
+                if (!beside && !above) found.push(`${name} is not in the row of ${value}`);
+            }
+        }
         const drawing = document.querySelector("#w .drawing");
         if (drawing?.checkVisibility()) {
             const svg = await (await fetch(drawing.currentSrc)).text();

@@ -1,5 +1,5 @@
 // Screenshots of the page to look at: the three pages with their worked examples
-// filled in, the about box, and the two long results, at a desktop and a phone size,
+// filled in, the about box, the two long results, the Grafik and Bandingkan windows, at a desktop and a phone size,
 // light and dark.
 //
 //   TORVIK_WEB_DIR=site node tests/web/screenshots.mjs OUT_DIR
@@ -58,7 +58,13 @@ const scenes = {
         await showPage(page, "Heatsink Fan");
         await typeInto(page, "CaseTemp", "30");
         await press(page, "PilihPendingin");
-        await page.locator('[data-control="JamPerHari"]').fill("25");
+    async grafik(page) {
+        await scenes.heatsink(page);
+        await press(page, "Grafik");
+    },
+    async bandingkan(page) {
+        await scenes.phase(page);
+        await press(page, "Bandingkan");
     },
     async message(page) {
         await pick(page, "ComboTipe", 0);

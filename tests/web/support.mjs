@@ -32,7 +32,9 @@ export async function openPage(browser, url, { viewport = { width: 1280, height:
     });
     page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
     page.on("request", (request) => {
-        if (!request.url().startsWith(url) && !request.url().startsWith("data:"))
+        // A blob: URL of the page's own (a picture it made, to save) is no other origin.
+        const own = [url, "data:", `blob:${url}`];
+        if (!own.some((start) => request.url().startsWith(start)))
             problems.push(`request to another origin: ${request.url()}`);
     });
     await page.goto(url);
@@ -106,6 +108,8 @@ export function mismatches(page) {
             if ("background" in state)
                 check(name, "background", element.classList.contains("bg-buttonFace"), state.background === "buttonFace");
             if ("caption" in state) check(name, "textContent", element.textContent, state.caption);
+            if ("description" in state)
+                check(name, "aria-description", element.getAttribute("aria-description") ?? "", state.description);
             if ("value" in state) {
                 check(name, "aria-valuenow", element.getAttribute("aria-valuenow"), String(state.value));
                 check(name, "aria-valuemin", element.getAttribute("aria-valuemin"), String(state.min));

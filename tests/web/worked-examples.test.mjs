@@ -96,7 +96,8 @@ describe("worked examples", () => {
     });
 });
 
-// Whole within its box, or cut with an ellipsis and the whole text in its title.
+// Whole within its box, or cut with an ellipsis and the whole text in its title, before
+// the explanation (its accessible description).
 async function shownWholeOrMarked(page, name) {
     return mainControl(page, name).evaluate((element) => {
         const style = getComputedStyle(element);
@@ -105,6 +106,7 @@ async function shownWholeOrMarked(page, name) {
             fits: element.scrollWidth <= element.clientWidth,
             ellipsis: style.textOverflow === "ellipsis" && style.overflow === "hidden",
             title: element.getAttribute("title"),
+            description: element.getAttribute("aria-description"),
             scrollsSideways: element.scrollLeft !== 0,
         };
     });
@@ -122,7 +124,7 @@ describe("long results are never cut without a sign", () => {
             await overclock(page, "Duron 1000 MHz (Morgan)", "99999999999", "1.5");
             let shown = await shownWholeOrMarked(page, "WattOC");
             assert.equal(shown.text, "3115102040.8");
-            assert.ok(shown.fits || (shown.ellipsis && shown.title === shown.text), JSON.stringify(shown));
+            assert.ok(shown.fits || (shown.ellipsis && shown.title === `${shown.text}\n${shown.description}`), JSON.stringify(shown));
             assert.equal(shown.scrollsSideways, false);
 
             await typeInto(page, "TextBoxFrek", "2299.5");
@@ -130,7 +132,8 @@ describe("long results are never cut without a sign", () => {
             await press(page, "Hitung");
             assert.equal(await caption(page, "WattOC"), "97.5");
             shown = await shownWholeOrMarked(page, "WattOC");
-            assert.ok(shown.fits && shown.title === null, "a short result keeps no tool tip");
+            assert.ok(shown.description.endsWith("= 97.5 W"), shown.description);
+            assert.ok(shown.fits && shown.title === shown.description, "a short result's tool tip is its explanation");
 
             await showPage(page, "Heatsink Fan");
             await mainControl(page, "Cek2").check();
@@ -139,7 +142,7 @@ describe("long results are never cut without a sign", () => {
             await press(page, "Hitung2");
             shown = await shownWholeOrMarked(page, "OCTemp");
             assert.equal(shown.text, "14655.");
-            assert.ok(shown.fits || (shown.ellipsis && shown.title === shown.text), JSON.stringify(shown));
+            assert.ok(shown.fits || (shown.ellipsis && shown.title === `${shown.text}\n${shown.description}`), JSON.stringify(shown));
             assert.deepEqual(problems, []);
             await context.close();
         });

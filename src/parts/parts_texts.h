@@ -1,0 +1,46 @@
+#pragma once
+// The texts of the dialog "Prosesor lain", the same in both editions, and the messages
+// about the stored file that the bindings show.
+
+namespace torvik::parts {
+
+inline constexpr const char* kButtonCaption = "Prosesor lain";
+inline constexpr const char* kButtonShortcut = "Ctrl+L";
+inline constexpr const char* kButtonToolTip =
+    "Prosesor yang tidak ada di daftar, dan prosesor serta Heatsink Fan yang tersimpan (Ctrl+L)";
+
+inline constexpr const char* kDialogTitle = "Prosesor lain";
+inline constexpr const char* kProcessorGroup = "Prosesor";
+inline constexpr const char* kCoolerGroup = "Heatsink Fan";
+inline constexpr const char* kSavedCaption = "Tersimpan";
+inline constexpr const char* kNothingSaved = "(belum ada yang tersimpan)";
+inline constexpr const char* kPickSaved = "(pilih yang tersimpan)";
+inline constexpr const char* kNameCaption = "Nama";
+inline constexpr const char* kMhzCaption = "Frekuensi Default";
+inline constexpr const char* kVoltCaption = "Voltase Default";
+inline constexpr const char* kWattCaption = "Wattage Default";
+inline constexpr const char* kCwCaption = "Konstanta C/W";
+inline constexpr const char* kMhzUnit = "MHz";
+inline constexpr const char* kVoltUnit = "volt";
+inline constexpr const char* kWattUnit = "watt";
+inline constexpr const char* kCwUnit = "\u00BAC/W";
+inline constexpr const char* kSaveCaption = "Simpan";
+inline constexpr const char* kRenameCaption = "Ganti nama";
+inline constexpr const char* kDeleteCaption = "Hapus";
+inline constexpr const char* kUseCoolerCaption = "Pakai di Heatsink Fan";
+inline constexpr const char* kExportCaption = "Ekspor...";
+inline constexpr const char* kImportCaption = "Impor...";
+inline constexpr const char* kOkCaption = "OK";
+inline constexpr const char* kCancelCaption = "Batal";
+inline constexpr const char* kFileFilter = "Daftar komponen (*.json)";
+inline constexpr const char* kExportFileName = "torvik-komponen.json";
+
+inline constexpr const char* kStoreFailedTitle = "Simpan Error";
+inline constexpr const char* kStoreFailedText =
+    "Daftar prosesor dan Heatsink Fan tidak dapat disimpan; perubahan ini hilang saat kalkulator ditutup";
+inline constexpr const char* kExportFailedTitle = "Ekspor Error";
+inline constexpr const char* kExportFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
+inline constexpr const char* kImportUnreadableTitle = "Impor Error";
+inline constexpr const char* kImportUnreadableText = "Berkas itu tidak dapat dibuka, pilih berkas lain";
+
+}  // namespace torvik::parts

@@ -1,0 +1,34 @@
+// The user's own parts as the window takes them: a checked processor in place of a
+// model, a kept cooler through the heatsink page's own controls.
+
+#include "numbers/number_text.h"
+#include "window/form1.h"
+
+namespace torvik {
+
+bool Form1::pickCustomProcessor(const parts::ProcessorTexts& texts) {
+    const parts::Checked<parts::SavedProcessor> checked = parts::CheckProcessor(texts);
+    if (!checked.part) {
+        ShowMessage(checked.refusal.Text, checked.refusal.Title);
+        return false;
+    }
+    const parts::SavedProcessor& processor = *checked.part;
+    cpu::pickCustom(cpuPage_, processor.Name, processor.DefaultMHz, processor.DefaultVolt, processor.DefaultWatt);
+    return true;
+}
+
+bool Form1::pickSavedCooler(int index) {
+    const auto& coolers = parts.saved().Coolers;
+    if (index < 0 || static_cast<std::size_t>(index) >= coolers.size()) {
+        const parts::Refusal refusal = parts::NoPickRefusal(parts::PartKind::Cooler);
+        ShowMessage(refusal.Text, refusal.Title);
+        return false;
+    }
+    // As a user would: go to the page, choose the mode (which empties the box), type the value.
+    SSTab2.show(1);
+    Cek2.click();
+    CWHSF.type(NumberToText(coolers[static_cast<std::size_t>(index)].ThermalResistance));
+    return true;
+}
+
+}  // namespace torvik
