@@ -1,6 +1,6 @@
 // "Pilih pendingin" and the electricity of the overclock for the page: the texts of the
-// window and of the chart's electricity part, the ranking, a pick from it, and the electricity figures, each
-// a JSON text valid until the next tk_ call (see src/web/README.md).
+// window and of the chart's electricity part, the ranking, a pick from it, and the
+// electricity figures, each a JSON text valid until the next tk_ call (src/web/README.md).
 
 #include <string_view>
 
@@ -49,7 +49,7 @@ TORVIK_EXPORT(tk_cooler_texts) const char* tk_cooler_texts() {
 TORVIK_EXPORT(tk_cooler_ranking) const char* tk_cooler_ranking(const char* limit) {
     const torvik::web::WebSession* session = torvik::web::currentSession();
     if (!session) return "{}";
-    const torvik::CoolerRanking ranking = torvik::RankCoolers(session->form(), viewOf(limit));
+    const torvik::CoolerRanking ranking = torvik::RankEveryCooler(session->form(), viewOf(limit));
     json.clear();
     json.beginObject();
     json.stringMember("missing", ranking.missing);
@@ -76,7 +76,7 @@ TORVIK_EXPORT(tk_cooler_pick) const char* tk_cooler_pick(int row) {
     if (!session) return "[]";
     return session->apply([row](torvik::Form1& form) {
         // The ranking's order does not depend on the limit.
-        const torvik::CoolerRanking ranking = torvik::RankCoolers(form, {});
+        const torvik::CoolerRanking ranking = torvik::RankEveryCooler(form, {});
         if (row >= 0 && row < static_cast<int>(ranking.rows.size()))
             torvik::PickCooler(form, ranking.rows[static_cast<std::size_t>(row)].source);
     });

@@ -100,6 +100,13 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
     return ranking;
 }
 
+CoolerRanking RankEveryCooler(const Form1& form, std::string_view limitText) {
+    std::vector<OtherCooler> kept;
+    for (const parts::SavedCooler& cooler : form.parts.saved().Coolers)
+        kept.push_back({cooler.Name, NumberToText(cooler.ThermalResistance)});
+    return RankCoolers(form, limitText, kept);
+}
+
 void PickCooler(Form1& form, const CoolerSource& source) {
     form.SSTab2.show(1);
     if (source.mode == HeatsinkMode::ByBrand) {

@@ -48,6 +48,10 @@ struct OtherCooler {
 
 CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::span<const OtherCooler> others = {});
 
+// The table's coolers and the user's kept ones (form.parts), each kept one picked as
+// its C/W typed in mode Cek2, as its own dialog picks it.
+CoolerRanking RankEveryCooler(const Form1& form, std::string_view limitText);
+
 // Puts the cooler on the Heatsink Fan page as a user would: shows the page, chooses
 // the option of its mode, then picks its row in MerkHSF or types its C/W.
 void PickCooler(Form1& form, const CoolerSource& source);

@@ -21,6 +21,8 @@ void FooterExtras::showIncreases() {
     SelisihTemperatur.setCaption(TemperatureIncreaseLine(form_));
 }
 
+CoolerRanking FooterExtras::ranking() const { return RankEveryCooler(form_, BatasTemperatur.text()); }
+
 std::string FooterExtras::summary() const { return PageSummary(form_); }
 
 }  // namespace torvik

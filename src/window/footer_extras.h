@@ -56,8 +56,9 @@ public:
 
     ChartData chart() const { return ComputeChart(form_, BatasTemperatur.text()); }
     CompareTable comparison() const { return CompareRefrigerants(form_); }
-    // The coolers ranked against the chart's limit; a pick puts one on the page.
-    CoolerRanking ranking() const { return RankCoolers(form_, BatasTemperatur.text()); }
+    // The table's coolers and the user's kept ones ranked against the chart's limit; a
+    // pick puts one on the page.
+    CoolerRanking ranking() const;
     void pickCooler(const CoolerSource& source) { PickCooler(form_, source); }
     ElectricityCost electricity() const {
         return ComputeElectricityCost(form_, JamPerHari.text(), HargaListrik.text());

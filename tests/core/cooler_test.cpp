@@ -120,6 +120,23 @@ TEST_F(CoolerTest, CoolersOfAnotherListJoinTheRankingAndArePickedAsACustomCw) {
     EXPECT_EQ(form.CWHSF.text(), "0.15");
 }
 
+TEST_F(CoolerTest, AKeptCoolerIsARowPickedAsItsOwnDialogPicksIt) {
+    ASSERT_FALSE(form.parts.keep(parts::CoolerTexts{"Noctua NH-D15", "0.15"}));
+    const CoolerRanking ranking = extras.ranking();
+    ASSERT_EQ(ranking.rows.size(), 34u);
+    ASSERT_EQ(ranking.rows[4].name, "Noctua NH-D15");
+    EXPECT_EQ(ranking.rows[4].temperature, "44.5");
+
+    Form1 byDialog{[](const std::string&, const std::string&) {}};
+    byDialog.load();
+    ComputeWattage(byDialog);
+    byDialog.CaseTemp.type("30");
+    ASSERT_FALSE(byDialog.parts.keep(parts::CoolerTexts{"Noctua NH-D15", "0.15"}));
+    ASSERT_TRUE(byDialog.pickSavedCooler(0));
+    extras.pickCooler(ranking.rows[4].source);
+    EXPECT_EQ(Snapshot(form), Snapshot(byDialog));
+}
+
 TEST_F(CoolerTest, TheRowsAtOrUnderTheChartsLimitAreMarked) {
     // 96.4 W x C/W + 30 <= 70 for C/W up to 0.4149: 0.4 is under, 0.42 over.
     CoolerRanking ranking = extras.ranking();
