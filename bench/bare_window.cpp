@@ -80,6 +80,10 @@ void buildCpuPage(QWidget* page) {
     label(frame1, "", px(1560, 600, 690, 195));
     label(frame1, "watt", px(2400, 600, 300, 195));
     put(new QPushButton(QStringLiteral("HITUNG")), page, onPage(6000, 3240, 1095, 375));
+    // Beyond the design: the user's own processor and the increase over stock.
+    put(new QPushButton(QStringLiteral("Prosesor lain")), page, onPage(5760, 1620, 1455, 315));
+    label(page, "", onPage(2940, 1740, 2700, 195));
+    label(page, "", onPage(120, 3720, 6975, 195));
 }
 
 void buildHeatsinkPage(QWidget* page) {
@@ -100,6 +104,7 @@ void buildHeatsinkPage(QWidget* page) {
     label(frame2, "", px(2280, 240, 405, 195));
     label(frame2, " \u00BAC", px(2760, 240, 210, 195));
     put(new QPushButton(QStringLiteral("HITUNG")), page, onPage(6000, 3240, 1095, 375));
+    label(page, "", onPage(120, 3720, 6975, 195));
 }
 
 void buildPhasePage(QWidget* page) {
@@ -154,6 +159,11 @@ int main(int argc, char* argv[]) {
     buildHeatsinkPage(pages[1]);
     buildPhasePage(pages[2]);
     put(new QPushButton(QStringLiteral("?")), &window, px(7200, 4560, 255, 180));
+    // Beyond the design: the footer's extra buttons.
+    put(new QPushButton(QStringLiteral("Grafik")), &window, px(4530, 4560, 420, 180));
+    put(new QPushButton(QStringLiteral("Bandingkan")), &window, px(4980, 4560, 690, 180));
+    put(new QPushButton(QStringLiteral("Pendingin")), &window, px(5700, 4560, 585, 180));
+    put(new QPushButton(QStringLiteral("Salin ringkasan")), &window, px(6315, 4560, 855, 180));
     label(&window, "Torvik Kalkulator - Versi " TORVIK_VERSION, px(120, 4560, 4380, 150));
 
     if (census) {
