@@ -24,9 +24,9 @@ CoolerChoice Rank(const Form1& form, double watts, CoolerSource source, std::str
     inputs.cooler = source.cooler;
     inputs.custom = source.custom;
     if (source.mode == HeatsinkMode::ByBrand) {
-        const HeatsinkSpec& spec = kHeatsinks[static_cast<std::size_t>(source.cooler)];
-        row.name = spec.Name;
-        row.thermalResistance = NumberToText(spec.ThermalResistance);
+        const HeatsinkSpec& cooler = kHeatsinks[static_cast<std::size_t>(source.cooler)];
+        row.name = cooler.Name;
+        row.thermalResistance = NumberToText(cooler.ThermalResistance);
     } else {
         row.name = name.empty() ? std::string_view(form.Cek2.look().caption) : name;
         row.thermalResistance = source.custom;

@@ -1,4 +1,4 @@
-// Runs the browser tests with node's runner and its spec output, then closes with one
+// Runs the browser tests with node's runner and its test-by-test report, then closes with one
 // line that says what ran: "Browser tests: 46 passed, 0 failed (behaviour, layout, ...)".
 // Exits non-zero when any test failed or a file could not run.
 //
