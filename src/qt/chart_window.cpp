@@ -16,6 +16,7 @@
 #include "qt/electricity_panel.h"
 #include "qt/message_box.h"
 #include "window/chart_picture.h"
+#include "qt/figure_label.h"
 #include "window/footer_extras.h"
 
 namespace torvik::qt {
@@ -40,17 +41,6 @@ private:
 
 bool IsDark(const QWidget* widget) { return widget->palette().color(QPalette::Window).lightness() < 128; }
 
-QLabel* BoldLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(QLatin1String(name));
@@ -71,8 +61,8 @@ ChartWindow::ChartWindow(FooterExtras& extras, QWidget* mainWindow)
     limit_->setFixedWidth(60);
     limit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     limitCaption->setBuddy(limit_);
-    maxVoltage_ = BoldLabel(this, "VoltaseMaksimum");
-    maxFrequency_ = BoldLabel(this, "FrekuensiMaksimum");
+    maxVoltage_ = makeFigureLabel(this, "VoltaseMaksimum");
+    maxFrequency_ = makeFigureLabel(this, "FrekuensiMaksimum");
     canvas_ = new SvgCanvas(renderer_, this);
     canvas_->setObjectName(QStringLiteral("GrafikGambar"));
 

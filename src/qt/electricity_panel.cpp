@@ -5,21 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "qt/figure_label.h"
 #include "window/footer_extras.h"
 
 namespace torvik::qt {
 namespace {
-
-QLabel* Figure(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 // A box typed into its model text box, shown back from there.
 QLineEdit* Input(QWidget* parent, TextBox& model, int width) {
@@ -52,10 +42,10 @@ ElectricityPanel::ElectricityPanel(FooterExtras& extras, QWidget* parent) : QWid
     inputs->addWidget(price_);
     inputs->addStretch(1);
 
-    power_ = Figure(this, "TambahanDaya");
-    energy_ = Figure(this, "TambahanEnergi");
-    cost_ = Figure(this, "TambahanBiaya");
-    reason_ = Figure(this, "ListrikAlasan");
+    power_ = makeFigureLabel(this, "TambahanDaya");
+    energy_ = makeFigureLabel(this, "TambahanEnergi");
+    cost_ = makeFigureLabel(this, "TambahanBiaya");
+    reason_ = makeFigureLabel(this, "ListrikAlasan");
     reason_->setWordWrap(true);
     auto* figures = new QGridLayout;
     int row = 0;
