@@ -2,43 +2,12 @@
 // spin buttons' limits, the about box's lifetime and a reload.
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import {
-    acceptMessage,
-    caption,
-    launch,
-    mainControl,
-    mismatches,
-    openPage,
-    pick,
-    press,
-    ready,
-    showPage,
-    site,
-    typeInto,
-} from "./support.mjs";
+import { describe, test } from "node:test";
+import { acceptMessage, caption, mainControl, pick, press, ready, servedSite, showPage, typeInto, withCheckedPage } from "./support.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await site();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const shared = servedSite();
 
-async function withPage(body, options) {
-    const { page, context, problems } = await openPage(browser, server.url, options);
-    try {
-        await body(page);
-        assert.deepEqual(await mismatches(page), []);
-        assert.deepEqual(problems, []);
-    } finally {
-        await context.close();
-    }
-}
+const withPage = (body, options) => withCheckedPage(shared, body, options);
 
 describe("message boxes", () => {
     const cpuCases = [

@@ -3,30 +3,12 @@
 // the overclock in the chart window, a bad input's reason shown in place.
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { caption, launch, mainControl, mismatches, openPage, pick, press, showPage, site, typeInto } from "./support.mjs";
+import { describe, test } from "node:test";
+import { caption, mainControl, pick, press, servedSite, showPage, typeInto, withCheckedPage } from "./support.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await site();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const shared = servedSite();
 
-async function withPage(body) {
-    const { page, context, problems } = await openPage(browser, server.url);
-    try {
-        await body(page);
-        assert.deepEqual(await mismatches(page), []);
-        assert.deepEqual(problems, []);
-    } finally {
-        await context.close();
-    }
-}
+const withPage = (body, options) => withCheckedPage(shared, body, options);
 
 // Athlon XP 2500+ at 2300 MHz and 1.75 V: 96.4 W, 28.1 W over stock; a 30 °C case.
 async function wattageAndCase(page) {

@@ -4,21 +4,14 @@
 
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import * as core from "../../web/module.js";
 import { Action } from "../../web/module.js";
-import { caption, launch, mainControl, mismatches, openPage, pick, press, showPage, site, typeInto } from "./support.mjs";
+import { caption, mainControl, pick, press, servedSite, showPage, typeInto, withCheckedPage } from "./support.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await site();
-    browser = await launch();
+// The page's answers are compared with the same module run here.
+const shared = servedSite(async ({ server }) => {
     await core.load(new Uint8Array(await (await fetch(new URL("torvik.wasm", server.url))).arrayBuffer()));
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
 });
 
 const CPU = { model: "Athlon XP 2500+ (Barton)", frequency: "2300", voltage: "1.75" };
@@ -48,16 +41,7 @@ function moduleAfterHeatsinkExample() {
     core.act("Hitung2", Action.click);
 }
 
-async function withPage(body, options = {}) {
-    const { page, context, problems } = await openPage(browser, server.url, options);
-    try {
-        await body(page, context);
-        assert.deepEqual(await mismatches(page), []);
-        assert.deepEqual(problems, []);
-    } finally {
-        await context.close();
-    }
-}
+const withPage = (body, options) => withCheckedPage(shared, body, options);
 
 const chartWindow = (page) => page.locator('dialog[data-control="GrafikWindow"]');
 const compareWindow = (page) => page.locator('dialog[data-control="BandingkanWindow"]');
@@ -214,7 +198,7 @@ describe("the footer's extras", () => {
 
     test("Salin ringkasan: the module's summary on the clipboard, by the button and by Ctrl+Shift+C", () =>
         withPage(async (page, context) => {
-            await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+            await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
             await heatsinkExample(page);
             moduleAfterHeatsinkExample();
             const summary = core.ask("tk_summary").text;

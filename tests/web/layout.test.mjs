@@ -3,19 +3,10 @@
 // an offline web app that asks nothing of another origin.
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { launch, mainControl, openPage, pick, press, ready, showPage, site, typeInto } from "./support.mjs";
+import { describe, test } from "node:test";
+import { mainControl, openPage, pick, press, ready, servedSite, showPage, typeInto } from "./support.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await site();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const shared = servedSite();
 
 // Every shown control's box against its place in twips, relative to its container.
 function placesOffBy(page) {
@@ -39,7 +30,7 @@ describe("wide screens: the desktop window", () => {
         { width: 1280, height: 800 },
     ]) {
         test(`at ${viewport.width}x${viewport.height} every control is at its place`, async () => {
-            const { page, context } = await openPage(browser, server.url, { viewport });
+            const { page, context } = await openPage(shared.browser, shared.server.url, { viewport });
             for (const tab of ["CPU", "Heatsink Fan", "Phase Cooling"]) {
                 await showPage(page, tab);
                 assert.deepEqual(await placesOffBy(page), [], tab);
@@ -108,7 +99,7 @@ function narrowProblems(page) {
 describe("narrow screens: rows that fit", () => {
     for (const width of [360, 390, 519]) {
         test(`at ${width} px nothing overlaps, clips or scrolls sideways, and all three pages work by touch`, async () => {
-            const { page, context, problems } = await openPage(browser, server.url, { viewport: { width, height: 800 }, hasTouch: true });
+            const { page, context, problems } = await openPage(shared.browser, shared.server.url, { viewport: { width, height: 800 }, hasTouch: true });
             context.setDefaultTimeout(5000);
             const tap = (name) => mainControl(page, name).tap();
             assert.deepEqual(await narrowProblems(page), []);
@@ -144,14 +135,14 @@ describe("narrow screens: rows that fit", () => {
 
 describe("offline web app", () => {
     test("after the first visit the page opens with no network", async () => {
-        const context = await browser.newContext({ hasTouch: false });
+        const context = await shared.browser.newContext({ hasTouch: false });
         const page = await context.newPage();
         const requests = [];
         page.on("request", (r) => requests.push(r.url()));
-        await page.goto(server.url);
+        await page.goto(shared.server.url);
         await ready(page);
         await page.evaluate(() => navigator.serviceWorker.ready.then(() => null));
-        assert.ok(requests.every((url) => url.startsWith(server.url)), requests.join("\n"));
+        assert.ok(requests.every((url) => url.startsWith(shared.server.url)), requests.join("\n"));
         await context.setOffline(true);
         await page.reload();
         await ready(page);
@@ -170,7 +161,7 @@ describe("offline web app", () => {
     });
 
     test("the page runs under its own strict content security policy", async () => {
-        const { page, context, problems } = await openPage(browser, server.url);
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
         const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute("content");
         assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
         assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);

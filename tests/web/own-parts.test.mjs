@@ -5,32 +5,12 @@
 
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
-import { after, before, describe, test } from "node:test";
-import {
-    acceptMessage,
-    caption,
-    launch,
-    mainControl,
-    mismatches,
-    openPage,
-    press,
-    ready,
-    site,
-    typeInto,
-} from "./support.mjs";
+import { describe, test } from "node:test";
+import { acceptMessage, caption, mainControl, mismatches, openPage, press, ready, servedSite, typeInto } from "./support.mjs";
 
 const KEY = "torvik-kalkulator.parts";
 
-let server;
-let browser;
-before(async () => {
-    server = await site();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const shared = servedSite();
 
 const dialog = (page) => page.locator('dialog[data-role="parts"]');
 const part = (page, name) => dialog(page).locator(`[data-control="${name}"]`);
@@ -44,7 +24,7 @@ async function fillProcessor(page, [name, mhz, volt, watt]) {
 
 describe("Prosesor lain", () => {
     test("entered, computed, kept, and picked again after a reload", async () => {
-        const { page, context, problems } = await openPage(browser, server.url);
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
         try {
             await typeInto(page, "TextBoxFrek", "5000");
             await typeInto(page, "TextBoxVolt", "1.3");
@@ -103,8 +83,8 @@ describe("Prosesor lain", () => {
     });
 
     test("an export is read back by an import; a failed import changes nothing", async () => {
-        const first = await openPage(browser, server.url);
-        const second = await openPage(browser, server.url);
+        const first = await openPage(shared.browser, shared.server.url);
+        const second = await openPage(shared.browser, shared.server.url);
         try {
             const { page } = first;
             await press(page, "ProsesorLain");
@@ -146,7 +126,7 @@ describe("Prosesor lain", () => {
     });
 
     test("an unreadable stored list is kept aside, told once, and the page starts", async () => {
-        const { page, context, problems } = await openPage(browser, server.url);
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
         try {
             const broken = '{"version":1,"processors":[{"name":"Kept","mhz":1e999,"volt":1,"watt":1}]}';
             await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, broken]);

@@ -4,22 +4,13 @@
 // console error and no uncaught exception.
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { launch, mismatches, openPage, site } from "./support.mjs";
+import { describe, test } from "node:test";
+import { mismatches, openPage, servedSite } from "./support.mjs";
 
 const SESSIONS = 20;
 const ACTIONS = 200;
 
-let server;
-let browser;
-before(async () => {
-    server = await site();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const shared = servedSite();
 
 function random(seed) {
     let state = seed >>> 0;
@@ -135,7 +126,7 @@ describe("random sessions", { concurrency: 4 }, () => {
         test(`session ${session}: ${ACTIONS} actions`, async () => {
             const rng = random(session * 7919);
             const viewport = session % 4 === 0 ? { width: 390, height: 844 } : { width: 1280, height: 800 };
-            const { page, context, problems } = await openPage(browser, server.url, { viewport });
+            const { page, context, problems } = await openPage(shared.browser, shared.server.url, { viewport });
             const done = [];
             try {
                 for (let i = 0; i < ACTIONS; i++) {

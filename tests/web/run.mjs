@@ -1,4 +1,4 @@
-// Runs the browser tests with node's runner and its test-by-test report, then closes with one
+// Runs the browser tests with node's runner and its TAP report, test by test, then closes with one
 // line that says what ran: "Browser tests: 46 passed, 0 failed (behaviour, layout, ...)".
 // Exits non-zero when any test failed or a file could not run.
 //
@@ -6,7 +6,7 @@
 
 import { basename } from "node:path";
 import { run } from "node:test";
-import { spec } from "node:test/reporters";
+import { tap } from "node:test/reporters";
 
 const files = process.argv.slice(2);
 if (files.length === 0) {
@@ -27,7 +27,7 @@ stream.on("test:fail", (data) => {
     if (isTest(data)) counts.failed++;
 });
 
-const output = stream.compose(spec);
+const output = stream.compose(tap);
 output.pipe(process.stdout);
 await new Promise((done) => output.on("end", done));
 

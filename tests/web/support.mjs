@@ -3,7 +3,9 @@
 // TORVIK_WEB_URL), and a page that fails its test on any console error or uncaught
 // exception.
 
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/tools/serve.js";
 
@@ -127,4 +129,33 @@ export function mismatches(page) {
         }
         return found;
     });
+}
+
+// The site and one browser for every test of a file: started before the first (then
+// whenStarted(shared) runs), closed after the last. The fields are set once tests run.
+export function servedSite(whenStarted) {
+    const shared = { server: null, browser: null };
+    before(async () => {
+        shared.server = await site();
+        shared.browser = await launch();
+        await whenStarted?.(shared);
+    });
+    after(async () => {
+        await shared.browser?.close();
+        shared.server?.close();
+    });
+    return shared;
+}
+
+// Runs body(page, context) on a fresh page of the shared site, then checks that every
+// element still shows its control's state and that the page reported no problem.
+export async function withCheckedPage(shared, body, options) {
+    const { page, context, problems } = await openPage(shared.browser, shared.server.url, options);
+    try {
+        await body(page, context);
+        assert.deepEqual(await mismatches(page), []);
+        assert.deepEqual(problems, []);
+    } finally {
+        await context.close();
+    }
 }

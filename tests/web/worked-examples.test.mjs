@@ -3,22 +3,13 @@
 // visibly with the whole text at hand.
 
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { caption, launch, mainControl, openPage, pick, press, showPage, site, typeInto } from "./support.mjs";
+import { describe, test } from "node:test";
+import { caption, mainControl, openPage, pick, press, servedSite, showPage, typeInto } from "./support.mjs";
 
-let server;
-let browser;
-before(async () => {
-    server = await site();
-    browser = await launch();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const shared = servedSite();
 
 async function fresh(options) {
-    const opened = await openPage(browser, server.url, options);
+    const opened = await openPage(shared.browser, shared.server.url, options);
     return opened;
 }
 
