@@ -58,6 +58,7 @@ const scenes = {
         await showPage(page, "Heatsink Fan");
         await typeInto(page, "CaseTemp", "30");
         await press(page, "PilihPendingin");
+    },
     async grafik(page) {
         await scenes.heatsink(page);
         await press(page, "Grafik");
