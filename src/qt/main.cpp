@@ -1,16 +1,21 @@
 // Torvik Kalkulator: watts, temperature and phase-change cooling for an overclocked CPU.
 
 #include <QApplication>
+#include <optional>
 
 #include "qt/app_identity.h"
 #include "qt/command_line.h"
+#include "qt/display_check.h"
 #include "qt/main_window.h"
 
 int main(int argc, char* argv[]) {
     // Before QApplication, which ends the program when there is no display.
     if (const auto exitCode = torvik::qt::answerCommandLine(argc, argv)) return *exitCode;
 
+    // Without a display Qt cannot make the application: say so in one line instead of aborting.
+    std::optional<torvik::qt::DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
+    displayCheck.reset();
     torvik::qt::describeApplication();
 
     torvik::qt::MainWindow window;
