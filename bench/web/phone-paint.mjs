@@ -6,7 +6,7 @@
 // flipping every pair; prints each run's first and largest contentful paint and score, the
 // medians and the median of the per-pair ratios against the goals, and the findings that
 // tell where the page's time goes (render-blocking resources, text compression, unused
-// JavaScript, the LCP element and its phases), from the page's median run.
+// JavaScript, the LCP element and its phases), from the page's run nearest its median LCP.
 //
 //   (cd bench/web && npm ci)                      # Lighthouse, pinned by package-lock.json
 //   node bench/web/phone-paint.mjs SITE_DIR [RUNS]   # RUNS of each, 3 unless told
@@ -15,9 +15,14 @@ import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import * as chromeLauncher from "chrome-launcher";
-import lighthouse from "lighthouse";
 import { serve } from "../../web/tools/serve.js";
+
+const [chromeLauncher, { default: lighthouse }] = await Promise.all([import("chrome-launcher"), import("lighthouse")]).catch(
+    (error) => {
+        console.error(`Lighthouse is not installed here: run (cd bench/web && npm ci) first (${error.message})`);
+        process.exit(1);
+    },
+);
 
 const GOAL_PAINT_RATIO = 1.1;
 const GOAL_SCORE = 1;
@@ -142,9 +147,13 @@ const finding = (id, describe) => {
 finding("render-blocking-resources", (e) => `${short(e.url)}  ${kb(e.totalBytes)}, ${ms(e.wastedMs)}`);
 finding("uses-text-compression", (e) => `${short(e.url)}  ${kb(e.totalBytes)}, ${kb(e.wastedBytes)} to save`);
 finding("unused-javascript", (e) => `${short(e.url)}  ${kb(e.totalBytes)}, ${kb(e.wastedBytes)} unused`);
-const element = audits["largest-contentful-paint-element"]?.details?.items ?? [];
-const node = element[0]?.items?.[0]?.node;
 // The element's path names the element it sits in, where its own selector may be only "div".
-const where = node?.path?.split(",").filter((part, i) => i % 2).join(" > ");
-console.log(`  Largest contentful paint element: ${node ? `${node.snippet} in ${where}` : "none"}`);
-for (const phase of element[1]?.items ?? []) console.log(`    ${phase.phase ?? phase.label}: ${ms(phase.timing)}`);
+const lcpElement = (name, run, phases) => {
+    const element = run.lhr.audits["largest-contentful-paint-element"]?.details?.items ?? [];
+    const node = element[0]?.items?.[0]?.node;
+    const where = node?.path?.split(",").filter((part, i) => i % 2).join(" > ");
+    console.log(`  ${name}: ${node ? `${node.snippet} in ${where}` : "none"}`);
+    if (phases) for (const phase of element[1]?.items ?? []) console.log(`    ${phase.phase}: ${ms(phase.timing)}`);
+};
+lcpElement("Largest contentful paint element", typical, true);
+lcpElement("The static copy's", plain[page.indexOf(typical)], false);
