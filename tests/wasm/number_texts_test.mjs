@@ -1,5 +1,5 @@
-// The number texts of the wasm build (strtod, snprintf of wasi-libc) are those of the
-// native build (the library's charconv): both sample programs must write the same lines.
+// The number texts of the wasm build are those of the native build: both sample programs
+// must write the same lines.
 //
 //   node number_texts_test.mjs path/to/native/number_text_samples path/to/number_text_samples.wasm
 
