@@ -2,8 +2,8 @@
 // power-of-two sizes from 16 B up, each size with a list of its freed blocks, carved
 // from the end of the linear memory, which grows as needed. The module allocates short
 // strings, small vectors and its JSON answers; a freed block serves the next request of
-// its size, and blocks are never split or merged, so the heap stays within a few times
-// the most the module ever holds at once.
+// its size, and blocks are never split or merged: the heap is at most twice, size by
+// size, the most that the module ever held of that size at once.
 //
 // Every symbol that libc's dlmalloc.o defines is defined here, so that the linker never
 // takes that object in besides.
