@@ -1,4 +1,4 @@
-// The web module's heap (src/web/heap) as a WASI program run by heap_test.mjs: alignment,
+// The web module's heap (src/web/libc) as a WASI program run by heap_test.mjs: alignment,
 // the refusals, the reuse of freed blocks, and a random session of malloc, calloc,
 // realloc, aligned_alloc and free in which every live block keeps its own contents.
 // Prints each fault and exits with 1 if there was one.
