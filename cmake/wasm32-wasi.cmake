@@ -1,6 +1,7 @@
 # Cross-compiles for WebAssembly (wasm32-wasi) with Debian's own packages: clang 14,
-# lld (wasm-ld), wasi-libc, libc++/libc++abi for wasm32 and compiler-rt's builtins;
-# binaryen's wasm-opt, when installed, is run by clang itself after every optimised link.
+# lld (wasm-ld), wasi-libc, libc++/libc++abi for wasm32 and compiler-rt's builtins, and
+# binaryen's wasm-opt, which clang runs itself after every optimised link (-Oz) and
+# src/web runs once more on the web module with options of its own.
 #
 #   cmake -S . -B build-wasm -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake
 #
@@ -21,6 +22,7 @@ set(CMAKE_C_COMPILER_TARGET ${TORVIK_WASI_TRIPLE})
 set(CMAKE_CXX_COMPILER_TARGET ${TORVIK_WASI_TRIPLE})
 find_program(CMAKE_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
 find_program(CMAKE_RANLIB NAMES llvm-ranlib-14 llvm-ranlib REQUIRED)
+find_program(TORVIK_WASM_OPT NAMES wasm-opt REQUIRED)
 
 # Nothing of the build machine's own libraries or headers may be found for the target.
 set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi)
@@ -30,6 +32,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The module is downloaded: the smallest code clang makes, optimised across files at
-# the link, which then also runs wasm-opt -Oz (about 20 KB less).
+# the link.
 set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "Flags of the MinSizeRel build")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "Flags of the MinSizeRel build")

@@ -11,7 +11,8 @@ ExternalProject_Add(torvik_wasm
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  BUILD_BYPRODUCTS ${TORVIK_WASM_MODULE} ${TORVIK_WASM_BUILD_DIR}/tests/wasm/number_text_samples.wasm)
+  BUILD_BYPRODUCTS ${TORVIK_WASM_MODULE} ${TORVIK_WASM_BUILD_DIR}/tests/wasm/number_text_samples.wasm
+                   ${TORVIK_WASM_BUILD_DIR}/tests/wasm/heap_test.wasm)
 
 if(TORVIK_BUILD_TESTS)
   add_subdirectory(tests/wasm)

@@ -1,7 +1,8 @@
 // Fuzz target for the number texts: whatever the text, IsNumericText and TextToNumber
-// agree; every finite number survives NumberToText and TextToNumber to 15 significant
-// digits; FormatPattern writes a number, "." or nothing for each pattern in use, and
-// the number it writes is the value rounded to the pattern's decimals.
+// agree, and TextToNumber reads what strtod reads; every finite number's 15 digits are
+// printf's, and it survives NumberToText and TextToNumber to 15 significant digits;
+// FormatPattern writes a number, "." or nothing for each pattern in use, and the number
+// it writes is the value rounded to the pattern's decimals.
 
 #include <cmath>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/decimal_conversion.h"
 #include "numbers/number_text.h"
 #include "support/invariants.h"
 
@@ -58,6 +60,19 @@ void checkText(std::string_view text) {
 // double) from the value it was written for.
 double fifteenDigitSlack(double x) { return std::fabs(x) * 5.2e-15; }
 
+// The digits under the texts are those of printf's "%.14e", which rounds the exact
+// value to nearest, ties to even, as they are.
+void checkDigits(double x) {
+    if (x == 0) return;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    std::string expected = std::string(1, buf[0]) + std::string(buf + 2, 14);
+    while (expected.size() > 1 && expected.back() == '0') expected.pop_back();
+    const torvik::Digits15 d = torvik::RoundToDigits15(std::fabs(x));
+    if (std::string_view(d.digits, static_cast<std::size_t>(d.count)) != expected || d.exp10 != std::atoi(buf + 17))
+        fail("the 15 digits differ from printf's", buf, x);
+}
+
 void checkNumber(double x) {
     if (!std::isfinite(x)) {
         if (!NumberToText(x).empty()) fail("a non-finite value gets a text", NumberToText(x), x);
@@ -65,6 +80,7 @@ void checkNumber(double x) {
             if (!FormatPattern(x, pattern).empty()) fail("a non-finite value gets a pattern text", pattern, x);
         return;
     }
+    checkDigits(x);
     const std::string text = NumberToText(x);
     if (!IsNumericText(text)) fail("NumberToText writes a text that is not a number", text, x);
     const double back = TextToNumber(text);

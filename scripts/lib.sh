@@ -16,8 +16,8 @@ TORVIK_PACKAGES=(
 )
 
 # What the web module torvik.wasm needs besides: the wasm32-wasi cross toolchain (clang,
-# wasm-ld, llvm-ar, wasi-libc, libc++, compiler-rt; binaryen's wasm-opt makes the module
-# about 20 KB smaller) and node to test it.
+# wasm-ld, llvm-ar, wasi-libc, libc++, compiler-rt, and binaryen's wasm-opt, which makes
+# the module about 30 KB smaller) and node to test it.
 TORVIK_WEB_PACKAGES=(
   clang lld llvm
   wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32

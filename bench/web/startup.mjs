@@ -2,7 +2,8 @@
 // script, in headless Chromium, each a first visit (a fresh browser context): from
 // navigation to the ready flag (and the load event) against the static file's load
 // event, in alternating pairs; prints the medians and the median of per-pair ratios.
-// Also sums what a first visit transfers, each file gzipped.
+// Also sums what a first visit transfers, each file gzipped (-9); with PAIRS 0 it visits
+// once and prints only that.
 //
 //   node bench/web/startup.mjs SITE_DIR [PAIRS]     (playwright-core from tests/web)
 
@@ -72,12 +73,12 @@ const median = (list) => {
 const page = [];
 const plain = [];
 let first;
-for (let i = 0; i < pairs + 2; i++) {
+for (let i = 0; i < (pairs > 0 ? pairs + 2 : 1); i++) {
     const order = i % 2 ? ["static", "page"] : ["page", "static"];
     const result = {};
     for (const which of order) result[which] = await visit(which === "page" ? "" : "static.html", which === "page");
-    if (i < 2) continue;  // warm-up: the browser's own start
     first ??= result.page.files;
+    if (i < 2) continue;  // warm-up: the browser's own start
     page.push(result.page);
     plain.push(result.static);
 }
@@ -87,9 +88,11 @@ server.close();
 const ratios = page.map((p, i) => p.done / plain[i].load);
 const readyRatios = page.map((p, i) => p.ready / plain[i].load);
 const f = (v) => v.toFixed(1);
-console.log(`${pairs} alternating pairs, first visits, headless Chromium`);
-console.log(`page: ready ${f(median(page.map((p) => p.ready)))} ms, load ${f(median(page.map((p) => p.load)))} ms; static DOM: load ${f(median(plain.map((p) => p.load)))} ms`);
-console.log(`median of per-pair ratios: (ready and loaded) / static ${median(ratios).toFixed(2)}, ready / static ${median(readyRatios).toFixed(2)}`);
+if (pairs > 0) {
+    console.log(`${pairs} alternating pairs, first visits, headless Chromium`);
+    console.log(`page: ready ${f(median(page.map((p) => p.ready)))} ms, load ${f(median(page.map((p) => p.load)))} ms; static DOM: load ${f(median(plain.map((p) => p.load)))} ms`);
+    console.log(`median of per-pair ratios: (ready and loaded) / static ${median(ratios).toFixed(2)}, ready / static ${median(readyRatios).toFixed(2)}`);
+}
 let total = 0;
 const sizes = [...first].map((path) => {
     const file = join(site, path === "/" ? "index.html" : path.slice(1));
@@ -98,4 +101,4 @@ const sizes = [...first].map((path) => {
     total += gz;
     return `${path} ${bytes.length} B (${gz} gzip)`;
 });
-console.log(`first visit: ${sizes.length} files, ${(total / 1024).toFixed(1)} KB gzip\n  ${sizes.join("\n  ")}`);
+console.log(`first visit: ${sizes.length} files, ${(total / 1024).toFixed(1)} KB gzip (${total} B)\n  ${sizes.join("\n  ")}`);

@@ -32,7 +32,7 @@ void applyHitungRule(CpuPage& page) {
 
 void vendorClick(CpuPage& page, CpuVendor vendor) {
     chooseVendorOption(page, vendor);  // its own option is chosen already: raises nothing
-    page.ComboTipe.fill(cpuRows(vendor), [](const CpuSpec& row) { return row.Model; });
+    page.ComboTipe.fill(cpuRows(vendor), [](const CpuSpec& row) { return row.Model(); });
     page.NamaProsesor.setCaption("");
     page.FrekDef.setCaption("");
     page.VoltDef.setCaption("");
@@ -57,9 +57,9 @@ void modelClick(CpuPage& page) {
     if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) {
         const CpuSpec& row = rows[static_cast<std::size_t>(index)];
         page.NamaProsesor.setCaption("");
-        page.FrekDef.setCaption(std::to_string(row.DefaultMHz));
-        page.VoltDef.setCaption(NumberToText(row.DefaultVolt));
-        page.WattDef.setCaption(NumberToText(row.DefaultWatt));
+        page.FrekDef.setCaption(std::to_string(row.DefaultMHz()));
+        page.VoltDef.setCaption(NumberToText(row.DefaultVolt()));
+        page.WattDef.setCaption(NumberToText(row.DefaultWatt()));
     }
     clearWattageResults(page);
     applyHitungRule(page);
@@ -93,7 +93,7 @@ void hitungClick(CpuPage& page) {
 
 void pickCustom(CpuPage& page, std::string_view name, double defaultMHz, double defaultVolt, double defaultWatt) {
     // Refilling the list is how it loses its selection; a later pick of any row is a change again.
-    page.ComboTipe.fill(cpuRows(chosenVendor(page)), [](const CpuSpec& row) { return row.Model; });
+    page.ComboTipe.fill(cpuRows(chosenVendor(page)), [](const CpuSpec& row) { return row.Model(); });
     page.NamaProsesor.setCaption(name);
     page.FrekDef.setCaption(NumberToText(defaultMHz));
     page.VoltDef.setCaption(NumberToText(defaultVolt));

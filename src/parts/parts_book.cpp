@@ -1,6 +1,6 @@
 #include "parts/parts_book.h"
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace torvik::parts {
@@ -83,6 +83,14 @@ bool mergeInto(std::vector<Part>& list, const std::vector<Part>& imported) {
     return true;
 }
 
+// Appends the number with at least `width` digits, zeros in front (after a sign).
+void appendPadded(std::string& out, int value, std::size_t width) {
+    if (value < 0) out += '-';
+    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    if (digits.size() < width) out.append(width - digits.size(), '0');
+    out += digits;
+}
+
 }  // namespace
 
 std::optional<Refusal> PartsBook::keep(const ProcessorTexts& texts) {
@@ -139,12 +147,16 @@ std::string SetAsideName(std::string_view name, std::chrono::system_clock::time_
     const auto day = floor<days>(seconds);
     const year_month_day date{day};
     const hh_mm_ss time{seconds - day};
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return std::string(name) + ".rusak-" + stamp;
+    // year, month, day - hours, minutes, seconds: "20261202-060709"
+    std::string out = std::string(name) + ".rusak-";
+    appendPadded(out, static_cast<int>(date.year()), 4);
+    appendPadded(out, static_cast<int>(static_cast<unsigned>(date.month())), 2);
+    appendPadded(out, static_cast<int>(static_cast<unsigned>(date.day())), 2);
+    out += '-';
+    appendPadded(out, static_cast<int>(time.hours().count()), 2);
+    appendPadded(out, static_cast<int>(time.minutes().count()), 2);
+    appendPadded(out, static_cast<int>(time.seconds().count()), 2);
+    return out;
 }
 
 }  // namespace torvik::parts

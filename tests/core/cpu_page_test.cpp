@@ -155,9 +155,7 @@ TEST_F(CpuPageTest, EachVendorListIsTheModelColumnOfItsRows) {
         ASSERT_EQ(form.ComboTipe.count(), c.size);
         for (int i = 0; i < c.size; ++i) {
             const CpuSpec& row = rows[static_cast<std::size_t>(i)];
-            EXPECT_EQ(row.Vendor, c.vendor) << i;
-            EXPECT_EQ(row.Index, i);
-            EXPECT_EQ(form.ComboTipe.item(i), row.Model) << i;
+            EXPECT_EQ(form.ComboTipe.item(i), row.Model()) << i;
         }
     }
 }

@@ -53,22 +53,24 @@ protected:
 
 TEST_F(CustomProcessorTest, EveryCatalogueRowTypedAsOwnProcessorGivesTheSameDefaultsAndWattage) {
     for (CpuVendor vendor : {CpuVendor::AMD, CpuVendor::Intel, CpuVendor::VIA}) {
-        for (const CpuSpec& row : cpuRows(vendor)) {
+        const auto rows = cpuRows(vendor);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            const CpuSpec& row = rows[index];
             (vendor == CpuVendor::AMD ? form.AMD : vendor == CpuVendor::Intel ? form.Intel : form.VIA).click();
-            form.ComboTipe.pick(row.Index);
+            form.ComboTipe.pick(static_cast<int>(index));
             form.TextBoxFrek.type("3333");
             form.TextBoxVolt.type("1.45");
             form.Hitung.click();
             const std::vector<std::string> fromCatalogue = {form.FrekDef.caption(), form.VoltDef.caption(),
                                                             form.WattDef.caption(), form.WattOC.caption()};
 
-            ASSERT_TRUE(form.pickCustomProcessor({"Sendiri", std::to_string(row.DefaultMHz),
-                                                  NumberToText(row.DefaultVolt), NumberToText(row.DefaultWatt)}));
+            ASSERT_TRUE(form.pickCustomProcessor({"Sendiri", std::to_string(row.DefaultMHz()),
+                                                  NumberToText(row.DefaultVolt()), NumberToText(row.DefaultWatt())}));
             EXPECT_TRUE(form.WattOC.caption().empty());
             form.Hitung.click();
             const std::vector<std::string> fromDialog = {form.FrekDef.caption(), form.VoltDef.caption(),
                                                          form.WattDef.caption(), form.WattOC.caption()};
-            EXPECT_EQ(fromDialog, fromCatalogue) << row.Model;
+            EXPECT_EQ(fromDialog, fromCatalogue) << row.Model();
         }
     }
     EXPECT_TRUE(messages.empty());

@@ -125,6 +125,8 @@ TEST(PartsJsonTest, StoredBrokenMessageNamesWhereTheTextWasKept) {
     using namespace std::chrono;
     const sys_seconds when = sys_days{2026y / December / 2} + 6h + 7min + 9s;
     EXPECT_EQ(SetAsideName("parts.json", when), "parts.json.rusak-20261202-060709");
+    EXPECT_EQ(SetAsideName("parts.json", sys_days{1999y / January / 31} + 23h + 59min + 59s),
+              "parts.json.rusak-19990131-235959");
 }
 
 TEST(PartsBookTest, KeepRenameRemoveAndTheirRefusals) {

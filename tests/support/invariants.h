@@ -258,9 +258,10 @@ inline std::string CheckWindow(const Form1& f) {
     if (model >= 0) {
         if (!IsCpuRow(vendor, model)) return "ComboTipe selection outside the list";
         const CpuSpec& row = rows[static_cast<std::size_t>(model)];
-        if (f.ComboTipe.text() != row.Model) return "ComboTipe text is not the picked model";
-        if (f.FrekDef.caption() != std::to_string(row.DefaultMHz) || f.VoltDef.caption() != NumberToText(row.DefaultVolt) ||
-            f.WattDef.caption() != NumberToText(row.DefaultWatt))
+        if (f.ComboTipe.text() != row.Model()) return "ComboTipe text is not the picked model";
+        if (f.FrekDef.caption() != std::to_string(row.DefaultMHz()) ||
+            f.VoltDef.caption() != NumberToText(row.DefaultVolt()) ||
+            f.WattDef.caption() != NumberToText(row.DefaultWatt()))
             return "FrekDef/VoltDef/WattDef do not belong to the picked model: " + Results::of(f).describe();
     } else if (!f.FrekDef.caption().empty() || !f.VoltDef.caption().empty() || !f.WattDef.caption().empty()) {
         return "defaults shown without a model: " + Results::of(f).describe();

@@ -1,6 +1,6 @@
 // Writes the number texts of a fixed set of doubles and reads a fixed set of texts, one
-// line per sample, so that the native build (the library's charconv) and the wasm
-// build (the C library's strtod and snprintf) can be compared line by line.
+// line per sample, so that the native build and the wasm build (32-bit, another
+// compiler and library, 128-bit arithmetic in software) can be compared line by line.
 //
 //   number_text_samples [count]    count random samples after the edge cases (100000)
 
