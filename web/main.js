@@ -9,6 +9,7 @@ import { MessageBox, AboutBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
 import { FooterExtras } from "./extras.js";
 import { OwnParts } from "./parts.js";
+import { offerUpdates } from "./updates.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -101,7 +102,4 @@ for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";
 
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}), { once: true });
-    if (document.readyState === "complete") navigator.serviceWorker.register("sw.js").catch(() => {});
-}
+offerUpdates(document.querySelector('[data-role="update"]'));
