@@ -1,0 +1,222 @@
+// Updates of the site under a page that is open: a new build is kept whole and offered
+// with "Versi baru tersedia"; it takes over only when the user presses "Muat ulang", and
+// no page ever loads files of two builds, whatever moment a reload falls on while a
+// deploy copies the new build's files in. Two copies of the site on one origin keep
+// their own offline copy. The second build is the first one's module with one more
+// custom section, built into a site by the project's own build.
+
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, utimesSync, writeFileSync } from "node:fs";
+import { readFile, stat } from "node:fs/promises";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join } from "node:path";
+import { before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { CONTENT_TYPES, serve } from "../../web/tools/serve.js";
+import { mainControl, press, ready, servedSite, typeInto } from "./support.mjs";
+
+const repo = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
+const scratch = mkdtempSync(join(tmpdir(), "torvik-updates-"));
+const shared = servedSite();
+const builds = {};
+
+// Build B: build A's module with a custom section "build" appended (the same calculator,
+// other bytes), through web/tools/build-site.js.
+before(async () => {
+    const index = readFileSync(join(process.env.TORVIK_WEB_DIR, "index.html"), "utf8");
+    const wasm = readFileSync(join(process.env.TORVIK_WEB_DIR, /<link rel="preload" href="([^"]+)"/.exec(index)[1]));
+    const name = Buffer.from("build");
+    const body = Buffer.concat([Buffer.from([name.length]), name, Buffer.from("B")]);
+    writeFileSync(join(scratch, "b.wasm"), Buffer.concat([wasm, Buffer.from([0, body.length]), body]));
+    execFileSync(process.execPath, [
+        repo("web/tools/build-site.js"),
+        ...["--wasm", join(scratch, "b.wasm"), "--pictures", repo("src/qt/pictures"), "--out", join(scratch, "B")],
+    ]);
+    builds.A = process.env.TORVIK_WEB_DIR;
+    builds.B = join(scratch, "B");
+});
+
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+const digestsOf = (dir) => new Set(readdirSync(dir).map((f) => sha256(readFileSync(join(dir, f)))));
+
+// The builds whose files are every file one load of a page got ([] for a page of two).
+function buildsOf(load) {
+    return Object.keys(builds).filter((build) => {
+        const digests = digestsOf(builds[build]);
+        return load.every((digest) => digests.has(digest));
+    });
+}
+
+// Every load of the page, each the digests of what it got from its document on.
+function recordLoads(page) {
+    const loads = [];
+    page.on("response", (response) => {
+        if (response.request().frame() !== page.mainFrame() || !response.url().startsWith("http")) return;
+        if (response.request().isNavigationRequest()) loads.push([]);
+        const load = loads.at(-1);
+        // A body that cannot be read is of no build.
+        load?.push(response.body().then(sha256, () => "unreadable"));
+    });
+    return () => Promise.all(loads.map((load) => Promise.all(load)));
+}
+
+// A static host as nginx or python's http.server answers: Last-Modified and 304 on
+// If-Modified-Since, no Cache-Control, so that a browser keeps files by its own reckoning.
+async function plainHost(root) {
+    const host = { root };
+    const server = createServer(async (request, response) => {
+        let file = join(host.root, decodeURIComponent(new URL(request.url, "http://host").pathname));
+        if (file.endsWith("/")) file = join(file, "index.html");
+        const info = await stat(file).catch(() => null);
+        if (!info?.isFile()) return response.writeHead(404).end();
+        const modified = info.mtime.toUTCString();
+        if (request.headers["if-modified-since"] === modified) return response.writeHead(304).end();
+        const type = CONTENT_TYPES[extname(file)] ?? "application/octet-stream";
+        response.writeHead(200, { "Content-Type": type, "Last-Modified": modified }).end(await readFile(file));
+    });
+    await new Promise((done) => server.listen(0, "127.0.0.1", done));
+    return Object.assign(host, { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+}
+
+// A copy of build A as deployed a month ago.
+function deployedA() {
+    const dir = mkdtempSync(join(scratch, "host-"));
+    cpSync(builds.A, dir, { recursive: true });
+    const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+    for (const file of readdirSync(dir)) utimesSync(join(dir, file), monthAgo, monthAgo);
+    return dir;
+}
+
+const offered = (page) => page.locator('[data-role="update"]').filter({ visible: true });
+const workerReady = (page) => page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+const controlled = (page) => page.evaluate(() => navigator.serviceWorker.controller !== null);
+
+test('a new build waits for "Muat ulang" and then arrives whole', async () => {
+    const host = await plainHost(deployedA());
+    const context = await shared.browser.newContext();
+    try {
+        const first = await context.newPage();
+        const firstLoads = recordLoads(first);
+        await first.goto(host.url);
+        await ready(first);
+        await workerReady(first);
+        await first.reload();
+        await ready(first);
+        assert.equal(await controlled(first), true);
+        await typeInto(first, "TextBoxFrek", "2300");
+
+        host.root = builds.B;
+        // Another tab's visit finds the new build; both open pages offer it.
+        const second = await context.newPage();
+        const secondLoads = recordLoads(second);
+        await second.goto(host.url);
+        await ready(second);
+        for (const page of [first, second]) {
+            await offered(page).waitFor({ timeout: 15000 });
+            assert.equal((await offered(page).innerText()).replace(/\s+/g, " ").trim(), "Versi baru tersedia Muat ulang");
+        }
+        // Nothing changed under the user: the typed text stays, the page works.
+        assert.equal(await mainControl(first, "TextBoxFrek").inputValue(), "2300");
+        await second.reload();
+        await ready(second);
+        await offered(second).waitFor();
+
+        await Promise.all([first.waitForEvent("load"), offered(first).getByRole("button").click()]);
+        await ready(first);
+        assert.equal(await offered(first).count(), 0);
+        // The other tab stays on its build until its own "Muat ulang".
+        await offered(second).waitFor();
+        await Promise.all([second.waitForEvent("load"), offered(second).getByRole("button").click()]);
+        await ready(second);
+
+        await context.setOffline(true);
+        await first.reload();
+        await ready(first);
+        await mainControl(first, "ComboTipe").selectOption({ label: "Athlon XP 2500+ (Barton)" });
+        await typeInto(first, "TextBoxFrek", "2300");
+        await typeInto(first, "TextBoxVolt", "1.75");
+        await press(first, "Hitung");
+        assert.equal(await mainControl(first, "WattOC").textContent(), "96.4");
+
+        const seen = [...(await firstLoads()), ...(await secondLoads())].map(buildsOf);
+        assert.deepEqual(seen.map((b) => b.join("")), ["A", "A", "B", "B", "A", "A", "B"]);
+    } finally {
+        await context.close();
+        host.close();
+    }
+});
+
+// The deploy writes one file after another in the order given, a few milliseconds apart.
+async function deploy(from, to, order) {
+    for (const file of order(readdirSync(from))) {
+        copyFileSync(join(from, file), join(to, file));
+        await new Promise((done) => setTimeout(done, 25));
+    }
+}
+
+test("reloads at any moment of a deploy never mix two builds", async () => {
+    // A small fixed-seed generator: the same gaps on every run.
+    let seed = 14;
+    const random = () => ((seed = (seed * 1103515245 + 12345) % 2 ** 31) / 2 ** 31);
+    const orders = [(files) => files.sort(), (files) => files.sort().reverse()];
+    for (let trial = 0; trial < 8; trial++) {
+        const host = await plainHost(deployedA());
+        const context = await shared.browser.newContext();
+        try {
+            const page = await context.newPage();
+            const loads = recordLoads(page);
+            await page.goto(host.url);
+            await ready(page);
+            await workerReady(page);
+            let deploying = true;
+            const deployed = deploy(builds.B, host.root, orders[trial % 2]).then(() => (deploying = false));
+            while (deploying) {
+                await page.waitForTimeout(random() * 120);
+                await page.reload();
+                await ready(page);
+            }
+            await deployed;
+            await page.reload();
+            await ready(page);
+            await offered(page).waitFor({ timeout: 15000 });
+            await Promise.all([page.waitForEvent("load"), offered(page).getByRole("button").click()]);
+            await ready(page);
+            const seen = (await loads()).map(buildsOf);
+            assert.ok(seen.every((b) => b.length > 0), `trial ${trial}: a page of two builds in ${JSON.stringify(seen)}`);
+            assert.deepEqual(seen.at(-1), ["B"], `trial ${trial}`);
+        } finally {
+            await context.close();
+            host.close();
+        }
+    }
+});
+
+test("two copies of the site on one origin keep their own offline copy", async () => {
+    const root = join(scratch, "origin");
+    mkdirSync(root);
+    cpSync(builds.A, join(root, "a"), { recursive: true });
+    cpSync(builds.B, join(root, "b"), { recursive: true });
+    const server = await serve(root);
+    const context = await shared.browser.newContext();
+    try {
+        const page = await context.newPage();
+        const loads = recordLoads(page);
+        for (const copy of ["a/", "b/"]) {
+            await page.goto(server.url + copy);
+            await ready(page);
+            await workerReady(page);
+        }
+        await context.setOffline(true);
+        for (const copy of ["a/", "b/", "a/"]) {
+            await page.goto(server.url + copy);
+            await ready(page);
+        }
+        assert.deepEqual((await loads()).map((load) => buildsOf(load).join("")), ["A", "B", "A", "B", "A"]);
+    } finally {
+        await context.close();
+        server.close();
+    }
+});
