@@ -1,6 +1,7 @@
 // The page: starts the module while the document is still arriving, binds every
 // control's element (already in the document, in its start-up state) to its control,
-// and from then on forwards each user action and shows what it changed.
+// and from then on forwards each user action and shows what it changed. What it leaves
+// uncaught before the ready flag means the page cannot start: failure.js tells the user.
 
 import * as core from "./module.js";
 import { Action } from "./module.js";

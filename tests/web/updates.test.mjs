@@ -8,26 +8,30 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, utimesSync, writeFileSync } from "node:fs";
+import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
-import { before, test } from "node:test";
+import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { CONTENT_TYPES, serve } from "../../web/tools/serve.js";
-import { mainControl, press, ready, servedSite, typeInto } from "./support.mjs";
+import { launch, mainControl, press, ready, typeInto } from "./support.mjs";
 
 const repo = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 const scratch = mkdtempSync(join(tmpdir(), "torvik-updates-"));
-const shared = servedSite();
-const builds = {};
+const shared = {};
+// Build A is the built site; these tests serve copies of it.
+const builds = { A: process.env.TORVIK_WEB_DIR };
+const needsSite = { skip: builds.A ? false : "needs the built site's folder in TORVIK_WEB_DIR" };
 
 // Build B: build A's module with a custom section "build" appended (the same calculator,
 // other bytes), through web/tools/build-site.js.
 before(async () => {
-    const index = readFileSync(join(process.env.TORVIK_WEB_DIR, "index.html"), "utf8");
-    const wasm = readFileSync(join(process.env.TORVIK_WEB_DIR, /<link rel="preload" href="([^"]+)"/.exec(index)[1]));
+    if (!builds.A) return;
+    shared.browser = await launch();
+    const index = readFileSync(join(builds.A, "index.html"), "utf8");
+    const wasm = readFileSync(join(builds.A, /<link rel="preload" href="([^"]+)"/.exec(index)[1]));
     const name = Buffer.from("build");
     const body = Buffer.concat([Buffer.from([name.length]), name, Buffer.from("B")]);
     writeFileSync(join(scratch, "b.wasm"), Buffer.concat([wasm, Buffer.from([0, body.length]), body]));
@@ -35,8 +39,11 @@ before(async () => {
         repo("web/tools/build-site.js"),
         ...["--wasm", join(scratch, "b.wasm"), "--pictures", repo("src/qt/pictures"), "--out", join(scratch, "B")],
     ]);
-    builds.A = process.env.TORVIK_WEB_DIR;
     builds.B = join(scratch, "B");
+});
+after(async () => {
+    await shared.browser?.close();
+    rmSync(scratch, { recursive: true, force: true });
 });
 
 const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
@@ -81,12 +88,14 @@ async function plainHost(root) {
     return Object.assign(host, { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
 }
 
-// A copy of build A as deployed a month ago.
-function deployedA() {
+// A copy of build A as deployed a month ago (which a browser keeps for days by its own
+// reckoning) or a minute ago (for seconds). Never the same second as the deploy after it:
+// its files would look unchanged to a host that compares times to the second.
+function deployedA({ monthAgo = true } = {}) {
     const dir = mkdtempSync(join(scratch, "host-"));
     cpSync(builds.A, dir, { recursive: true });
-    const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
-    for (const file of readdirSync(dir)) utimesSync(join(dir, file), monthAgo, monthAgo);
+    const then = new Date(Date.now() - (monthAgo ? 30 * 24 * 3600 : 60) * 1000);
+    for (const file of readdirSync(dir)) utimesSync(join(dir, file), then, then);
     return dir;
 }
 
@@ -94,7 +103,7 @@ const offered = (page) => page.locator('[data-role="update"]').filter({ visible:
 const workerReady = (page) => page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 const controlled = (page) => page.evaluate(() => navigator.serviceWorker.controller !== null);
 
-test('a new build waits for "Muat ulang" and then arrives whole', async () => {
+test('a new build waits for "Muat ulang" and then arrives whole', needsSite, async () => {
     const host = await plainHost(deployedA());
     const context = await shared.browser.newContext();
     try {
@@ -157,13 +166,13 @@ async function deploy(from, to, order) {
     }
 }
 
-test("reloads at any moment of a deploy never mix two builds", async () => {
+test("reloads at any moment of a deploy never mix two builds", needsSite, async () => {
     // A small fixed-seed generator: the same gaps on every run.
     let seed = 14;
     const random = () => ((seed = (seed * 1103515245 + 12345) % 2 ** 31) / 2 ** 31);
     const orders = [(files) => files.sort(), (files) => files.sort().reverse()];
     for (let trial = 0; trial < 8; trial++) {
-        const host = await plainHost(deployedA());
+        const host = await plainHost(deployedA({ monthAgo: trial % 2 === 0 }));
         const context = await shared.browser.newContext();
         try {
             const page = await context.newPage();
@@ -172,7 +181,7 @@ test("reloads at any moment of a deploy never mix two builds", async () => {
             await ready(page);
             await workerReady(page);
             let deploying = true;
-            const deployed = deploy(builds.B, host.root, orders[trial % 2]).then(() => (deploying = false));
+            const deployed = deploy(builds.B, host.root, orders[(trial >> 1) % 2]).then(() => (deploying = false));
             while (deploying) {
                 await page.waitForTimeout(random() * 120);
                 await page.reload();
@@ -194,7 +203,7 @@ test("reloads at any moment of a deploy never mix two builds", async () => {
     }
 });
 
-test("two copies of the site on one origin keep their own offline copy", async () => {
+test("two copies of the site on one origin keep their own offline copy", needsSite, async () => {
     const root = join(scratch, "origin");
     mkdirSync(root);
     cpSync(builds.A, join(root, "a"), { recursive: true });
