@@ -103,53 +103,64 @@ const offered = (page) => page.locator('[data-role="update"]').filter({ visible:
 const workerReady = (page) => page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
 const controlled = (page) => page.evaluate(() => navigator.serviceWorker.controller !== null);
 
+// A new page of `context` at `url`, ready, its loads recorded from the first.
+async function visit(context, url) {
+    const page = await context.newPage();
+    const loads = recordLoads(page);
+    await page.goto(url);
+    await ready(page);
+    return { page, loads };
+}
+
+async function reload(page) {
+    await page.reload();
+    await ready(page);
+}
+
+// Presses the offer's "Muat ulang"; the page the new build loaded, ready.
+async function takeOffer(page) {
+    await Promise.all([page.waitForEvent("load"), offered(page).getByRole("button").click()]);
+    await ready(page);
+}
+
 test('a new build waits for "Muat ulang" and then arrives whole', needsSite, async () => {
     const host = await plainHost(deployedA());
     const context = await shared.browser.newContext();
     try {
-        const first = await context.newPage();
-        const firstLoads = recordLoads(first);
-        await first.goto(host.url);
-        await ready(first);
+        const { page: first, loads: firstLoads } = await visit(context, host.url);
         await workerReady(first);
-        await first.reload();
-        await ready(first);
+        await reload(first);
         assert.equal(await controlled(first), true);
         await typeInto(first, "TextBoxFrek", "2300");
 
         host.root = builds.B;
         // Another tab's visit finds the new build; both open pages offer it.
-        const second = await context.newPage();
-        const secondLoads = recordLoads(second);
-        await second.goto(host.url);
-        await ready(second);
+        const { page: second, loads: secondLoads } = await visit(context, host.url);
         for (const page of [first, second]) {
             await offered(page).waitFor({ timeout: 15000 });
             assert.equal((await offered(page).innerText()).replace(/\s+/g, " ").trim(), "Versi baru tersedia Muat ulang");
         }
         // Nothing changed under the user: the typed text stays, the page works.
         assert.equal(await mainControl(first, "TextBoxFrek").inputValue(), "2300");
-        await second.reload();
-        await ready(second);
+        await reload(second);
         await offered(second).waitFor();
 
-        await Promise.all([first.waitForEvent("load"), offered(first).getByRole("button").click()]);
-        await ready(first);
+        await takeOffer(first);
         assert.equal(await offered(first).count(), 0);
         // The other tab stays on its build until its own "Muat ulang".
         await offered(second).waitFor();
-        await Promise.all([second.waitForEvent("load"), offered(second).getByRole("button").click()]);
-        await ready(second);
+        await takeOffer(second);
 
         await context.setOffline(true);
-        await first.reload();
-        await ready(first);
+        await reload(first);
         await mainControl(first, "ComboTipe").selectOption({ label: "Athlon XP 2500+ (Barton)" });
         await typeInto(first, "TextBoxFrek", "2300");
         await typeInto(first, "TextBoxVolt", "1.75");
         await press(first, "Hitung");
         assert.equal(await mainControl(first, "WattOC").textContent(), "96.4");
 
+        // Build A's copy went when B took over.
+        assert.equal((await first.evaluate(() => caches.keys())).length, 1);
         const seen = [...(await firstLoads()), ...(await secondLoads())].map(buildsOf);
         assert.deepEqual(seen.map((b) => b.join("")), ["A", "A", "B", "B", "A", "A", "B"]);
     } finally {
@@ -175,24 +186,18 @@ test("reloads at any moment of a deploy never mix two builds", needsSite, async 
         const host = await plainHost(deployedA({ monthAgo: trial % 2 === 0 }));
         const context = await shared.browser.newContext();
         try {
-            const page = await context.newPage();
-            const loads = recordLoads(page);
-            await page.goto(host.url);
-            await ready(page);
+            const { page, loads } = await visit(context, host.url);
             await workerReady(page);
             let deploying = true;
             const deployed = deploy(builds.B, host.root, orders[(trial >> 1) % 2]).then(() => (deploying = false));
             while (deploying) {
                 await page.waitForTimeout(random() * 120);
-                await page.reload();
-                await ready(page);
+                await reload(page);
             }
             await deployed;
-            await page.reload();
-            await ready(page);
+            await reload(page);
             await offered(page).waitFor({ timeout: 15000 });
-            await Promise.all([page.waitForEvent("load"), offered(page).getByRole("button").click()]);
-            await ready(page);
+            await takeOffer(page);
             const seen = (await loads()).map(buildsOf);
             assert.ok(seen.every((b) => b.length > 0), `trial ${trial}: a page of two builds in ${JSON.stringify(seen)}`);
             assert.deepEqual(seen.at(-1), ["B"], `trial ${trial}`);
