@@ -7,11 +7,12 @@
 //   node web/tools/serve.js DIR PORT
 
 import { createReadStream, statSync } from "node:fs";
-import { stat } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { basename, extname, join, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
-import { createGzip } from "node:zlib";
+import { promisify } from "node:util";
+import { gzip } from "node:zlib";
 import { isHashedName } from "./hashed-names.js";
 
 export const CONTENT_TYPES = {
@@ -61,17 +62,30 @@ async function answer(root, request, response) {
         "Last-Modified": info.mtime.toUTCString(),
         ETag: etag,
     };
-    const compress = COMPRESSED.has(ending);
-    if (compress) headers.Vary = "Accept-Encoding";
+    const compressible = COMPRESSED.has(ending);
+    if (compressible) headers.Vary = "Accept-Encoding";
     if (request.headers["if-none-match"] === etag) return response.writeHead(304, headers).end();
-    const gzip = compress && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-    if (gzip) headers["Content-Encoding"] = "gzip";
-    else headers["Content-Length"] = info.size;
-    response.writeHead(200, headers);
+    if (compressible && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+        const body = await gzipped(file, etag);
+        response.writeHead(200, { ...headers, "Content-Encoding": "gzip", "Content-Length": body.length });
+        return response.end(request.method === "HEAD" ? undefined : body);
+    }
+    response.writeHead(200, { ...headers, "Content-Length": info.size });
     if (request.method === "HEAD") return response.end();
     const body = createReadStream(file);
     body.on("error", () => response.destroy());
-    (gzip ? body.pipe(createGzip()) : body).pipe(response);
+    body.pipe(response);
+}
+
+// Each file is compressed once for as long as it stays the same (its ETag).
+const compressed = new Map();
+const compress = promisify(gzip);
+async function gzipped(file, etag) {
+    const kept = compressed.get(file);
+    if (kept?.etag === etag) return kept.body;
+    const body = await compress(await readFile(file), { level: 9 });
+    compressed.set(file, { etag, body });
+    return body;
 }
 
 // Resolves to {url, close()} once the server listens (port 0: any free port).
@@ -99,7 +113,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
         const { url } = await serve(dir, Number(port));
         console.log(`Torvik Kalkulator: ${url}  (Ctrl+C ends)`);
     } catch (error) {
-        if (error.code === "EADDRINUSE") fail(`port ${port} on 127.0.0.1 is in use; choose another, e.g. PORT=8081 scripts/web`);
+        if (error.code === "EADDRINUSE") fail(`port ${port} on 127.0.0.1 is in use; choose another, e.g. PORT=${Number(port) + 1} scripts/web`);
         fail(`cannot listen on 127.0.0.1:${port}: ${error.message}`);
     }
 }
