@@ -38,7 +38,9 @@ function get(path, headers = {}) {
         const sent = request(server.url, { path, headers }, (response) => {
             const chunks = [];
             response.on("data", (chunk) => chunks.push(chunk));
-            response.on("end", () => done({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+            response.on("end", () =>
+                done({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }),
+            );
         });
         sent.on("error", fail);
         sent.end();

@@ -68,7 +68,8 @@ describe("the module cannot be fetched, compiled or started", () => {
     for (const [what, pattern, answer] of cases)
         test(`${what}: the message stands in the window's place`, async () => {
             const shown = await settledPage(shared.server.url, (page) => page.route(pattern, answer));
-            assert.deepEqual(shown, { ready: null, notice: [`Torvik Kalkulator\n\n${MODULE_FAILED}`], controls: 0, usable: 0 });
+            const notice = [`Torvik Kalkulator\n\n${MODULE_FAILED}`];
+            assert.deepEqual(shown, { ready: null, notice, controls: 0, usable: 0 });
         });
 });
 
@@ -82,7 +83,8 @@ test("a page that starts shows neither notice", async () => {
     const page = await context.newPage();
     await page.goto(shared.server.url);
     await ready(page);
-    assert.equal(await page.locator('[data-role="failure"], [data-role="update"]').filter({ visible: true }).count(), 0);
+    const notices = page.locator('[data-role="failure"], [data-role="update"]');
+    assert.equal(await notices.filter({ visible: true }).count(), 0);
     assert.equal(await page.locator("#w").count(), 1);
     await context.close();
 });

@@ -8,7 +8,17 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import {
+    copyFileSync,
+    cpSync,
+    mkdirSync,
+    mkdtempSync,
+    readFileSync,
+    readdirSync,
+    rmSync,
+    utimesSync,
+    writeFileSync,
+} from "node:fs";
 import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
@@ -138,7 +148,8 @@ test('a new build waits for "Muat ulang" and then arrives whole', needsSite, asy
         const { page: second, loads: secondLoads } = await visit(context, host.url);
         for (const page of [first, second]) {
             await offered(page).waitFor({ timeout: 15000 });
-            assert.equal((await offered(page).innerText()).replace(/\s+/g, " ").trim(), "Versi baru tersedia Muat ulang");
+            const words = (await offered(page).innerText()).replace(/\s+/g, " ").trim();
+            assert.equal(words, "Versi baru tersedia Muat ulang");
         }
         // Nothing changed under the user: the typed text stays, the page works.
         assert.equal(await mainControl(first, "TextBoxFrek").inputValue(), "2300");
@@ -199,7 +210,7 @@ test("reloads at any moment of a deploy never mix two builds", needsSite, async 
             await offered(page).waitFor({ timeout: 15000 });
             await takeOffer(page);
             const seen = (await loads()).map(buildsOf);
-            assert.ok(seen.every((b) => b.length > 0), `trial ${trial}: a page of two builds in ${JSON.stringify(seen)}`);
+            assert.ok(seen.every((b) => b.length > 0), `trial ${trial}: a page of two builds: ${JSON.stringify(seen)}`);
             assert.deepEqual(seen.at(-1), ["B"], `trial ${trial}`);
         } finally {
             await context.close();

@@ -44,7 +44,8 @@ function fileOf(root, url) {
 }
 
 async function answer(root, request, response) {
-    if (request.method !== "GET" && request.method !== "HEAD") return response.writeHead(405, { Allow: "GET, HEAD" }).end();
+    if (request.method !== "GET" && request.method !== "HEAD")
+        return response.writeHead(405, { Allow: "GET, HEAD" }).end();
     let file = fileOf(root, request.url);
     if (typeof file === "number") return response.writeHead(file).end();
     let info = await stat(file).catch(() => null);
@@ -113,7 +114,8 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
         const { url } = await serve(dir, Number(port));
         console.log(`Torvik Kalkulator: ${url}  (Ctrl+C ends)`);
     } catch (error) {
-        if (error.code === "EADDRINUSE") fail(`port ${port} on 127.0.0.1 is in use; choose another, e.g. PORT=${Number(port) + 1} scripts/web`);
+        if (error.code === "EADDRINUSE")
+            fail(`port ${port} on 127.0.0.1 is in use; choose another, e.g. PORT=${Number(port) + 1} scripts/web`);
         fail(`cannot listen on 127.0.0.1:${port}: ${error.message}`);
     }
 }
