@@ -1,6 +1,7 @@
 // The page: starts the module while the document is still arriving, binds every
 // control's element (already in the document, in its start-up state) to its control,
-// and from then on forwards each user action and shows what it changed.
+// and from then on forwards each user action and shows what it changed. What it leaves
+// uncaught before the ready flag means the page cannot start: failure.js tells the user.
 
 import * as core from "./module.js";
 import { Action } from "./module.js";
@@ -9,6 +10,7 @@ import { MessageBox, AboutBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
 import { FooterExtras } from "./extras.js";
 import { OwnParts } from "./parts.js";
+import { offerUpdates } from "./updates.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
 const documentReady =
@@ -101,7 +103,4 @@ for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";
 
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch(() => {}), { once: true });
-    if (document.readyState === "complete") navigator.serviceWorker.register("sw.js").catch(() => {});
-}
+offerUpdates(document.querySelector('[data-role="update"]'));

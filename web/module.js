@@ -110,6 +110,7 @@ export async function load(source) {
     let instance;
     const response = await source;
     if (typeof Response !== "undefined" && response instanceof Response) {
+        if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
         const streaming = (response.headers.get("Content-Type") ?? "").startsWith("application/wasm");
         instance = streaming
             ? (await WebAssembly.instantiateStreaming(response, imports())).instance

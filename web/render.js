@@ -265,6 +265,25 @@ export function renderMainWindow(look, stateList, extras = []) {
     return { html, css };
 }
 
+// The page's notices about itself (the module's tk_page_notices), hidden until shown: the
+// offer of a newer version, and what stands in the window's place when the page cannot
+// start, one text for each reason (failure.js).
+export function renderNotices(notices, title) {
+    const update =
+        `<div class="update" data-role="update" role="status" hidden><span>${escapeText(notices.update.text)}</span>` +
+        `<button type="button" data-part="reload">${escapeText(notices.update.button)}</button></div>`;
+    const reasons = [
+        ["module", notices.moduleFailed],
+        ["file", notices.fromFile],
+    ]
+        .map(([reason, text]) => `<p data-reason="${reason}" hidden>${escapeText(text)}</p>`)
+        .join("");
+    const failure =
+        `<section class="window failure" data-role="failure" role="alert" aria-labelledby="failure-title" hidden>` +
+        `<h1 class="titlebar" id="failure-title">${escapeText(title)}</h1>${reasons}</section>`;
+    return update + failure;
+}
+
 // A spin button is named after the temperature box it steps (the box's own caption).
 function spinLabelsFrom(look) {
     const labels = {};

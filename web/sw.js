@@ -1,39 +1,66 @@
-// Keeps the whole site in a cache on the first visit, so that the calculator opens
-// with no network afterwards. The build writes the list of files and its version.
+// Keeps the site in a cache, one whole version at a time, so that the calculator opens
+// with no network after the first visit. The build writes the version and its files,
+// each with the digest of its content. A new version is fetched and checked whole before
+// it is kept, then waits while a page of the old one is open, and takes over only when a
+// page asks for it (the page's "Muat ulang"). Caches are named by the worker's scope, so
+// that two copies of the site on one origin keep their own.
 const VERSION = "__VERSION__";
 const FILES = __FILES__;
-const CACHE = `torvik-${VERSION}`;
+const PREFIX = `torvik ${self.registration.scope} `;
+const CACHE = PREFIX + VERSION;
+const TAKE_OVER = "take over";
 
-self.addEventListener("install", (event) => {
-    event.waitUntil(
-        caches
-            .open(CACHE)
-            .then((cache) => cache.addAll(FILES))
-            .then(() => self.skipWaiting()),
+const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, "0")).join("");
+
+// Each file past the HTTP cache where its name does not change with its content, and
+// checked against its digest: a file of another build (a deploy half done, a stale copy
+// somewhere between) fails the install, and the browser tries again on a later visit.
+async function keepVersion() {
+    const answers = await Promise.all(
+        FILES.map(async ({ url, sha256, cache }) => {
+            const response = await fetch(new Request(url, { cache }));
+            if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+            const digest = hex(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer()));
+            if (digest !== sha256) throw new Error(`${url} is not the file of version ${VERSION}`);
+            return [url, response];
+        }),
     );
+    const cache = await caches.open(CACHE);
+    try {
+        await Promise.all(answers.map(([url, response]) => cache.put(url, response)));
+    } catch (error) {
+        await caches.delete(CACHE);
+        throw error;
+    }
+}
+
+self.addEventListener("install", (event) => event.waitUntil(keepVersion()));
+
+self.addEventListener("message", (event) => {
+    if (event.data === TAKE_OVER) self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {
     event.waitUntil(
         caches
             .keys()
-            .then((names) => Promise.all(names.filter((n) => n.startsWith("torvik-") && n !== CACHE).map((n) => caches.delete(n))))
-            .then(() => self.clients.claim()),
+            .then((names) => Promise.all(names.filter((n) => n.startsWith(PREFIX) && n !== CACHE).map((n) => caches.delete(n)))),
     );
 });
 
 self.addEventListener("fetch", (event) => {
     const request = event.request;
     if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-    event.respondWith(
-        caches.open(CACHE).then(async (cache) => {
-            const cached = await cache.match(request, { ignoreSearch: true });
-            if (cached) return cached;
-            if (request.mode === "navigate") {
-                const page = await cache.match("./");
-                if (page) return page;
-            }
-            return fetch(request);
-        }),
-    );
+    event.respondWith(answer(request));
 });
+
+// From this version's cache (never one made anew: an old version's pages may outlive it).
+async function answer(request) {
+    const kept = await caches.match(request, { cacheName: CACHE, ignoreSearch: true });
+    if (kept) return kept;
+    if (request.mode === "navigate") {
+        const page = await caches.match("./", { cacheName: CACHE });
+        if (page) return page;
+    }
+    return fetch(request);
+}

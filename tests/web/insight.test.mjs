@@ -7,11 +7,11 @@ import { readFile } from "node:fs/promises";
 import { describe, test } from "node:test";
 import * as core from "../../web/module.js";
 import { Action } from "../../web/module.js";
-import { caption, mainControl, pick, press, servedSite, showPage, typeInto, withCheckedPage } from "./support.mjs";
+import { caption, mainControl, pick, press, servedSite, showPage, typeInto, wasmUrl, withCheckedPage } from "./support.mjs";
 
 // The page's answers are compared with the same module run here.
 const shared = servedSite(async ({ server }) => {
-    await core.load(new Uint8Array(await (await fetch(new URL("torvik.wasm", server.url))).arrayBuffer()));
+    await core.load(new Uint8Array(await (await fetch(await wasmUrl(server.url))).arrayBuffer()));
 });
 
 const CPU = { model: "Athlon XP 2500+ (Barton)", frequency: "2300", voltage: "1.75" };

@@ -72,15 +72,21 @@ export async function acceptMessage(page) {
     return { title, text };
 }
 
+// The site's torvik.wasm, under the name the build gave it (the page preloads it).
+export async function wasmUrl(siteUrl) {
+    const index = await (await fetch(siteUrl)).text();
+    return new URL(/<link rel="preload" href="([^"]+)"/.exec(index)[1], siteUrl);
+}
+
 // The module's own record of every control, through the page's script.
 export function dump(page) {
-    return page.evaluate(() => import("./main.js").then((main) => main.dump()));
+    return page.evaluate(() => import(document.querySelector('script[type="module"]').src).then((main) => main.dump()));
 }
 
 // Each control's element against its state in the module; the differences found.
 export function mismatches(page) {
     return page.evaluate(async () => {
-        const core = await import("./main.js");
+        const core = await import(document.querySelector('script[type="module"]').src);
         const found = [];
         const check = (name, what, shown, expected) => {
             if (shown !== expected) found.push(`${name}.${what}: shows ${JSON.stringify(shown)}, holds ${JSON.stringify(expected)}`);

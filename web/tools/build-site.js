@@ -1,21 +1,32 @@
-// Assembles the static site: runs the module under node to get the window's look and
-// its start-up state, writes them into index.html as markup and into layout.css as
-// places, joins the page's modules into main.js, and copies the page, the pictures
-// and the module beside it, with the service worker's list of files.
+// Assembles the static site: runs the module under node to get the window's look, its
+// start-up state and the page's notices, writes them into index.html as markup and into
+// layout.css as places, joins the page's modules into main.js, and copies the page, the
+// pictures and the module beside it, each named by its content (hashed-names.js), with
+// the service worker's list of files and their digests.
 //
 //   node web/tools/build-site.js --wasm torvik.wasm --pictures src/qt/pictures --out DIR
 
-import { createHash } from "node:crypto";
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as core from "../module.js";
-import { NARROW_DRAWING, renderMainWindow } from "../render.js";
+import { NARROW_DRAWING, renderMainWindow, renderNotices } from "../render.js";
 import { bundle } from "./bundle.js";
 import { extraButtons } from "../extras.js";
+import { FIXED_NAMES, hashedName, plainName, sha256 } from "./hashed-names.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
-const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js", "parts.js"];
+const PAGE_MODULES = [
+    "main.js",
+    "module.js",
+    "binders.js",
+    "dialogs.js",
+    "render.js",
+    "reflow.js",
+    "fit.js",
+    "parts.js",
+    "updates.js",
+];
 const EXTRA_MODULES = [
     "extras.js",
     "chart-window.js",
@@ -25,7 +36,8 @@ const EXTRA_MODULES = [
     "cooler.js",
     "electricity.js",
 ];
-const PAGE_FILES = ["style.css", "cooler.css", "manifest.webmanifest"];
+// A classic script, not a module: it runs where modules do not (a page opened from a file).
+const FAILURE_SCRIPT = "failure.js";
 
 // On a narrow screen the cooling circuit is drawn at 1.2 CSS px per unit (style.css): its
 // labels get the size that makes them 12 px there, no smaller.
@@ -55,26 +67,54 @@ mkdirSync(out, { recursive: true });
 await core.load(readFileSync(wasm));
 const { look, state } = core.start();
 const { html, css } = renderMainWindow(look, state, extraButtons(core.ask("tk_extras_look")));
+const notices = renderNotices(core.ask("tk_page_notices"), look.form1.title);
 
-const index = readFileSync(join(web, "index.html"), "utf8")
-    .replace("<!--window-->", html)
-    .replace(/<title>[^<]*<\/title>/, `<title>${look.form1.title}</title>`);
-writeFileSync(join(out, "index.html"), index);
-writeFileSync(join(out, "layout.css"), `${css}\n`);
+// Each file goes out under its content's name, after the files it names: a quoted name
+// of a file already written ("torvik.wasm", url("logo-amd.svg")) becomes its new name.
+const written = new Map();
+function write(name, content) {
+    let bytes = content;
+    if (typeof content === "string") {
+        let text = content;
+        for (const [plain, target] of written) text = text.replaceAll(`"${plain}"`, `"${target}"`);
+        bytes = Buffer.from(text);
+    }
+    const target = hashedName(name, bytes);
+    writeFileSync(join(out, target), bytes);
+    written.set(name, target);
+}
+const source = (file) => readFileSync(join(web, file), "utf8");
 
-const sources = Object.fromEntries([...PAGE_MODULES, ...EXTRA_MODULES].map((m) => [m, readFileSync(join(web, m), "utf8")]));
-writeFileSync(join(out, "main.js"), bundle(sources, "main.js"));
-for (const file of PAGE_FILES) copyFileSync(join(web, file), join(out, file));
 const svgs = readdirSync(pictures).filter((f) => f.endsWith(".svg"));
-for (const file of svgs) copyFileSync(join(pictures, file), join(out, file));
-writeFileSync(join(out, NARROW_DRAWING), narrowPicture(readFileSync(join(pictures, "cooling-circuit.svg"), "utf8")));
-copyFileSync(wasm, join(out, "torvik.wasm"));
+for (const file of svgs) write(file, readFileSync(join(pictures, file)));
+write(NARROW_DRAWING, narrowPicture(readFileSync(join(pictures, "cooling-circuit.svg"), "utf8")));
+write("torvik.wasm", readFileSync(wasm));
+for (const file of ["style.css", "cooler.css", FAILURE_SCRIPT, "manifest.webmanifest"]) write(file, source(file));
+write("layout.css", `${css}\n`);
+const modules = Object.fromEntries([...PAGE_MODULES, ...EXTRA_MODULES].map((m) => [m, source(m)]));
+write("main.js", bundle(modules, "main.js"));
+write(
+    "index.html",
+    source("index.html")
+        .replace("<!--notices-->", notices)
+        .replace("<!--window-->", html)
+        .replace(/<title>[^<]*<\/title>/, `<title>${look.form1.title}</title>`),
+);
 
-const files = ["index.html", "layout.css", "main.js", ...PAGE_FILES, ...svgs, NARROW_DRAWING, "torvik.wasm"];
-const hash = createHash("sha256");
-for (const file of files) hash.update(file).update(readFileSync(join(out, file)));
-const worker = readFileSync(join(web, "sw.js"), "utf8")
-    .replace("__VERSION__", hash.digest("hex").slice(0, 16))
-    .replace("__FILES__", JSON.stringify(["./", ...files]));
+// What a build before this one left in DIR goes.
+for (const file of readdirSync(out)) {
+    const plain = plainName(file) ?? file;
+    if (written.has(plain) && written.get(plain) !== file) rmSync(join(out, file));
+}
+
+// The worker keeps exactly these files, each checked against its digest, so that what
+// it keeps is this build whole; a file whose name does not change is fetched past the
+// browser's HTTP cache.
+const files = [...written.values()].map((name) => {
+    const entry = { url: name === "index.html" ? "./" : name, sha256: sha256(readFileSync(join(out, name))) };
+    return { ...entry, cache: FIXED_NAMES.includes(name) ? "reload" : "default" };
+});
+const version = sha256(files.map((f) => `${f.url} ${f.sha256}`).join("\n")).slice(0, 16);
+const worker = source("sw.js").replace("__VERSION__", version).replace("__FILES__", JSON.stringify(files));
 writeFileSync(join(out, "sw.js"), worker);
 console.log(`site written to ${out} (${files.length + 1} files, from ${basename(wasm)})`);
