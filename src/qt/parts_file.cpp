@@ -33,10 +33,14 @@ parts::StoredText storedNow(const QString& path, std::optional<QByteArray>& byte
 // on its own if it must.
 class ListLock {
 public:
-    explicit ListLock(const QString& path) : lock_(path + QStringLiteral(".lock")) { lock_.tryLock(kLockWaitMs); }
+    explicit ListLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
+        held_ = lock_.tryLock(kLockWaitMs);
+    }
+    bool held() const { return held_; }
 
 private:
     QLockFile lock_;
+    bool held_ = false;
 };
 
 }  // namespace
@@ -74,7 +78,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
 std::vector<parts::Refusal> PartsFile::load(parts::PartsBook& book) {
     QDir().mkpath(folder());  // so that it can be watched from the start
     ListLock lock(path_);
-    removeStrayFiles();
+    if (lock.held()) removeStrayFiles();  // else a temporary file may be another window's save under way
     std::optional<QByteArray> bytes;
     if (store_.load(book, storedNow(path_, bytes)) == parts::ReadProblem::None) return {};
 
