@@ -1,6 +1,5 @@
 #include "parts/parts_book.h"
 
-#include <string>
 #include <vector>
 
 namespace torvik::parts {
@@ -16,7 +15,6 @@ constexpr KindWording kCoolerWording{"Heatsink Fan", "Heatsink Fan Tersimpan Err
                                      "Pilih dulu Heatsink Fan yang tersimpan"};
 
 constexpr const char* kImportTitle = "Impor Error";
-constexpr const char* kStoredTitle = "Komponen Tersimpan Error";
 
 const KindWording& wordingOf(PartKind kind) { return kind == PartKind::Processor ? kProcessorWording : kCoolerWording; }
 
@@ -83,13 +81,6 @@ bool mergeInto(std::vector<Part>& list, const std::vector<Part>& imported) {
     return true;
 }
 
-// Appends the number with at least `width` digits, zeros in front (after a sign).
-void appendPadded(std::string& out, int value, std::size_t width) {
-    if (value < 0) out += '-';
-    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    if (digits.size() < width) out.append(width - digits.size(), '0');
-    out += digits;
-}
 
 }  // namespace
 
@@ -112,7 +103,7 @@ std::optional<Refusal> PartsBook::remove(PartKind kind, int index) {
 }
 
 ReadProblem PartsBook::loadStored(std::string_view bytes) {
-    ReadParts read = ReadPartsJson(bytes);
+    ReadParts read = ReadStoredParts(bytes);
     parts_ = std::move(read.parts);
     return read.problem;
 }
@@ -133,30 +124,5 @@ std::optional<Refusal> PartsBook::importJson(std::string_view bytes) {
 }
 
 Refusal NoPickRefusal(PartKind kind) { return {wordingOf(kind).Pick, wordingOf(kind).Title}; }
-
-Refusal StoredBrokenMessage(ReadProblem problem, std::string_view asideName) {
-    return {std::string("Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: ") + ProblemText(problem) +
-                ". Isinya disimpan utuh sebagai " + std::string(asideName) +
-                "; kalkulator dimulai dengan katalog bawaan saja.",
-            kStoredTitle};
-}
-
-std::string SetAsideName(std::string_view name, std::chrono::system_clock::time_point when) {
-    using namespace std::chrono;
-    const auto seconds = floor<std::chrono::seconds>(when);
-    const auto day = floor<days>(seconds);
-    const year_month_day date{day};
-    const hh_mm_ss time{seconds - day};
-    // year, month, day - hours, minutes, seconds: "20261202-060709"
-    std::string out = std::string(name) + ".rusak-";
-    appendPadded(out, static_cast<int>(date.year()), 4);
-    appendPadded(out, static_cast<int>(static_cast<unsigned>(date.month())), 2);
-    appendPadded(out, static_cast<int>(static_cast<unsigned>(date.day())), 2);
-    out += '-';
-    appendPadded(out, static_cast<int>(time.hours().count()), 2);
-    appendPadded(out, static_cast<int>(time.minutes().count()), 2);
-    appendPadded(out, static_cast<int>(time.seconds().count()), 2);
-    return out;
-}
 
 }  // namespace torvik::parts

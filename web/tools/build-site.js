@@ -26,6 +26,7 @@ const PAGE_MODULES = [
     "fit.js",
     "parts.js",
     "updates.js",
+    "parts-store.js",
 ];
 const EXTRA_MODULES = [
     "extras.js",
