@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "qt/electricity_panel.h"
-#include "qt/message_box.h"
-#include "window/chart_picture.h"
 #include "qt/figure_label.h"
-#include "window/footer_extras.h"
+#include "qt/message_box.h"
+#include "views/chart_picture.h"
+#include "views/footer_extras.h"
 
 namespace torvik::qt {
 namespace {

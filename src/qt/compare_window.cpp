@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "window/footer_extras.h"
+#include "views/footer_extras.h"
 
 namespace torvik::qt {
 namespace {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "qt/figure_label.h"
-#include "window/footer_extras.h"
+#include "views/footer_extras.h"
 
 namespace torvik::qt {
 namespace {

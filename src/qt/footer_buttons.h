@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "window/footer_extras.h"
+#include "views/footer_extras.h"
 
 class QWidget;
 

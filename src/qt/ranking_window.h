@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "window/cooler_ranking.h"
+#include "views/cooler_ranking.h"
 
 class QLabel;
 class QTableWidget;

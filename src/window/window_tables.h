@@ -1,9 +1,11 @@
 #pragma once
-// The main window's own tables, kept as data about its controls (never about their
-// displayed texts), for every binding to apply: the tab order of each page, the
-// compute button that Enter presses there, the caption that names each input, the
-// results a user can select and copy, and the container of each page.
+// The windows' own tables, kept as data about their controls (never about their
+// displayed texts), for every binding to apply: the tab order of each page and window,
+// the button that Enter presses there, what Escape does, where the focus goes, the
+// caption that names each input, the results a user can select and copy, the keys of
+// Picture1, the footer's buttons, what a save writes, and the container of each page.
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -109,5 +111,131 @@ constexpr std::optional<int> PageOf(Parent container) {
         if (kPageContainers[page] == container) return static_cast<int>(page);
     return std::nullopt;
 }
+
+// Picture1's keys: while it has the focus, each steps a spin as a click on that arrow does.
+enum class Key : std::uint8_t { Up, Down, PageUp, PageDown };
+struct PictureKey {
+    Key key;
+    SpinButton Form1::*spin;
+    bool up;  // up() or down()
+};
+inline constexpr PictureKey kPictureKeys[] = {
+    {Key::Up, &Form1::SpinTE, true},
+    {Key::Down, &Form1::SpinTE, false},
+    {Key::PageUp, &Form1::SpinTK, true},
+    {Key::PageDown, &Form1::SpinTK, false},
+};
+
+// The footer's buttons, in the footer's order (and Tab's, after "?"), each with its
+// keyboard shortcut and its tool tip.
+struct FooterButton {
+    PushButton Form1::*button;
+    const char* shortcut;  // as a key sequence text: "Ctrl+G"
+    const char* toolTip;
+};
+inline constexpr FooterButton kFooterButtons[] = {
+    {&Form1::Grafik, "Ctrl+G", "Grafik wattage dan temperatur terhadap voltase dan frekuensi (Ctrl+G)"},
+    {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
+    {&Form1::PilihPendingin, "Ctrl+P",
+     "Pilih pendingin: semua Heatsink Fan diurutkan menurut temperatur CPU pada wattage ini (Ctrl+P)"},
+    {&Form1::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke clipboard (Ctrl+Shift+C)"},
+};
+
+// The added labels that show computed texts: selectable too. A text longer than its
+// place is shortened, whole in its tool tip.
+inline constexpr Label Form1::*kAddedResults[] = {&Form1::NamaProsesor, &Form1::SelisihWattage,
+                                                  &Form1::SelisihTemperatur};
+
+// A window opened from the main window, as data for its binder: how the keyboard goes
+// through it and where the focus goes and returns. W is its model class.
+template <class W>
+using WindowFocusable = std::variant<TextBox W::*, DropDownList W::*, PushButton W::*, Table W::*>;
+template <class W>
+using WindowCaptioned = std::variant<TextBox W::*, DropDownList W::*, Table W::*, Label W::*>;
+template <class W>
+struct WindowCaption {
+    Label W::*caption;
+    WindowCaptioned<W> input;
+};
+template <class W>
+struct WindowTable {
+    std::span<const WindowFocusable<W>> readingOrder;  // Tab's order; round again after the last
+    WindowFocusable<W> firstFocus;                     // takes the focus when the window opens
+    PushButton W::*defaultButton;                      // what Enter presses; nullptr for none
+    bool escapeCloses;                                 // Escape closes the window, as its close box
+    PushButton Form1::*opener;                         // the focus returns here when it closes
+    std::span<const WindowCaption<W>> captions;        // the labels that name its inputs
+    std::span<Label W::*const> results;                // the labels whose texts a user can select
+};
+
+inline constexpr WindowFocusable<GrafikWindow> kGrafikReadingOrder[] = {
+    &GrafikWindow::BatasTemperatur, &GrafikWindow::JamPerHari, &GrafikWindow::HargaListrik, &GrafikWindow::SimpanGambar,
+    &GrafikWindow::JenisGambar,     &GrafikWindow::SimpanData, &GrafikWindow::TutupGrafik,
+};
+inline constexpr WindowCaption<GrafikWindow> kGrafikCaptions[] = {
+    {&GrafikWindow::LabelBatasTemperatur, &GrafikWindow::BatasTemperatur},
+    {&GrafikWindow::LabelJamPerHari, &GrafikWindow::JamPerHari},
+    {&GrafikWindow::LabelHargaListrik, &GrafikWindow::HargaListrik},
+    {&GrafikWindow::LabelJenisGambar, &GrafikWindow::JenisGambar},
+    {&GrafikWindow::LabelVoltaseMaksimum, &GrafikWindow::VoltaseMaksimum},
+    {&GrafikWindow::LabelFrekuensiMaksimum, &GrafikWindow::FrekuensiMaksimum},
+    {&GrafikWindow::LabelTambahanDaya, &GrafikWindow::TambahanDaya},
+    {&GrafikWindow::LabelTambahanEnergi, &GrafikWindow::TambahanEnergi},
+    {&GrafikWindow::LabelTambahanBiaya, &GrafikWindow::TambahanBiaya},
+};
+inline constexpr Label GrafikWindow::*kGrafikResults[] = {
+    &GrafikWindow::BatasAlasan,   &GrafikWindow::VoltaseMaksimum, &GrafikWindow::FrekuensiMaksimum,
+    &GrafikWindow::TambahanDaya,  &GrafikWindow::TambahanEnergi,  &GrafikWindow::TambahanBiaya,
+    &GrafikWindow::ListrikAlasan,
+};
+// Enter in the limit or the electricity boxes presses nothing: every figure follows the typing.
+inline constexpr WindowTable<GrafikWindow> kGrafikTable{
+    kGrafikReadingOrder, &GrafikWindow::BatasTemperatur, nullptr, true, &Form1::Grafik, kGrafikCaptions,
+    kGrafikResults};
+
+inline constexpr WindowFocusable<BandingkanWindow> kBandingkanReadingOrder[] = {
+    &BandingkanWindow::BandingkanTabel,
+    &BandingkanWindow::TutupBandingkan,
+};
+inline constexpr Label BandingkanWindow::*kBandingkanResults[] = {&BandingkanWindow::BandingkanJudul};
+inline constexpr WindowTable<BandingkanWindow> kBandingkanTable{kBandingkanReadingOrder,
+                                                                &BandingkanWindow::BandingkanTabel,
+                                                                &BandingkanWindow::TutupBandingkan,
+                                                                true,
+                                                                &Form1::Bandingkan,
+                                                                {},
+                                                                kBandingkanResults};
+
+inline constexpr WindowFocusable<PilihPendinginWindow> kPilihPendinginReadingOrder[] = {
+    &PilihPendinginWindow::PilihPendinginTabel,
+    &PilihPendinginWindow::TutupPilihPendingin,
+};
+inline constexpr Label PilihPendinginWindow::*kPilihPendinginResults[] = {&PilihPendinginWindow::PilihPendinginJudul,
+                                                                          &PilihPendinginWindow::PilihPendinginBatas};
+// Enter on a row of the table activates it (Table::activate), not the default button.
+inline constexpr WindowTable<PilihPendinginWindow> kPilihPendinginTable{
+    kPilihPendinginReadingOrder, &PilihPendinginWindow::PilihPendinginTabel, nullptr, true, &Form1::PilihPendingin, {},
+    kPilihPendinginResults};
+
+// The width of each table column in twips, in column order; a text wider than its
+// column is shortened, whole in its tool tip.
+inline constexpr int kCompareColumnWidths[] = {900, 2040, 2040, 1560, 1800, 1800, 1800, 1800};
+static_assert(std::size(kCompareColumnWidths) == std::size(kCompareColumns));
+inline constexpr int kRankingColumnWidths[] = {4560, 1440, 2100};
+static_assert(std::size(kRankingColumnWidths) == std::size(kRankingColumns));
+
+// What "Simpan gambar" and "Simpan data" write: the name the save starts from, the
+// filter of its file dialog, and for a PNG how many pixels it has to each of the picture's.
+struct SaveKind {
+    const char* fileName;
+    const char* filter;
+    const char* mediaType;
+};
+inline constexpr SaveKind kSvgSave{"grafik.svg", "Gambar SVG (*.svg)", "image/svg+xml"};
+inline constexpr SaveKind kPngSave{"grafik.png", "Gambar PNG (*.png)", "image/png"};
+inline constexpr SaveKind kCsvSave{"grafik.csv", "Data CSV (*.csv)", "text/csv"};
+inline constexpr int kPngScale = 2;  // for a sharp picture in a forum post
+inline constexpr const char* kSaveFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
+inline constexpr const char* kSaveFailedTitle = "Simpan Error";
 
 }  // namespace torvik

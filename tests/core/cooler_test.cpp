@@ -7,9 +7,9 @@
 #include <string>
 
 #include "heatsink/heatsink_table.h"
-#include "window/footer_extras.h"
+#include "views/footer_extras.h"
+#include "views/over_stock.h"
 #include "window/form1.h"
-#include "window/over_stock.h"
 
 namespace torvik {
 namespace {

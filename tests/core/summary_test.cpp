@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/invariants.h"
-#include "window/footer_extras.h"
+#include "views/footer_extras.h"
 #include "window/form1.h"
 
 namespace torvik {

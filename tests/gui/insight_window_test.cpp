@@ -16,7 +16,7 @@
 #include "gui_support.h"
 #include "qt/chart_window.h"
 #include "qt/compare_window.h"
-#include "window/chart_picture.h"
+#include "views/chart_picture.h"
 
 using namespace torvik::guitest;
 using torvik::qt::MainWindow;

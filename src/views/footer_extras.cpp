@@ -1,9 +1,9 @@
-#include "window/footer_extras.h"
+#include "views/footer_extras.h"
 
 #include <utility>
 
-#include "window/over_stock.h"
-#include "window/page_summary.h"
+#include "views/over_stock.h"
+#include "views/page_summary.h"
 
 namespace torvik {
 

@@ -1,4 +1,4 @@
-#include "window/cooler_ranking.h"
+#include "views/cooler_ranking.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,8 +6,8 @@
 
 #include "heatsink/heatsink_table.h"
 #include "numbers/number_text.h"
-#include "window/chart_series.h"
-#include "window/over_stock.h"
+#include "views/chart_series.h"
+#include "views/over_stock.h"
 
 namespace torvik {
 namespace {
@@ -60,8 +60,10 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
     const std::string& caseTemperature = form.CaseTemp.text();
     std::string missing;
     if (!IsNumericText(wattage)) missing += std::string(kNoWattage) + "\n";
-    if (caseTemperature.empty()) missing += std::string(kNoCaseTemperature) + "\n";
-    else if (!IsNumericText(caseTemperature)) missing += std::string(kCaseNotANumber) + "\n";
+    if (caseTemperature.empty())
+        missing += std::string(kNoCaseTemperature) + "\n";
+    else if (!IsNumericText(caseTemperature))
+        missing += std::string(kCaseNotANumber) + "\n";
     if (!missing.empty()) {
         missing.pop_back();
         ranking.missing = std::move(missing);
@@ -75,7 +77,8 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
     for (int i = 0; i < static_cast<int>(std::size(kHeatsinks)); ++i)
         ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::ByBrand, i, {}}));
     // A C/W typed on the page (its box holds text only in mode Cek2) is a row of its own.
-    if (!form.CWHSF.text().empty()) ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, form.CWHSF.text()}));
+    if (!form.CWHSF.text().empty())
+        ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, form.CWHSF.text()}));
     for (const OtherCooler& other : others)
         ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, other.thermalResistance}, other.name));
 

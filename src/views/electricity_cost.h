@@ -7,11 +7,10 @@
 #include <string_view>
 
 #include "window/form1.h"
+#include "window/grafik_window.h"
 
 namespace torvik {
 
-inline constexpr const char* kDefaultHoursPerDay = "8";
-inline constexpr const char* kDefaultPricePerKwh = "1444.7";  // rupiah, a common household tariff
 inline constexpr int kDaysPerMonth = 30;
 
 struct ElectricityCost {
@@ -25,13 +24,5 @@ struct ElectricityCost {
 };
 
 ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hoursPerDay, std::string_view pricePerKwh);
-
-inline constexpr const char* kHoursCaption = "Pemakaian per hari";
-inline constexpr const char* kHoursUnit = "jam";
-inline constexpr const char* kPriceCaption = "Harga listrik per kWh";
-inline constexpr const char* kPriceUnit = "Rp";
-inline constexpr const char* kExtraPowerCaption = "Tambahan daya overclock";
-inline constexpr const char* kExtraEnergyCaption = "Tambahan energi per bulan";
-inline constexpr const char* kExtraCostCaption = "Tambahan biaya per bulan";
 
 }  // namespace torvik

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "window/chart_series.h"
+#include "views/chart_series.h"
+#include "window/grafik_window.h"
 
 namespace torvik {
 
@@ -19,9 +20,6 @@ struct ChartColours {
 };
 inline constexpr ChartColours kLightChart{"#ffffff", "#202020", "#d8d8d8", "#1f5fbf", "#c05010", "#d01010", "#000000"};
 inline constexpr ChartColours kDarkChart{"#1e1e1e", "#e6e6e6", "#444444", "#6fa8ff", "#ff9a50", "#ff5a5a", "#ffffff"};
-
-inline constexpr int kChartWidth = 760;
-inline constexpr int kChartHeight = 520;
 
 std::string DrawChartSvg(const ChartData& chart, const ChartColours& colours);
 

@@ -1,4 +1,4 @@
-#include "window/compare_table.h"
+#include "views/compare_table.h"
 
 #include "numbers/number_text.h"
 #include "phase/phase_sizing.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "window/form1.h"
+#include "window/grafik_window.h"
 
 namespace torvik {
 
@@ -22,15 +23,15 @@ struct ChartPoint {
 };
 
 struct ChartCurve {
-    std::string title;            // "terhadap voltase (pada 2300 MHz)"
-    std::string axis;             // "Voltase (V)"
-    std::string unit;             // "V"
-    std::optional<double> at;     // the other input, kept: MHz for the voltage curve, V for the other
-    std::string refusal;          // why there is no curve at all
-    std::string coolingRefusal;   // why there is no temperature curve
+    std::string title;               // "terhadap voltase (pada 2300 MHz)"
+    std::string axis;                // "Voltase (V)"
+    std::string unit;                // "V"
+    std::optional<double> at;        // the other input, kept: MHz for the voltage curve, V for the other
+    std::string refusal;             // why there is no curve at all
+    std::string coolingRefusal;      // why there is no temperature curve
     std::vector<ChartPoint> points;  // by rising x
-    std::string maximumCaption;   // "Voltase maksimum"
-    std::string maximum;          // "1.812 V", or why there is none
+    std::string maximumCaption;      // "Voltase maksimum"
+    std::string maximum;             // "1.812 V", or why there is none
     std::optional<double> maximumX;
 };
 
@@ -40,9 +41,6 @@ struct ChartData {
     std::string limitRefusal;     // the limit is not a number
     std::optional<double> limit;  // °C
 };
-
-// "Batas temperatur" as the chart window starts.
-inline constexpr const char* kDefaultTemperatureLimit = "70";
 
 // "Batas temperatur" as typed: its value in °C, or why there is none. The chart and the
 // ranking of the coolers read it alike.

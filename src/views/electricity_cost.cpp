@@ -1,10 +1,10 @@
-#include "window/electricity_cost.h"
+#include "views/electricity_cost.h"
 
 #include <cmath>
 #include <optional>
 
 #include "numbers/number_text.h"
-#include "window/over_stock.h"
+#include "views/over_stock.h"
 
 namespace torvik {
 namespace {
@@ -33,7 +33,8 @@ ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hours
     Checked hours = CheckPositive(hoursPerDay, "Masukkan hanya nilai angka pada pemakaian per hari",
                                   "Masukkan hanya nilai positif pada pemakaian per hari",
                                   "Pemakaian per hari paling banyak 24 jam");
-    if (hours.value && *hours.value > kHoursPerDayMost) hours = {std::nullopt, "Pemakaian per hari paling banyak 24 jam"};
+    if (hours.value && *hours.value > kHoursPerDayMost)
+        hours = {std::nullopt, "Pemakaian per hari paling banyak 24 jam"};
     const Checked price = CheckPositive(pricePerKwh, "Masukkan hanya nilai angka pada harga listrik per kWh",
                                         "Masukkan hanya nilai positif pada harga listrik per kWh",
                                         "Harga listrik per kWh terlalu besar, biaya tidak dapat dihitung");
@@ -42,9 +43,12 @@ ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hours
 
     const std::optional<double> watts = ExtraWatts(form);
     cost.extraPower = WattageIncrease(form);
-    if (!watts) cost.refusal = kNoWattage;
-    else if (!hours.value) cost.refusal = hours.refusal;
-    else if (!price.value) cost.refusal = price.refusal;
+    if (!watts)
+        cost.refusal = kNoWattage;
+    else if (!hours.value)
+        cost.refusal = hours.refusal;
+    else if (!price.value)
+        cost.refusal = price.refusal;
     if (!cost.refusal.empty()) return cost;
 
     const double kwh = *watts * *hours.value * kDaysPerMonth / 1000;

@@ -1,8 +1,8 @@
-#include "window/page_summary.h"
+#include "views/page_summary.h"
 
 #include <string_view>
 
-#include "window/over_stock.h"
+#include "views/over_stock.h"
 
 namespace torvik {
 namespace {

@@ -1,19 +1,18 @@
 #pragma once
-// The buttons in the footer row, left of "?", and what they open: "Grafik",
-// "Bandingkan" and "Pilih pendingin", each a window of its own, and "Salin ringkasan",
-// which copies the page in front as text. They are not controls of the main window's own set: a binding
-// makes them next to it, and nothing of the windows exists before it is opened. Beside
-// them, the two lines that say how much the overclock adds over stock.
+// The footer's windows as the bindings knew them before the window models (Form1's
+// Grafik, grafikWindow(), ... and views/window_views.h): kept only until both bindings
+// bind those, then removed.
 
 #include <functional>
 #include <string>
 
 #include "model/controls.h"
-#include "window/chart_series.h"
-#include "window/compare_table.h"
-#include "window/cooler_ranking.h"
-#include "window/electricity_cost.h"
+#include "views/chart_series.h"
+#include "views/compare_table.h"
+#include "views/cooler_ranking.h"
+#include "views/electricity_cost.h"
 #include "window/form1.h"
+#include "window/window_tables.h"
 
 namespace torvik {
 
@@ -77,23 +76,18 @@ struct ExtraButton {
     const char* toolTip;
 };
 inline constexpr ExtraButton kExtraButtons[] = {
-    {&FooterExtras::Grafik, "Ctrl+G", "Grafik wattage dan temperatur terhadap voltase dan frekuensi (Ctrl+G)"},
-    {&FooterExtras::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
-    {&FooterExtras::PilihPendingin, "Ctrl+P",
-     "Pilih pendingin: semua Heatsink Fan diurutkan menurut temperatur CPU pada wattage ini (Ctrl+P)"},
-    {&FooterExtras::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke clipboard (Ctrl+Shift+C)"},
+    {&FooterExtras::Grafik, kFooterButtons[0].shortcut, kFooterButtons[0].toolTip},
+    {&FooterExtras::Bandingkan, kFooterButtons[1].shortcut, kFooterButtons[1].toolTip},
+    {&FooterExtras::PilihPendingin, kFooterButtons[2].shortcut, kFooterButtons[2].toolTip},
+    {&FooterExtras::SalinRingkasan, kFooterButtons[3].shortcut, kFooterButtons[3].toolTip},
 };
 
-// The titles and the texts of the windows.
-inline constexpr const char* kChartTitle = "Grafik - Torvik Kalkulator";
-inline constexpr const char* kCompareTitle = "Bandingkan - Torvik Kalkulator";
-inline constexpr const char* kLimitCaption = "Batas temperatur";
-inline constexpr const char* kSaveImageCaption = "Simpan gambar";
-inline constexpr const char* kSaveDataCaption = "Simpan data";
-inline constexpr const char* kCloseCaption = "Tutup";
+// The titles and the texts of the windows, for the bindings that do not bind the
+// window models yet.
+inline constexpr const char* kChartTitle = GrafikWindow::kTitle;
+inline constexpr const char* kCompareTitle = BandingkanWindow::kTitle;
+inline constexpr const char* kRankingTitle = PilihPendinginWindow::kTitle;
 inline constexpr const char* kSaveImageFilter = "Gambar SVG (*.svg);;Gambar PNG (*.png)";
 inline constexpr const char* kSaveDataFilter = "Data CSV (*.csv)";
-inline constexpr const char* kSaveFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
-inline constexpr const char* kSaveFailedTitle = "Simpan Error";
 
 }  // namespace torvik

@@ -1,4 +1,4 @@
-#include "window/over_stock.h"
+#include "views/over_stock.h"
 
 #include <cmath>
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "phase/refrigerant.h"
+#include "window/bandingkan_window.h"
 #include "window/form1.h"
 
 namespace torvik {
@@ -21,10 +22,10 @@ struct CompareCell {
 inline constexpr int kDiameterCount = 4;
 
 struct CompareRow {
-    std::string refrigerant;  // "R-22"
-    CompareCell compressor;   // BP
-    CompareCell displacement; // CC
-    CompareCell motor;        // PK
+    std::string refrigerant;                          // "R-22"
+    CompareCell compressor;                           // BP
+    CompareCell displacement;                         // CC
+    CompareCell motor;                                // PK
     std::array<CompareCell, kDiameterCount> lengths;  // PanjangKap, by KapDiameter position
 };
 
@@ -35,10 +36,6 @@ struct CompareTable {
     int pickedRefrigerant = -1;  // the page's picks, the cell that "HITUNG" shows; -1 for none
     int pickedDiameter = -1;
 };
-
-// The column captions, in order: the refrigerant, BP, CC, PK and the four bores.
-inline constexpr const char* kCompareColumns[] = {"Refrigeran", "Kompresor", "Displacement", "Motor",
-                                                  "0.6 mm",     "0.7 mm",    "0.8 mm",       "0.9 mm"};
 
 CompareTable CompareRefrigerants(const Form1& form);
 

@@ -1,4 +1,4 @@
-#include "window/chart_series.h"
+#include "views/chart_series.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -157,8 +157,8 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
         auto at = [&](double x) {
             return TemperatureOf(voltageSweep ? PointAt(d, *f, x, x, cooling) : PointAt(d, x, *v, x, cooling));
         };
-        curve.maximum = FindMaximum(xOf, at, *chart.limit, voltageSweep ? 3 : 0, voltageSweep ? "V" : "MHz",
-                                    curve.maximumX);
+        curve.maximum =
+            FindMaximum(xOf, at, *chart.limit, voltageSweep ? 3 : 0, voltageSweep ? "V" : "MHz", curve.maximumX);
     };
     maximumOf(byVoltage, frequencyRefusal, true);
     maximumOf(byFrequency, voltageRefusal, false);
@@ -172,8 +172,8 @@ std::string ChartCsv(const ChartData& chart) {
             const std::string x = NumberToText(p.x);
             csv += std::string(name) + ',' + (voltageSweep ? x : other) + ',' + (voltageSweep ? other : x) + ',' +
                    (IsNumericText(p.watts) ? DecimalText(TextToNumber(p.watts), 1) : std::string()) + ',' +
-                   (IsNumericText(p.temperature) ? DecimalText(TextToNumber(p.temperature), 1) : std::string()) +
-                   ',' + (p.typed ? "ya" : "") + '\n';
+                   (IsNumericText(p.temperature) ? DecimalText(TextToNumber(p.temperature), 1) : std::string()) + ',' +
+                   (p.typed ? "ya" : "") + '\n';
         }
     };
     rows(chart.voltage, "voltase", true, chart.voltage.at ? NumberToText(*chart.voltage.at) : std::string());

@@ -1,4 +1,4 @@
-#include "window/chart_picture.h"
+#include "views/chart_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +20,16 @@ std::string Px(double value) { return DecimalText(value, 2); }
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }

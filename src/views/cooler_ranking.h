@@ -12,6 +12,7 @@
 
 #include "heatsink/heatsink_mode.h"
 #include "window/form1.h"
+#include "window/pilih_pendingin_window.h"
 
 namespace torvik {
 
@@ -32,9 +33,9 @@ struct CoolerChoice {
 };
 
 struct CoolerRanking {
-    std::string missing;  // the inputs still missing, one line each; no rows then
-    std::string heading;  // "Untuk 96.4 W dan temperatur ruang/case 30 °C"
-    std::string limit;    // "Batas temperatur 70 °C: 20 dari 33 pendingin di bawahnya", or why none
+    std::string missing;             // the inputs still missing, one line each; no rows then
+    std::string heading;             // "Untuk 96.4 W dan temperatur ruang/case 30 °C"
+    std::string limit;               // "Batas temperatur 70 °C: 20 dari 33 pendingin di bawahnya", or why none
     std::string wattageIncrease;     // "+28.1 W (+41.1 %)", empty when WattDef shows none
     std::vector<CoolerChoice> rows;  // coolest first; equal temperatures in table order
 };
@@ -56,9 +57,6 @@ CoolerRanking RankEveryCooler(const Form1& form, std::string_view limitText);
 // the option of its mode, then picks its row in MerkHSF or types its C/W.
 void PickCooler(Form1& form, const CoolerSource& source);
 
-inline constexpr const char* kRankingTitle = "Pilih pendingin - Torvik Kalkulator";
-inline constexpr const char* kRankingColumns[] = {"Pendingin", "C/W (\u00B0C/W)", "Temperatur CPU (\u00B0C)"};
-inline constexpr const char* kRankingHint = "Klik dua kali atau tekan Enter pada baris untuk memilih pendingin itu";
 inline constexpr const char* kUnderLimitMark = "\u2713";  // written before the name of a row under the limit
 
 }  // namespace torvik

@@ -1,0 +1,77 @@
+#pragma once
+// The one place that writes what the windows show computed from several of them: the
+// increase lines of the main window, and every computed control of each open window
+// (Grafik, Bandingkan, Pilih pendingin), after any change of any control of any window
+// and at once when a window opens. It also answers the buttons whose work needs the
+// binding: the saves and "Salin ringkasan".
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "views/cooler_ranking.h"
+#include "window/form1.h"
+#include "window/window_tables.h"
+
+namespace torvik {
+
+// A file that a save button asks the binding to write.
+struct SaveRequest {
+    std::string caption;    // the file dialog's title: the button's caption
+    SaveKind kind;          // the name to start from, the dialog's filter and the media type
+    std::string bytes;      // the file (SVG, CSV); for a PNG the SVG to render
+    std::string darkBytes;  // a picture in the dark colours, for a binding that saves what is shown; else empty
+    int pngScale = 1;       // for a PNG: pixels to each of the picture's
+    int width = 0;          // for a picture: its size in pixels
+    int height = 0;
+};
+
+// What the views need from the binding: the clipboard and a file to save.
+struct ViewHooks {
+    std::function<void(const std::string& text)> copyText;
+    // Asks where and writes the file; false only when writing failed (a cancelled
+    // dialog is no failure). The views then show the save-failed message.
+    std::function<bool(const SaveRequest& request)> saveFile;
+};
+
+class WindowViews {
+public:
+    // Made by each binding right after Form1, before any window opens; takes Form1's
+    // window-wide change hook (watchAnyChange) until destroyed.
+    WindowViews(Form1& form, ViewHooks hooks);
+    WindowViews(const WindowViews&) = delete;
+    WindowViews& operator=(const WindowViews&) = delete;
+    ~WindowViews();
+
+    // Rewrites every computed control of the main window and of each open window.
+    void refresh();
+
+private:
+    void adopt();  // hooks the buttons of a window made since the last change
+    void fillIncreases();
+    void fill(GrafikWindow& window);
+    void fill(BandingkanWindow& window);
+    void fill(PilihPendinginWindow& window);
+    void pickCooler(int row);
+    void save(const SaveRequest& request);
+
+    Form1& form_;
+    ViewHooks hooks_;
+    // The windows whose buttons are hooked; a window closed since is forgotten.
+    const GrafikWindow* grafik_ = nullptr;
+    const BandingkanWindow* bandingkan_ = nullptr;
+    const PilihPendinginWindow* pilihPendingin_ = nullptr;
+    // Grafik's inputs as last typed: a window opened again starts from them, and the
+    // ranking reads the limit while Grafik is closed.
+    std::string limit_ = kDefaultTemperatureLimit;
+    std::string hours_ = kDefaultHoursPerDay;
+    std::string price_ = kDefaultPricePerKwh;
+    // The page's picks that Bandingkan's current cell last followed.
+    int comparedRefrigerant_ = -1;
+    int comparedDiameter_ = -1;
+    // The coolers of Pilih pendingin's rows, in the order shown.
+    std::vector<CoolerSource> ranked_;
+    bool refreshing_ = false;
+};
+
+}  // namespace torvik
