@@ -29,7 +29,7 @@ AboutBox::AboutBox(Form2& model, QWidget* mainWindow)
     // Its name for a screen reader, which would otherwise read that blank.
     setAccessibleName(QString::fromUtf8(kAboutButtonName));
 
-    Binder bind(this);
+    Binder bind(this, Parent::Form2);
     QPushButton* ok = nullptr;
     model.forEachControl([&](auto& control) {
         QWidget* widget = bind(control);

@@ -12,8 +12,8 @@ namespace torvik::qt {
 // The widget bound to a control of the window.
 using WidgetOf = std::function<QWidget*(const Control&)>;
 
-// Sets the tab order, the Enter key, the captions and the selectable results on the
-// widgets bound to the controls of `form`.
+// Sets the tab order, the Enter key, the captions, the selectable results, the footer's
+// shortcuts and Picture1's keys on the widgets bound to the controls of `form`.
 void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf);
 
 }  // namespace torvik::qt
