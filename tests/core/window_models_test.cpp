@@ -167,7 +167,7 @@ TEST(WindowModelsTest, TabGoesThroughEveryInputAndButtonOnceInReadingOrder) {
 
         // The opener is a footer button: the focus returns there.
         bool footer = false;
-        for (const FooterButton& b : kFooterButtons) footer = footer || b.button == kind.table.opener;
+        for (const ShortcutButton& b : kFooterButtons) footer = footer || b.button == kind.table.opener;
         EXPECT_TRUE(footer) << kind.name;
     });
 }
@@ -206,7 +206,7 @@ TEST(WindowModelsTest, TheFooterButtonsSitInOrderLeftOfTheHelpButton) {
     const Place help = form.Command1.look().place;
     const Place footer = form.Label2.look().place;
     int left = footer.left + footer.width;
-    for (const FooterButton& b : kFooterButtons) {
+    for (const ShortcutButton& b : kFooterButtons) {
         const Place p = (form.*b.button).look().place;
         EXPECT_GT(p.left, left) << (form.*b.button).look().name;
         EXPECT_EQ(p.top, help.top);
