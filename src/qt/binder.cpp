@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -338,8 +339,16 @@ QWidget* Binder::operator()(PushButton& control) {
 }
 
 QWidget* Binder::operator()(Frame& control) {
-    auto* frame = new QFrame(parentFor(control));
-    frame->setFrameStyle(control.border() ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    QWidget* frame = nullptr;
+    // A frame with a caption is a group of its own, named by it; the places inside count
+    // from its corner as in any frame.
+    if (*control.look().caption) {
+        frame = new QGroupBox(QString::fromUtf8(control.look().caption), parentFor(control));
+    } else {
+        auto* plain = new QFrame(parentFor(control));
+        plain->setFrameStyle(control.border() ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+        frame = plain;
+    }
     adopt(frame, control);
     containers_[static_cast<int>(control.self())] = frame;
     return frame;

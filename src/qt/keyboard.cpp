@@ -128,6 +128,10 @@ private:
 
 }  // namespace
 
+void pressOnEnter(QWidget* input, QAbstractButton* button) {
+    input->installEventFilter(new PressOnEnter(input, button));
+}
+
 void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
     auto widgetFor = [&form, &widgetOf](auto member) { return widgetOf(form.*member); };
 
@@ -142,21 +146,24 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
             previous = widget;
             const bool input = std::holds_alternative<DropDownList Form1::*>(control) ||
                                std::holds_alternative<TextBox Form1::*>(control);
-            if (input) widget->installEventFilter(new PressOnEnter(widget, compute));
+            if (input) pressOnEnter(widget, compute);
         }
     }
     QWidget::setTabOrder(previous, widgetOf(form.Command1));
 
-    // The footer's buttons: after "?" for Tab, and each with its shortcut and tool tip.
-    previous = widgetOf(form.Command1);
-    for (const FooterButton& footer : kFooterButtons) {
-        PushButton& control = form.*footer.button;
+    // The buttons with a shortcut, each with its tool tip; the footer's come after "?" for Tab.
+    for (const ShortcutButton& shortcut : kShortcutButtons) {
+        PushButton& control = form.*shortcut.button;
         QWidget* button = widgetOf(control);
-        const QString tip = QString::fromUtf8(footer.toolTip);
+        const QString tip = QString::fromUtf8(shortcut.toolTip);
         button->setToolTip(tip);
         button->setAccessibleDescription(tip);
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(footer.shortcut)), button->window());
-        QObject::connect(shortcut, &QShortcut::activated, button, [&control] { control.click(); });
+        auto* keys = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.shortcut)), button->window());
+        QObject::connect(keys, &QShortcut::activated, button, [&control] { control.click(); });
+    }
+    previous = widgetOf(form.Command1);
+    for (const ShortcutButton& footer : kFooterButtons) {
+        QWidget* button = widgetOf(form.*footer.button);
         QWidget::setTabOrder(previous, button);
         previous = button;
     }

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "parts/parts_texts.h"
-#include "qt/about_box.h"
 #include "qt/accessible_widgets.h"
 #include "qt/app_icon.h"
 #include "qt/binder.h"
@@ -52,7 +50,9 @@ MainWindow::MainWindow()
     form_->forEachControl(bindEach);
     form_->forEachAddedControl(bindEach);
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
-    bindOwnParts();
+    // Reached with Ctrl+L; the pages' Tab order stays as it is.
+    widgetFor(form_->ProsesorLain)->setFocusPolicy(Qt::ClickFocus);
+    ownParts_ = new OwnParts(*form_, this);
 
     form_->window.watch([this] {
         if (!form_->window.visible()) {
@@ -90,6 +90,7 @@ void MainWindow::followWindows() {
     follow(form_->grafikWindow(), windows_[0]);
     follow(form_->bandingkanWindow(), windows_[1]);
     follow(form_->pilihPendinginWindow(), windows_[2]);
+    follow(form_->prosesorLainWindow(), windows_[3]);
 }
 
 template <class W>
@@ -101,20 +102,14 @@ void MainWindow::follow(W* model, BoundWindow& bound) {
     bound.dialog = model ? bindWindow(*model, this, widgetFor((*form_).*windowTableOf(*model).opener)) : nullptr;
 }
 
-void MainWindow::bindOwnParts() {
-    QWidget* button = widgetFor(form_->ProsesorLain);
-    button->setToolTip(QString::fromUtf8(parts::kButtonToolTip));
-    button->setFocusPolicy(Qt::ClickFocus);  // reached with Ctrl+L; the pages' Tab order stays as it is
-    ownParts_ = new OwnParts(*form_, this);
-}
-
 void MainWindow::followAboutBox() {
     Form2* model = form_->aboutBox();
     if (model && !aboutBox_) {
-        aboutBox_ = new AboutBox(*model, this);
+        aboutBox_ = bindWindow(*model, this, widgetFor((*form_).*kAboutTable.opener));
+        // Its name for a screen reader, which would otherwise read its blank title.
+        aboutBox_->setAccessibleName(QString::fromUtf8(kAboutButtonName));
     } else if (!model && aboutBox_) {
-        // Told from inside the box's own close event: delete it once that returns.
-        aboutBox_->deleteLater();
+        aboutBox_->retire();
         aboutBox_ = nullptr;
     }
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "qt/about_box.h"
+#include "qt/window_dialog.h"
 #include "views/window_views.h"
 #include "window/form1.h"
 
@@ -16,7 +16,6 @@ namespace torvik::qt {
 
 class Binder;
 class OwnParts;
-class WindowDialog;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -29,10 +28,10 @@ public:
     // The widget bound to a control of the main window.
     QWidget* widgetFor(const Control& control) const { return widgets_.value(&control); }
     // The about box's window; null while the model has no about box.
-    AboutBox* aboutBox() const { return aboutBox_; }
+    WindowDialog* aboutBox() const { return aboutBox_; }
     // The real window of a window opened from this one; null while it is closed.
     WindowDialog* windowFor(const Window& model) const;
-    // The button "Prosesor lain", its dialog and the kept list's file.
+    // The kept list's file and what "Prosesor lain" asks of the desktop.
     OwnParts* ownParts() const { return ownParts_; }
 
 protected:
@@ -50,14 +49,13 @@ private:
     };
     template <class W>
     void follow(W* model, BoundWindow& bound);
-    void bindOwnParts();
 
     // Held apart so that it is destroyed after the widgets bound to it (see ~MainWindow).
     std::unique_ptr<Form1> form_;
     std::unique_ptr<WindowViews> views_;
     QHash<const Control*, QWidget*> widgets_;
-    QPointer<AboutBox> aboutBox_;
-    std::array<BoundWindow, 3> windows_;
+    QPointer<WindowDialog> aboutBox_;
+    std::array<BoundWindow, 4> windows_;
     OwnParts* ownParts_ = nullptr;
     bool iconPending_ = true;
 };

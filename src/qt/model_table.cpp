@@ -36,6 +36,7 @@ ModelTable::ModelTable(bool selectsRows, QWidget* parent) : QTableWidget(parent)
 void ModelTable::follow(const Table& model) {
     following_ = true;
     model_ = &model;
+    if (widths_.empty() && !model.columnWidths().empty()) setColumnWidths(model.columnWidths());
     if (!filled_ || revision_ != model.rowsRevision()) fill(model);
     const int row = model.currentRow();
     const int column = model.selectsRows() ? std::max(model.currentColumn(), 0) : model.currentColumn();

@@ -1,11 +1,10 @@
 #pragma once
-// The user's own parts on the desktop: the button "Prosesor lain" and the processor's
-// name on the CPU page, Ctrl+L, the dialog, and the file the kept list lives in.
+// The user's own parts on the desktop: the file the kept list lives in, read at start-up,
+// and what "Prosesor lain" asks of the desktop (PartsHooks): the list stored in that
+// file after every change, "Ekspor..." through a save dialog, "Impor..." through an open one.
 
 #include <QObject>
-#include <QPointer>
 
-#include "qt/parts_dialog.h"
 #include "qt/parts_file.h"
 #include "window/form1.h"
 
@@ -18,16 +17,14 @@ public:
     // once the window's event loop runs.
     OwnParts(Form1& form, QWidget* window, PartsFile file = PartsFile());
 
-    // The dialog while it is open; null otherwise.
-    PartsDialog* dialog() const { return dialog_; }
+    const PartsFile& file() const { return file_; }
 
 private:
-    void openDialog();
+    void chooseImportFile();
 
     Form1& form_;
     QWidget* window_;
     PartsFile file_;
-    QPointer<PartsDialog> dialog_;
 };
 
 }  // namespace torvik::qt

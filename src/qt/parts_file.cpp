@@ -44,10 +44,9 @@ std::optional<parts::Refusal> PartsFile::load(parts::PartsBook& book) {
     return parts::StoredBrokenMessage(problem, QFileInfo(aside).fileName().toStdString());
 }
 
-bool PartsFile::save(const parts::PartsBook& book) {
+bool PartsFile::store(const std::string& json) {
     if (keepAway_) return false;
-    const std::string text = book.json();
-    return writeWholeFile(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return writeWholeFile(path_, QByteArray(json.data(), static_cast<qsizetype>(json.size())));
 }
 
 }  // namespace torvik::qt

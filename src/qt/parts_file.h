@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "parts/parts_book.h"
 
@@ -21,8 +22,8 @@ public:
     // Fills the book from the file. A file that cannot be read is set aside under a
     // dated name and the message to show once is returned; the book is then empty.
     std::optional<parts::Refusal> load(parts::PartsBook& book);
-    // Writes the book's text; false when it could not be written.
-    bool save(const parts::PartsBook& book);
+    // Writes the kept list's text; false when it could not be written.
+    bool store(const std::string& json);
 
 private:
     QString path_;

@@ -25,20 +25,23 @@ QMargins frameMargins(const QWidget* window) {
 
 }  // namespace
 
-WindowDialog::WindowDialog(Window& model, QWidget* mainWindow)
+WindowDialog::WindowDialog(Window& model, const char* title, const Place& clientArea, QWidget* mainWindow)
     // A dialog with a parent is transient for the main window: window managers keep it
     // off the taskbar and above its owner.
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
       model_(&model),
       mainWindow_(mainWindow),
       scroll_(new QScrollArea(this)),
       client_(new QWidget) {
     setObjectName(QLatin1String(model.look().name));
-    setWindowTitle(QString::fromUtf8(model.look().caption));
+    // Kept: a window without a title (the about box) has a title of one blank; the
+    // platform would put the program's name into an empty one.
+    setWindowTitle(*title ? QString::fromUtf8(title) : QStringLiteral(" "));
     setModal(false);
     setSizeGripEnabled(false);
     setFont(fontFor(Font::Sans));
-    client_->setFixedSize(toPixels(model.look().place).size());
+    client_->setFixedSize(toPixels(clientArea).size());
     scroll_->setObjectName(QStringLiteral("qt_scrollarea"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);

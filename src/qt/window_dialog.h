@@ -1,10 +1,9 @@
 #pragma once
-// A window opened from the main window (Grafik, Bandingkan, Pilih pendingin), bound to
-// its window model: the title and the size of its client area, scrolling inside a window
-// no larger than the screen where the client area does not fit; Escape, Enter and the
-// close box as its window table says; the focus on the first control when it opens, and
-// back on the button that opened it when it closes. Its controls are bound by the
-// binders of the main window.
+// A window opened from the main window (the about box, Grafik, Bandingkan, Pilih
+// pendingin, Prosesor lain), bound to its window model: the title and the size of its client area, scrolling inside a
+// window no larger than the screen where the client area does not fit; Escape, Enter and the close box as its window
+// table says; the focus on the first control when it opens, and back on the button that opened it when it closes. Its
+// controls are bound by the binders of the main window.
 
 #include <QDialog>
 #include <QHash>
@@ -28,7 +27,7 @@ public:
     };
 
     // An empty window for `model` over `mainWindow`, hidden until the model shows it.
-    WindowDialog(Window& model, QWidget* mainWindow);
+    WindowDialog(Window& model, const char* title, const Place& clientArea, QWidget* mainWindow);
 
     // Where the controls are made: the client area, at its size.
     QWidget* clientArea() const { return client_; }

@@ -95,7 +95,7 @@ private slots:
         const QRect help = widget<QPushButton>(window, "Command1")->geometry();
         QCOMPARE(help, QRect(480, 304, 17, 12));  // "?" has not moved
         int left = widget<QLabel>(window, "Label2")->geometry().left();
-        for (const FooterButton& footer : kFooterButtons) {
+        for (const ShortcutButton& footer : kFooterButtons) {
             const char* name = (window.form().*footer.button).look().name;
             auto* button = widget<QPushButton>(window, name);
             QVERIFY2(button->geometry().left() > left, name);
@@ -204,8 +204,8 @@ private slots:
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QCOMPARE(svg.readAll(), widget<qt::DrawnPicture>(*chart, "GrafikGambar")->shown());
 
-        pick(widget<QComboBox>(*chart, "JenisGambar"), static_cast<int>(ImageKind::Png));
-        QCOMPARE(window.form().grafikWindow()->imageKind(), ImageKind::Png);
+        pick(widget<QComboBox>(*chart, "JenisGambar"), 1);
+        QCOMPARE(window.form().grafikWindow()->imageKind().mediaType, kPngSave.mediaType);
         answerSaveDialog(this, folder.path(), QStringLiteral("kurva"), &offered);
         QTest::mouseClick(widget<QPushButton>(*chart, "SimpanGambar"), Qt::LeftButton);
         QCOMPARE(offered, QString::fromUtf8(kPngSave.fileName));

@@ -113,7 +113,8 @@ private slots:
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
         const std::pair<Qt::Key, const char*> opened[] = {{Qt::Key_G, "Grafik"},
                                                           {Qt::Key_B, "Bandingkan"},
-                                                          {Qt::Key_P, "PilihPendingin"}};
+                                                          {Qt::Key_P, "PilihPendingin"},
+                                                          {Qt::Key_L, "ProsesorLain"}};
         for (const auto& [key, button] : opened) {
             // Opened by its shortcut while the focus is elsewhere; the window takes the focus.
             widget<QLineEdit>(window, "TextBoxFrek")->setFocus();
@@ -124,7 +125,7 @@ private slots:
             QVERIFY2(dialog->isAncestorOf(QApplication::focusWidget()), button);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY2(!form(window).grafikWindow() && !form(window).bandingkanWindow() &&
-                         !form(window).pilihPendinginWindow(),
+                         !form(window).pilihPendinginWindow() && !form(window).prosesorLainWindow(),
                      button);
             QTRY_COMPARE(QApplication::activeWindow(), &window);
             QCOMPARE(QApplication::focusWidget(), widget<QWidget>(window, button));

@@ -180,37 +180,20 @@ inline std::string compare(const PictureBox& control, QWidget* widget) {
 // Images and frames show no state of their own.
 inline std::string compare(const Control&, QWidget*) { return {}; }
 
-inline std::string compareAboutBox(qt::MainWindow& window) {
-    Form2* model = window.form().aboutBox();
-    qt::AboutBox* box = window.aboutBox();
-    if (!model) return box ? "the about box is there without its model" : std::string();
-    if (!box) return "the model has an about box, the window none";
-    if (box->isVisible() != model->visible())
-        return std::string("the about box ") + sameFlag("visible", box->isVisible(), model->visible());
-    std::string why;
-    model->forEachControl([&](const auto& control) {
-        if (!why.empty()) return;
-        QWidget* widget = box->findChild<QWidget*>(QLatin1String(control.look().name));
-        why = widget ? compare(control, widget) : std::string("missing");
-        if (!why.empty()) why = std::string("about box ") + control.look().name + ": " + why;
-    });
-    return why;
-}
-
 // A window opened from the main window: its real window there exactly while its model
 // exists, shown while the model is, with the model's title and controls.
 template <class W>
-std::string compareWindow(qt::MainWindow& window, W* model, const char* name) {
+std::string compareWindow(W* model, qt::WindowDialog* dialog, qt::MainWindow& window, const char* name) {
     if (!model) {
         for (const QWidget* shown : window.findChildren<qt::WindowDialog*>(QLatin1String(name)))
             if (shown->isVisible()) return std::string(name) + " is shown without its model";
         return {};
     }
-    qt::WindowDialog* dialog = window.windowFor(model->window);
     if (!dialog) return std::string(name) + ": the model has the window, the desktop none";
     if (auto why = sameFlag("visible", dialog->isVisible(), model->window.visible()); !why.empty())
         return std::string(name) + " " + why;
-    if (auto why = sameText("the title", dialog->windowTitle(), model->window.look().caption); !why.empty())
+    // (A window without a title has a blank one.)
+    if (auto why = sameText("the title", dialog->windowTitle().trimmed(), W::kTitle); !why.empty())
         return std::string(name) + ": " + why;
     std::string why;
     model->forEachControl([&](const auto& control) {
@@ -220,6 +203,11 @@ std::string compareWindow(qt::MainWindow& window, W* model, const char* name) {
         if (!why.empty()) why = std::string(name) + " " + control.look().name + ": " + why;
     });
     return why;
+}
+
+template <class W>
+std::string compareWindow(W* model, qt::MainWindow& window, const char* name) {
+    return compareWindow(model, model ? window.windowFor(model->window) : nullptr, window, name);
 }
 
 inline std::string disagreement(qt::MainWindow& window) {
@@ -232,10 +220,11 @@ inline std::string disagreement(qt::MainWindow& window) {
     };
     form.forEachControl(each);
     form.forEachAddedControl(each);
-    if (why.empty()) why = compareAboutBox(window);
-    if (why.empty()) why = compareWindow(window, form.grafikWindow(), "GrafikWindow");
-    if (why.empty()) why = compareWindow(window, form.bandingkanWindow(), "BandingkanWindow");
-    if (why.empty()) why = compareWindow(window, form.pilihPendinginWindow(), "PilihPendinginWindow");
+    if (why.empty()) why = compareWindow(form.aboutBox(), window.aboutBox(), window, "Form2");
+    if (why.empty()) why = compareWindow(form.grafikWindow(), window, "GrafikWindow");
+    if (why.empty()) why = compareWindow(form.bandingkanWindow(), window, "BandingkanWindow");
+    if (why.empty()) why = compareWindow(form.pilihPendinginWindow(), window, "PilihPendinginWindow");
+    if (why.empty()) why = compareWindow(form.prosesorLainWindow(), window, "ProsesorLainWindow");
     return why;
 }
 
