@@ -21,6 +21,7 @@ ModelTable::ModelTable(bool selectsRows, QWidget* parent) : QTableWidget(parent)
     verticalHeader()->hide();
     // Rows as high as a line of text, so that many fit in the window.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // The last column takes what the frame and a scroll bar leave of the table's width.
     horizontalHeader()->setStretchLastSection(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -79,7 +80,6 @@ void ModelTable::fill(const Table& model) {
 void ModelTable::setColumnWidths(std::span<const int> twips) {
     widths_.clear();
     for (const int width : twips) widths_.push_back(toPixels(width));
-    horizontalHeader()->setStretchLastSection(false);
     applyWidths();
 }
 
@@ -88,7 +88,8 @@ void ModelTable::applyWidths() {
         resizeColumnsToContents();
         return;
     }
-    for (int c = 0; c < std::min(columnCount(), static_cast<int>(widths_.size())); ++c)
+    // The last column stretches over what is left (see the constructor).
+    for (int c = 0; c + 1 < std::min(columnCount(), static_cast<int>(widths_.size())); ++c)
         setColumnWidth(c, widths_[static_cast<std::size_t>(c)]);
 }
 
