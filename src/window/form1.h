@@ -196,7 +196,7 @@ public:
 
     // The dialog's "OK" for a processor: the values checked as typed, then put in place
     // of a model's. A refusal is shown and false returned; nothing changes then.
-    bool pickCustomProcessor(const parts::ProcessorTexts& texts);
+    bool pickOtherProcessor(const parts::ProcessorTexts& texts);
     // A kept cooler on the heatsink page: "Heatsink Fan Custom" chosen and its C/W typed;
     // without a kept cooler of that index a message says to pick one.
     bool pickSavedCooler(int index);

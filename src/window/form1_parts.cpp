@@ -6,14 +6,15 @@
 
 namespace torvik {
 
-bool Form1::pickCustomProcessor(const parts::ProcessorTexts& texts) {
+bool Form1::pickOtherProcessor(const parts::ProcessorTexts& texts) {
     const parts::Checked<parts::SavedProcessor> checked = parts::CheckProcessor(texts);
     if (!checked.part) {
         ShowMessage(checked.refusal.Text, checked.refusal.Title);
         return false;
     }
     const parts::SavedProcessor& processor = *checked.part;
-    cpu::pickCustom(cpuPage_, processor.Name, processor.DefaultMHz, processor.DefaultVolt, processor.DefaultWatt);
+    cpu::pickOtherProcessor(cpuPage_, processor.Name, processor.DefaultMHz, processor.DefaultVolt,
+                            processor.DefaultWatt);
     return true;
 }
 
