@@ -57,6 +57,8 @@ private:
     std::string limit_ = kDefaultTemperatureLimit;
     std::string hours_ = kDefaultHoursPerDay;
     std::string price_ = kDefaultPricePerKwh;
+    // What Grafik's chart was last drawn from (ChartInputs).
+    std::string chartInputs_;
     // The page's picks that Bandingkan's current cell last followed.
     int comparedRefrigerant_ = -1;
     int comparedDiameter_ = -1;
