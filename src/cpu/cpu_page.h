@@ -25,7 +25,7 @@ struct CpuPage {
     TextBox& TextBoxVolt;
     Label& WattOC;
     PushButton& Hitung;
-    Label& NamaProsesor;  // the name of the user's own processor while its values are shown
+    Label& NamaProsesor;  // the name of the other processor while its values are shown
     const ShowMessageFn& showMessage;
     // Runs right after WattOC has been emptied, so that the later pages empty what
     // they computed from it.

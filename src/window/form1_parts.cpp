@@ -1,4 +1,4 @@
-// The user's own parts as the window takes them: a checked processor in place of a
+// What Prosesor lain puts on the pages: a checked other processor in place of a
 // model, a kept cooler through the heatsink page's own controls.
 
 #include "numbers/number_text.h"
