@@ -25,8 +25,8 @@ struct ViewHooks {
 
 class WindowViews {
 public:
-    // Made by each binding right after Form1, before any window opens; takes Form1's
-    // window-wide change hook (watchAnyChange) until destroyed.
+    // Made by each binding right after Form1, before any window opens, and destroyed
+    // before it; takes Form1's window-wide change hook (watchAnyChange) until then.
     WindowViews(Form1& form, ViewHooks hooks);
     WindowViews(const WindowViews&) = delete;
     WindowViews& operator=(const WindowViews&) = delete;
