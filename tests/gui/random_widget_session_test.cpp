@@ -33,10 +33,7 @@
 #include "parts/part_limits.h"
 #include "parts/parts_texts.h"
 #include "support/invariants.h"
-#include "views/chart_series.h"
-#include "views/compare_table.h"
-#include "views/electricity_cost.h"
-#include "views/over_stock.h"
+#include "support/window_views_check.h"
 #include "widget_agreement.h"
 
 using namespace torvik;
@@ -79,33 +76,6 @@ bool IsProgramsMessage(const support::Message& message) {
     return false;
 }
 
-// What each open window shows is what the core computes from the inputs of every
-// window as they are now: nothing stale after a change in another window.
-std::string CheckWindowViews(Form1& f) {
-    auto same = [](const char* what, const std::string& shown, const std::string& core) {
-        return shown == core ? std::string() : std::string(what) + " shows \"" + shown + "\", the core \"" + core + "\"";
-    };
-    std::string why = same("SelisihWattage", f.SelisihWattage.caption(), WattageIncreaseLine(f));
-    if (why.empty()) why = same("SelisihTemperatur", f.SelisihTemperatur.caption(), TemperatureIncreaseLine(f));
-    if (GrafikWindow* w = f.grafikWindow(); w && why.empty()) {
-        const ChartData chart = ComputeChart(f, w->BatasTemperatur.text());
-        why = same("VoltaseMaksimum", w->VoltaseMaksimum.caption(), chart.voltage.maximum);
-        if (why.empty()) why = same("FrekuensiMaksimum", w->FrekuensiMaksimum.caption(), chart.frequency.maximum);
-        const ElectricityCost cost = ComputeElectricityCost(f, w->JamPerHari.text(), w->HargaListrik.text());
-        if (why.empty()) why = same("TambahanBiaya", w->TambahanBiaya.caption(), cost.extraCost);
-        if (why.empty()) why = same("ListrikAlasan", w->ListrikAlasan.caption(), cost.refusal);
-        if (PilihPendinginWindow* r = f.pilihPendinginWindow(); r && why.empty()) {
-            const CoolerRanking ranking = RankEveryCooler(f, w->BatasTemperatur.text());
-            why = same("PilihPendinginBatas", r->PilihPendinginBatas.caption(),
-                       ranking.missing.empty() ? ranking.limit : std::string());
-        }
-    }
-    if (BandingkanWindow* w = f.bandingkanWindow(); w && why.empty()) {
-        const CompareTable table = CompareRefrigerants(f);
-        why = same("BandingkanJudul", w->BandingkanJudul.caption(), table.refusal.empty() ? table.heading : table.refusal);
-    }
-    return why;
-}
 // ...and mistakes, other scripts' digits, symbols and letters.
 const char* const kTexts[] = {"-5", "1e3", "1,5", "12.", ".5", "0", "00.7", "abc", " 4", "9999999999999999999999",
                              "1.7976931348623157e309", "NaN", "inf", "--1", "\u00B0C", "\u00E9", "\u0663\u0664",
@@ -504,6 +474,7 @@ private:
 
         Sessions session(seed, messages);
         std::string failure;
+        std::string closedLimit = kDefaultTemperatureLimit;
         auto check = [&](const std::string& what) {
             if (tracing)
                 qInfo("%u: %-40s %s%s", seed, what.c_str(), support::Results::of(window.form()).describe().c_str(),
@@ -516,7 +487,9 @@ private:
             if (why.empty()) why = support::CheckWindow(window.form());
             if (why.empty()) why = support::CheckAboutBox(window.form());
             if (why.empty()) why = support::CheckResultsBelong(window.form());
-            if (why.empty()) why = CheckWindowViews(window.form());
+            if (why.empty()) why = support::CheckWindowViews(window.form(), closedLimit);
+            // The ranking reads the limit last typed in Grafik once that is closed.
+            if (const GrafikWindow* chart = window.form().grafikWindow()) closedLimit = chart->BatasTemperatur.text();
             if (!why.empty()) failure = why;
         };
         for (int i = 0; i < kActionsPerSession && failure.empty(); ++i) session.act(window, check);
