@@ -23,7 +23,7 @@ static void registerPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace torvik::qt {
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(PartsFile partsFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       form_(std::make_unique<Form1>(
@@ -52,7 +52,7 @@ MainWindow::MainWindow()
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
     // Reached with Ctrl+L; the pages' Tab order stays as it is.
     widgetFor(form_->ProsesorLain)->setFocusPolicy(Qt::ClickFocus);
-    ownParts_ = new OwnParts(*form_, this);
+    ownParts_ = new OwnParts(*form_, this, std::move(partsFile));
 
     form_->window.watch([this] {
         if (!form_->window.visible()) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "qt/parts_file.h"
 #include "qt/window_dialog.h"
 #include "views/window_views.h"
 #include "window/form1.h"
@@ -20,8 +21,9 @@ class OwnParts;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Runs start-up (the load handler) and builds the widgets from the model.
-    MainWindow();
+    // Runs start-up (the load handler) and builds the widgets from the model; the kept
+    // list lives in `partsFile`.
+    explicit MainWindow(PartsFile partsFile = PartsFile());
     ~MainWindow() override;
 
     Form1& form() { return *form_; }

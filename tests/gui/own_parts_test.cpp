@@ -2,25 +2,29 @@
 // kept, found again by a new window and picked; a kept cooler used on the heatsink page;
 // a step in one group leaving the other group's pick alone; "Hapus" undone; the list
 // exported and imported through the file dialogs; every field named by its caption; a
-// stored file that cannot be read set aside while the window opens as usual.
+// stored file that cannot be read set aside while the window opens as usual, its good
+// entries kept in use; two windows on one list; the table of broken files refused by
+// "Impor...".
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "gui_support.h"
+#include "parts/parts_json.h"
+#include "parts_support.h"
 #include "qt/own_parts.h"
 #include "qt/window_binder.h"
+#include "support/broken_parts.h"
 #include "widget_agreement.h"
 
 using namespace torvik;
@@ -32,36 +36,6 @@ namespace {
 QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 QString partsPath() { return dataFolder() + QStringLiteral("/parts.json"); }
 
-// Answers every message box with OK as it opens and keeps what it said; a file dialog
-// gets the name `fileName`, typed as a user types it.
-class Answerer {
-public:
-    Answerer() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                shown << box->windowTitle() + QStringLiteral(": ") + box->text();
-                box->button(QMessageBox::Ok)->click();
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && !fileName.isEmpty()) {
-                const QFileInfo chosen(std::exchange(fileName, QString()));
-                files->setDirectory(chosen.absolutePath());
-                auto* box = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                box->selectAll();
-                QTest::keyClicks(box, chosen.fileName());
-                if (QWidget* completions = QApplication::activePopupWidget()) completions->close();
-                QMetaObject::invokeMethod(files, "accept");
-            }
-        });
-        timer_.start();
-    }
-    QStringList shown;
-    QString fileName;  // the whole path
-
-private:
-    QTimer timer_;
-};
-
 qt::WindowDialog* openDialog(MainWindow& window) {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) return nullptr;
@@ -71,18 +45,19 @@ qt::WindowDialog* openDialog(MainWindow& window) {
     return dialog;
 }
 
-void typeInto(QWidget& dialog, const char* name, const QString& text) {
-    auto* edit = widget<QLineEdit>(dialog, name);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-void press(QWidget& dialog, const char* name) { QTest::mouseClick(widget<QPushButton>(dialog, name), Qt::LeftButton); }
-
 // Closed, with the main window active again (the platform activates it once the event loop runs).
 bool closed(MainWindow& window) { return !window.form().prosesorLainWindow() && waitActive(&window); }
+
+// The parts the file holds, as the core reads it: processors' names, then coolers'.
+QStringList storedNames(const QString& path) {
+    const QByteArray bytes = readAll(path);
+    const torvik::parts::ReadParts read =
+        torvik::parts::ReadPartsJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QStringList names;
+    for (const auto& processor : read.parts.Processors) names << QString::fromStdString(processor.Name);
+    for (const auto& cooler : read.parts.Coolers) names << QStringLiteral("HSF ") + QString::fromStdString(cooler.Name);
+    return names;
+}
 
 }  // namespace
 
@@ -96,10 +71,11 @@ private slots:
     }
 
     void enteredPartsAreKeptAndPickedAgainByANewWindow() {
-        Answerer messages;
+        MessageAnswerer messages;
         {
             MainWindow window;
-            QVERIFY(openWindow(window));
+            window.form().window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
             qt::WindowDialog* dialog = openDialog(window);
             QVERIFY(dialog);
             QCOMPARE(QApplication::focusWidget(), widget<QWidget>(*dialog, "CustomName"));
@@ -128,13 +104,14 @@ private slots:
         }
 
         MainWindow window;
-        QVERIFY(openWindow(window));
+        window.form().window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(widget<QLabel>(window, "FrekDef")->text(), QString());  // starts with the catalogue
         qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
         QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->count(), 1);
         QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->placeholderText(), QString::fromUtf8(parts::kPickSaved));
-        pick(widget<QComboBox>(*dialog, "CustomSaved"), 0);
+        pickSaved(*dialog, "CustomSaved", 0);
         QCOMPARE(widget<QLineEdit>(*dialog, "CustomVolt")->text(), QStringLiteral("1.2"));
         QTest::keyClick(widget<QLineEdit>(*dialog, "CustomWatt"), Qt::Key_Return);  // Enter is OK
         QVERIFY(closed(window));
@@ -143,12 +120,12 @@ private slots:
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("5000"));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.3"));
         QTest::mouseClick(widget<QPushButton>(window, "Hitung"), Qt::LeftButton);
-        QVERIFY(!widget<QLabel>(window, "WattOC")->text().isEmpty());
+        QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("136.9"));
 
         // The kept cooler into the custom C/W mode, through the heatsink page's own controls.
         dialog = openDialog(window);
         QVERIFY(dialog);
-        pick(widget<QComboBox>(*dialog, "CoolerSaved"), 0);
+        pickSaved(*dialog, "CoolerSaved", 0);
         press(*dialog, "CoolerUse");
         QVERIFY(closed(window));
         QCOMPARE(widget<QTabWidget>(window, "SSTab2")->currentIndex(), 1);
@@ -160,7 +137,7 @@ private slots:
     // A step in one group never touches the other: its pick and its fields stay, and so
     // does what its buttons do with them.
     void aStepInOneGroupLeavesTheOtherAlone() {
-        Answerer messages;
+        MessageAnswerer messages;
         MainWindow window;
         QVERIFY(openWindow(window));
         qt::WindowDialog* dialog = openDialog(window);
@@ -188,7 +165,7 @@ private slots:
     }
 
     void hapusCanBeUndone() {
-        Answerer messages;
+        MessageAnswerer messages;
         MainWindow window;
         QVERIFY(openWindow(window));
         qt::WindowDialog* dialog = openDialog(window);
@@ -212,7 +189,7 @@ private slots:
     }
 
     void theListIsExportedAndImportedThroughTheFileDialogs() {
-        Answerer answers;
+        MessageAnswerer answers;
         QTemporaryDir folder;
         const QString exported = folder.filePath(QStringLiteral("daftar.json"));
         {
@@ -223,7 +200,7 @@ private slots:
             typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
             typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
             press(*dialog, "CoolerSave");
-            answers.fileName = exported;
+            answers.files << exported;
             press(*dialog, "PartsExport");
             QFile file(exported);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -235,7 +212,7 @@ private slots:
         qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
         QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 0);
-        answers.fileName = exported;
+        answers.files << exported;
         press(*dialog, "PartsImport");
         QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 1);
         QVERIFY(QFile::exists(partsPath()));  // stored as any change
@@ -244,7 +221,7 @@ private slots:
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"version\":1,") > 0);
         file.close();
-        answers.fileName = broken;
+        answers.files << broken;
         press(*dialog, "PartsImport");
         QTRY_COMPARE(answers.shown.size(), 1);
         QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 1);
@@ -269,26 +246,34 @@ private slots:
     void anUnreadableFileIsSetAsideAndTheWindowOpens() {
         QVERIFY(QDir().mkpath(dataFolder()));
         const QByteArray broken = "{\"version\":1,\"processors\":[{\"name\":\"Kept";
-        {
-            QFile file(partsPath());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(broken);
-        }
-        Answerer messages;
+        QVERIFY(writeAll(partsPath(), broken));
+        MessageAnswerer messages;
         MainWindow window;
+        // Away from the screen's corner, the whole window on it.
+        const QRect screen = window.screen()->availableGeometry();
+        window.move(screen.right() - window.width() - 20, screen.bottom() - window.height() - 20);
+        QTest::qWait(50);
+        QCOMPARE(messages.shown.size(), 0);  // not before the window it speaks for is on the screen
         window.form().window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Komponen Tersimpan Error: ")),
-                 qPrintable(messages.shown[0]));
+        const QString& told = messages.shown[0];
+        QVERIFY2(told.startsWith(QStringLiteral("Komponen Tersimpan Error: ")), qPrintable(told));
+        // Over the window, not in a corner of the screen.
+        QVERIFY2((messages.places[0].center() - window.frameGeometry().center()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box at %1,%2, window at %3,%4")
+                                .arg(messages.places[0].center().x())
+                                .arg(messages.places[0].center().y())
+                                .arg(window.frameGeometry().center().x())
+                                .arg(window.frameGeometry().center().y())));
 
         QVERIFY(!QFile::exists(partsPath()));
         const QStringList aside = QDir(dataFolder()).entryList({QStringLiteral("parts.json.rusak-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QVERIFY2(messages.shown[0].contains(aside[0]), qPrintable(messages.shown[0]));
-        QFile kept(dataFolder() + QLatin1Char('/') + aside[0]);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), broken);
+        QVERIFY2(told.contains(aside[0]), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(dataFolder())), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("disimpan utuh")), qPrintable(told));
+        QCOMPARE(readAll(dataFolder() + QLatin1Char('/') + aside[0]), broken);
 
         QVERIFY(widget<QComboBox>(window, "ComboTipe")->count() > 0);
         qt::WindowDialog* dialog = openDialog(window);
@@ -296,6 +281,143 @@ private slots:
         QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->count(), 0);
         QTest::qWait(50);
         QCOMPARE(messages.shown.size(), 1);  // told once
+    }
+
+    void theGoodEntriesOfABrokenListStayInUse() {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QByteArray broken =
+            "{\"version\":1,\"processors\":["
+            "{\"name\":\"Ryzen 7 7700X\",\"mhz\":4500,\"volt\":1.2,\"watt\":105},"
+            "{\"name\":\"Terlalu tinggi\",\"mhz\":4500,\"volt\":12,\"watt\":105},"
+            "{\"name\":\"Core i9-14900K\",\"mhz\":3200,\"volt\":1.3,\"watt\":253}],"
+            "\"coolers\":[{\"name\":\"Noctua NH-D15\",\"cw\":0.12}]}";
+        QVERIFY(writeAll(partsPath(), broken));
+        MessageAnswerer messages;
+        {
+            PartsWindow window(partsPath());
+            QTRY_COMPARE(messages.shown.size(), 1);
+            const QString& told = messages.shown[0];
+            QVERIFY2(told.contains(QStringLiteral("2 prosesor dan 1 Heatsink Fan")), qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("tetap dipakai")), qPrintable(told));
+            qt::WindowDialog* dialog = window.openDialog();
+            QVERIFY(dialog);
+            QCOMPARE(savedNames(*dialog, "CustomSaved"),
+                     (QStringList{QStringLiteral("Ryzen 7 7700X"), QStringLiteral("Core i9-14900K")}));
+            QCOMPARE(savedNames(*dialog, "CoolerSaved"), QStringList{QStringLiteral("Noctua NH-D15")});
+            // The whole file is aside as it was; the list holds the good entries from now on.
+            const QStringList aside = QDir(dataFolder()).entryList({QStringLiteral("parts.json.rusak-*")}, QDir::Files);
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(readAll(dataFolder() + QLatin1Char('/') + aside[0]), broken);
+            QCOMPARE(storedNames(partsPath()),
+                     (QStringList{QStringLiteral("Ryzen 7 7700X"), QStringLiteral("Core i9-14900K"),
+                                  QStringLiteral("HSF Noctua NH-D15")}));
+        }
+        PartsWindow again(partsPath());
+        qt::WindowDialog* dialog = again.openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 2);
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
+    void strayTemporaryFilesBesideTheListAreRemovedAtStart() {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QVERIFY(writeAll(partsPath(), sevenParts()));
+        // What a save cut short leaves (QSaveFile's name), and what must stay.
+        for (const char* name : {"parts.json.aBcDeF", "parts.json.QwErTy", "parts.json.rusak-20261222-064700",
+                                 "parts.json.bak", "catatan.txt"})
+            QVERIFY(writeAll(dataFolder() + QLatin1Char('/') + QLatin1String(name), "{}"));
+        MessageAnswerer messages;
+        PartsWindow window(partsPath());
+        QCOMPARE(entriesOf(dataFolder()),
+                 (QStringList{QStringLiteral("catatan.txt"), QStringLiteral("parts.json"),
+                              QStringLiteral("parts.json.bak"), QStringLiteral("parts.json.rusak-20261222-064700")}));
+        qt::WindowDialog* dialog = window.openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 4);
+        QTest::qWait(20);
+        QCOMPARE(messages.shown, QStringList());
+    }
+
+    void twoWindowsOnOneListKeepEachOthersChanges() {
+        MessageAnswerer messages;
+        PartsWindow a(partsPath());
+        PartsWindow b(partsPath());
+        qt::WindowDialog* inA = a.openDialog();
+        qt::WindowDialog* inB = b.openDialog();
+        QVERIFY(inA && inB);
+        keepProcessor(*inA, QStringLiteral("CPU dari A"), QStringLiteral("4000"));
+        keepProcessor(*inB, QStringLiteral("CPU dari B"), QStringLiteral("5000"));
+        QCOMPARE(storedNames(partsPath()), (QStringList{QStringLiteral("CPU dari A"), QStringLiteral("CPU dari B")}));
+        // Each window hears of the other's change and shows the merged list.
+        QTRY_COMPARE(savedNames(*inA, "CustomSaved").size(), 2);
+        QTRY_COMPARE(savedNames(*inB, "CustomSaved").size(), 2);
+
+        // A delete in A takes A's processor only.
+        pickSaved(*inA, "CustomSaved", savedNames(*inA, "CustomSaved").indexOf(QStringLiteral("CPU dari A")));
+        press(*inA, "CustomDelete");
+        QCOMPARE(storedNames(partsPath()), QStringList{QStringLiteral("CPU dari B")});
+        QTRY_COMPARE(savedNames(*inB, "CustomSaved"), QStringList{QStringLiteral("CPU dari B")});
+        QCOMPARE(messages.shown, QStringList());
+    }
+
+    void whenBothWindowsChangeOnePartTheLatestWinsAndIsTold() {
+        MessageAnswerer messages;
+        PartsWindow a(partsPath());
+        PartsWindow b(partsPath());
+        qt::WindowDialog* inA = a.openDialog();
+        qt::WindowDialog* inB = b.openDialog();
+        QVERIFY(inA && inB);
+        keepProcessor(*inA, QStringLiteral("Sama"), QStringLiteral("1000"));
+        QTRY_COMPARE(savedNames(*inB, "CustomSaved"), QStringList{QStringLiteral("Sama")});
+
+        // Both change it before either window hears of the other's change.
+        typeInto(*inA, "CustomName", QStringLiteral("Sama"));
+        typeInto(*inA, "CustomMHz", QStringLiteral("1100"));
+        typeInto(*inB, "CustomName", QStringLiteral("Sama"));
+        typeInto(*inB, "CustomMHz", QStringLiteral("1200"));
+        typeInto(*inB, "CustomVolt", QStringLiteral("1.2"));
+        typeInto(*inB, "CustomWatt", QStringLiteral("105"));
+        widget<QPushButton>(*inA, "CustomSave")->click();
+        widget<QPushButton>(*inB, "CustomSave")->click();
+        QTRY_COMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Komponen Tersimpan: ")), qPrintable(messages.shown[0]));
+        QVERIFY2(messages.shown[0].contains(QStringLiteral("\"Sama\"")), qPrintable(messages.shown[0]));
+        QVERIFY(readAll(partsPath()).contains("\"mhz\":1200"));
+        // A shows B's value once it hears of it.
+        QTRY_VERIFY([&] {
+            pickSaved(*inA, "CustomSaved", 0);
+            return widget<QLineEdit>(*inA, "CustomMHz")->text() == QStringLiteral("1200");
+        }());
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
+    void brokenFilesAreRefusedByTheImport_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        for (const torvik::support::BrokenFile& file : torvik::support::BrokenFiles())
+            QTest::newRow(file.what.c_str())
+                << QByteArray::fromStdString(file.bytes) << QString::fromUtf8(torvik::parts::ProblemText(file.problem));
+    }
+
+    void brokenFilesAreRefusedByTheImport() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QVERIFY(writeAll(partsPath(), sevenParts()));
+        QTemporaryDir folder;
+        const QString file = folder.path() + QStringLiteral("/komponen.json");
+        QVERIFY(writeAll(file, bytes));
+        MessageAnswerer messages;
+        PartsWindow window(partsPath());
+        qt::WindowDialog* dialog = window.openDialog();
+        QVERIFY(dialog);
+        messages.files << file;
+        press(*dialog, "PartsImport");
+        QTRY_COMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0], QStringLiteral("Impor Error: Berkas ini tidak dapat diimpor: ") + problem +
+                                        QStringLiteral(". Daftar yang tersimpan tidak diubah."));
+        QCOMPARE(readAll(partsPath()), sevenParts());
+        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 4);
     }
 };
 
