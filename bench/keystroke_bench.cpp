@@ -158,7 +158,7 @@ int main(int argc, char* argv[]) {
     for (const int run : {0, 1, 2}) {
         const bool clearing = run == 1;
         if (run == 2) {
-            window.footer().extras().Grafik.click();
+            form.Grafik.click();
             chart = window.findChild<QWidget*>(QStringLiteral("GrafikGambar"));
             if (!chart) fail("the chart did not open");
             paints.watch(chart);

@@ -1,5 +1,7 @@
 #include "model/controls.h"
 
+#include <utility>
+
 namespace torvik {
 
 void OptionButton::setFlag(bool chosen) {
@@ -43,6 +45,27 @@ void DropDownList::clear() {
 void DropDownList::append(std::string_view constantText) {
     items_.push_back(constantText);
     ++itemsRevision_;
+    notify();
+}
+
+void DropDownList::fillTexts(std::vector<std::string> texts) {
+    owned_ = std::move(texts);
+    items_.assign(owned_.begin(), owned_.end());
+    selected_ = -1;
+    ++itemsRevision_;
+    notify();
+}
+
+void DropDownList::setPlaceholder(std::string_view text) {
+    if (placeholder_ == text) return;
+    placeholder_.assign(text);
+    notify();
+}
+
+void DropDownList::setSelectedIndex(int i) {
+    if (i < -1 || i >= count()) i = -1;
+    if (i == selected_) return;
+    selected_ = i;
     notify();
 }
 
@@ -131,8 +154,47 @@ void TabControl::show(int page) {
     notify();
 }
 
-void Window::show() {
+void Picture::setSvg(std::string light, std::string dark) {
+    if (svg_ == light && darkSvg_ == dark) return;
+    svg_ = std::move(light);
+    darkSvg_ = std::move(dark);
+    notify();
+}
+
+const TableCell& Table::cell(int r, int c) const {
+    static const TableCell kNone;
+    if (r < 0 || r >= rowCount()) return kNone;
+    const std::vector<TableCell>& row = rows_[static_cast<std::size_t>(r)];
+    if (c < 0 || c >= static_cast<int>(row.size())) return kNone;
+    return row[static_cast<std::size_t>(c)];
+}
+
+void Table::setColumns(std::vector<std::string> captions) {
+    if (columns_ == captions) return;
+    columns_ = std::move(captions);
+    if (currentColumn_ >= columnCount()) currentColumn_ = currentRow_ = -1;
+    notify();
+}
+
+void Table::setRows(std::vector<std::vector<TableCell>> rows) {
+    if (rows_ == rows) return;
+    rows_ = std::move(rows);
+    ++rowsRevision_;
+    if (currentRow_ >= rowCount()) currentRow_ = currentColumn_ = -1;
+    notify();
+}
+
+void Table::setCurrentCell(int row, int column) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) row = column = -1;
+    if (row == currentRow_ && column == currentColumn_) return;
+    currentRow_ = row;
+    currentColumn_ = column;
+    notify();
+}
+
+void Window::show(const Control* focus) {
     visible_ = true;
+    focus_ = focus;
     ++frontRequests_;
     notify();
 }

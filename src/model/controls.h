@@ -7,6 +7,7 @@
 //  - clearing or filling a list, setting a caption, an enabled state or a colour
 //    raises nothing.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -97,7 +98,8 @@ private:
     Handler onClick_;
 };
 
-// A pick-only drop-down list. Item texts are views of constant data.
+// A pick-only drop-down list. Item texts are views of constant data, or texts the list
+// owns itself (fillTexts: names that the user keeps).
 class DropDownList : public Control {
 public:
     using Control::Control;
@@ -122,17 +124,28 @@ public:
     template <class Range, class Projection>
     void fill(const Range& rows, Projection text) {
         items_.clear();
+        owned_.clear();
         items_.reserve(std::size(rows));
         for (const auto& row : rows) items_.push_back(text(row));
         selected_ = -1;
         ++itemsRevision_;
         notify();
     }
+    // Items whose texts the list keeps itself; they stay valid until the next fill.
+    // Nothing is selected afterwards.
+    void fillTexts(std::vector<std::string> texts);
+    // What the list shows while nothing is picked; empty for a blank field.
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string_view text);
+    // By code: selects item i (-1 for none); raises nothing.
+    void setSelectedIndex(int i);
     void setEnabled(bool enabled);
     void setBackground(BackColour colour);
     void onClick(Handler handler) { onClick_ = std::move(handler); }
 
 private:
+    std::vector<std::string> owned_;
+    std::string placeholder_;
     std::vector<std::string_view> items_;
     unsigned itemsRevision_ = 0;
     int selected_ = -1;
@@ -278,19 +291,95 @@ private:
     int page_ = 0;
 };
 
+// A picture that the core draws as SVG, in the light and in the dark colours; the
+// binding shows the one that matches the theme. Its look's caption names it.
+class Picture : public Control {
+public:
+    using Control::Control;
+    const std::string& svg() const { return svg_; }
+    const std::string& darkSvg() const { return darkSvg_; }
+    void setSvg(std::string light, std::string dark);
+
+private:
+    std::string svg_;
+    std::string darkSvg_;
+};
+
+// How a table's cell is drawn: plain; dim (refused: the disabled text colour, italic);
+// marked (recommended or under the limit: bold on a green tint).
+enum class CellMark : std::uint8_t { Plain, Dim, Marked };
+
+struct TableCell {
+    std::string text;
+    std::string detail;  // its tool tip and description
+    CellMark mark = CellMark::Plain;
+    bool operator==(const TableCell&) const = default;
+};
+
+// A read-only grid with column captions and one current cell. Its look's caption names it.
+class Table : public Control {
+public:
+    // selectsRows: the current cell stands for its whole row (a list to pick from).
+    // columnWidths: each column's width in twips, in column order; they live as long as
+    // the program.
+    Table(const Look& look, bool selectsRows, std::span<const int> columnWidths)
+        : Control(look), selectsRows_(selectsRows), columnWidths_(columnWidths) {}
+
+    const std::vector<std::string>& columns() const { return columns_; }
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // The cell at row r, column c; an empty one outside the rows.
+    const TableCell& cell(int r, int c) const;
+    int currentRow() const { return currentRow_; }        // -1 for none
+    int currentColumn() const { return currentColumn_; }  // -1 for none
+    bool selectsRows() const { return selectsRows_; }
+    std::span<const int> columnWidths() const { return columnWidths_; }
+    // Changes whenever the rows change, so that a view refills only then.
+    unsigned rowsRevision() const { return rowsRevision_; }
+
+    // The user moved the current cell; raises nothing. A cell outside the table is none.
+    void setCurrent(int row, int column) { setCurrentCell(row, column); }
+    // A double click or Enter on a row: raises the activate handler with the row.
+    void activate(int row) const {
+        if (row >= 0 && row < rowCount() && onActivate_) onActivate_(row);
+    }
+
+    // By code; raise nothing.
+    void setColumns(std::vector<std::string> captions);
+    // The rows, each as many cells as there are columns; a current cell beyond the new
+    // rows is none afterwards.
+    void setRows(std::vector<std::vector<TableCell>> rows);
+    void setCurrentCell(int row, int column);
+    void onActivate(std::function<void(int row)> handler) { onActivate_ = std::move(handler); }
+
+private:
+    std::vector<std::string> columns_;
+    std::vector<std::vector<TableCell>> rows_;
+    int currentRow_ = -1;
+    int currentColumn_ = -1;
+    bool selectsRows_;
+    std::span<const int> columnWidths_;
+    unsigned rowsRevision_ = 0;
+    std::function<void(int)> onActivate_;
+};
+
 // A top-level window as far as the logic sees it: shown or hidden, and brought to
-// the front on request.
+// the front on request, with the control that should take the focus then.
 class Window : public Control {
 public:
     using Control::Control;
     bool visible() const { return visible_; }
     int frontRequests() const { return frontRequests_; }
-    void show();  // shows the window and brings it to the front
+    // The control the last front request puts the focus on; nullptr: the binding's own choice.
+    const Control* focusRequest() const { return focus_; }
+    // Shows the window and brings it to the front, the focus on `focus` if given.
+    void show(const Control* focus = nullptr);
     void hide();
 
 private:
     bool visible_ = false;
     int frontRequests_ = 0;
+    const Control* focus_ = nullptr;
 };
 
 }  // namespace torvik

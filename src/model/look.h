@@ -19,8 +19,15 @@ enum class Parent : std::uint8_t {
     Frame5,
     Picture1,
     Form2,
+    // The windows opened from the main window, and the frames inside them.
+    GrafikWindow,
+    BandingkanWindow,
+    PilihPendinginWindow,
+    ProsesorLainWindow,
+    FrameProsesor,
+    FrameCooler,
 };
-inline constexpr int kParentCount = 10;
+inline constexpr int kParentCount = 16;
 
 // Twips: 15 to a pixel.
 struct Place {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,8 +19,10 @@
 #include <utility>
 
 #include "qt/circuit_picture.h"
+#include "qt/drawn_picture.h"
 #include "qt/fonts.h"
 #include "qt/geometry.h"
+#include "qt/model_table.h"
 #include "qt/page_widget.h"
 #include "qt/pick_list.h"
 #include "qt/result_label.h"
@@ -66,16 +69,19 @@ void paintBackground(QWidget* widget) {
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Button));
     }
-    widget->setPalette(palette);
+    // Set only when it differs: setting it tells the widget of a palette change again.
+    if (widget->palette() != palette) widget->setPalette(palette);
 }
 
+// A theme change reaches a widget as a change of its palette (Qt tells the application
+// palette's change to the windows, not to every widget).
 class RepaintOnThemeChange : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ApplicationPaletteChange) paintBackground(static_cast<QWidget*>(watched));
+        if (isPaletteChange(event)) paintBackground(static_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
 };
@@ -132,9 +138,8 @@ private:
 
 }  // namespace
 
-Binder::Binder(QWidget* window, std::vector<const Label*> results) : results_(std::move(results)) {
-    containers_[static_cast<int>(Parent::Form1)] = window;
-    containers_[static_cast<int>(Parent::Form2)] = window;
+Binder::Binder(QWidget* window, Parent self, std::vector<const Label*> results) : results_(std::move(results)) {
+    containers_[static_cast<int>(self)] = window;
 }
 
 QWidget* Binder::parentFor(const Control& control) const { return container(control.look().parent); }
@@ -148,7 +153,8 @@ QRect Binder::adopt(QWidget* widget, const Control& control) {
     QRect rect = toPixels(look.place);
     // Captions may be wider in the substitute font: let them grow rather than clip (both
     // ways when centred); an empty one needs no room.
-    if (look.align != Align::Right && (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget)) &&
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (look.align != Align::Right && ((label && !label->wordWrap()) || qobject_cast<QRadioButton*>(widget)) &&
         !widget->property("text").toString().isEmpty()) {
         const int missing = captionWidth(widget) - rect.width();
         if (missing > 0) rect.adjust(look.align == Align::Centre ? -(missing / 2) : 0, 0,
@@ -234,6 +240,7 @@ QWidget* Binder::operator()(DropDownList& control) {
             list->clear();
             list->addItems(items);
         }
+        list->setPlaceholderText(QString::fromStdString(control.placeholder()));
         list->setCurrentIndex(control.selectedIndex());
         list->selectionChanged();
         list->setEnabled(control.enabled());
@@ -281,14 +288,24 @@ QWidget* Binder::operator()(Label& control) {
     QLabel* label = result ? new ResultLabel(parentFor(control)) : new QLabel(parentFor(control));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignmentFor(control.look().align));
-    if (control.look().tint == Tint::Red) {
-        new RedOnBackground(label);
+    if (control.look().tint == Tint::Red) new RedOnBackground(label);
+    // An advisory, and any text whose place holds more than one line, wraps within its place.
+    if (control.look().tint == Tint::Red ||
+        toPixels(control.look().place).height() >= 2 * label->fontMetrics().height())
         label->setWordWrap(true);
-    }
     if (!result) {
-        label->setText(QString::fromStdString(control.caption()));
+        // How a figure came about is its tool tip and, for a screen reader, its description.
+        auto sync = [label, &control] {
+            label->setText(QString::fromStdString(control.caption()));
+            const QString description = QString::fromStdString(control.description());
+            if (label->toolTip() != description) {
+                label->setToolTip(description);
+                label->setAccessibleDescription(description);
+            }
+        };
+        sync();
         adopt(label, control);
-        control.watch([label, &control] { label->setText(QString::fromStdString(control.caption())); });
+        control.watch(sync);
         return label;
     }
     // A result is empty at start-up: it is measured only once it has a text.
@@ -322,8 +339,16 @@ QWidget* Binder::operator()(PushButton& control) {
 }
 
 QWidget* Binder::operator()(Frame& control) {
-    auto* frame = new QFrame(parentFor(control));
-    frame->setFrameStyle(control.border() ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+    QWidget* frame = nullptr;
+    // A frame with a caption is a group of its own, named by it; the places inside count
+    // from its corner as in any frame.
+    if (*control.look().caption) {
+        frame = new QGroupBox(QString::fromUtf8(control.look().caption), parentFor(control));
+    } else {
+        auto* plain = new QFrame(parentFor(control));
+        plain->setFrameStyle(control.border() ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
+        frame = plain;
+    }
     adopt(frame, control);
     containers_[static_cast<int>(control.self())] = frame;
     return frame;
@@ -354,6 +379,32 @@ QWidget* Binder::operator()(SpinButton& control) {
     control.watch(sync);
     sync();
     return arrows;
+}
+
+QWidget* Binder::operator()(Picture& control) {
+    auto* picture = new DrawnPicture(parentFor(control));
+    picture->setAccessibleName(QString::fromUtf8(control.look().caption));
+    adopt(picture, control);
+    auto sync = [picture, &control] {
+        picture->setDrawings(QByteArray::fromStdString(control.svg()), QByteArray::fromStdString(control.darkSvg()));
+    };
+    control.watch(sync);
+    sync();
+    return picture;
+}
+
+QWidget* Binder::operator()(Table& control) {
+    auto* table = new ModelTable(control.selectsRows(), parentFor(control));
+    table->setAccessibleName(QString::fromUtf8(control.look().caption));
+    adopt(table, control);
+    auto sync = [table, &control] { table->follow(control); };
+    QObject::connect(table, &QTableWidget::currentCellChanged, table, [table, &control](int row, int column) {
+        if (!table->following()) control.setCurrent(row, column);
+    });
+    QObject::connect(table, &ModelTable::rowActivated, table, [&control](int row) { control.activate(row); });
+    control.watch(sync);
+    sync();
+    return table;
 }
 
 }  // namespace torvik::qt

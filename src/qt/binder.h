@@ -19,9 +19,9 @@ class PageWidget;
 
 class Binder {
 public:
-    // Controls whose parent is a window are placed in `window`; the labels among
+    // Controls whose parent is `self` (a window) are placed in `window`; the labels among
     // `results` show texts that the program writes while it runs.
-    explicit Binder(QWidget* window, std::vector<const Label*> results = {});
+    Binder(QWidget* window, Parent self, std::vector<const Label*> results = {});
 
     QWidget* operator()(TabControl& control);
     QWidget* operator()(OptionButton& control);
@@ -33,6 +33,8 @@ public:
     QWidget* operator()(Frame& control);
     QWidget* operator()(PictureBox& control);
     QWidget* operator()(SpinButton& control);
+    QWidget* operator()(Picture& control);
+    QWidget* operator()(Table& control);
 
 private:
     QWidget* container(Parent parent) const { return containers_[static_cast<int>(parent)]; }

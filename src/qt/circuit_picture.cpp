@@ -1,6 +1,5 @@
 #include "qt/circuit_picture.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -52,17 +51,6 @@ void CircuitPicture::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
     emit focusLost();
-}
-
-void CircuitPicture::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Up: emit arrowStep(+1); break;
-        case Qt::Key_Down: emit arrowStep(-1); break;
-        case Qt::Key_PageUp: emit pageStep(+1); break;
-        case Qt::Key_PageDown: emit pageStep(-1); break;
-        default: QWidget::keyPressEvent(event); return;
-    }
-    event->accept();
 }
 
 void CircuitPicture::changeEvent(QEvent* event) {

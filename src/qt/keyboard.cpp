@@ -3,13 +3,14 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QShortcut>
 #include <vector>
 
 #include "qt/accessible_widgets.h"
-#include "qt/circuit_picture.h"
 
 namespace torvik::qt {
 namespace {
@@ -88,19 +89,48 @@ private:
     std::vector<std::pair<OptionButton*, QRadioButton*>> options_;
 };
 
-// While Picture1 has the focus, Up and Down step SpinTE and Page Up and Page Down step
-// SpinTK, as a click on that arrow does.
-void stepSpinsFromPicture(Form1& form, CircuitPicture* picture) {
-    picture->setAccessibleName(QString::fromUtf8(kPicture1Name));
-    picture->setAccessibleDescription(QString::fromUtf8(kPicture1KeysDescription));
-    auto stepper = [](SpinButton& spin) {
-        return [&spin](int direction) { direction > 0 ? spin.up() : spin.down(); };
-    };
-    QObject::connect(picture, &CircuitPicture::arrowStep, picture, stepper(form.SpinTE));
-    QObject::connect(picture, &CircuitPicture::pageStep, picture, stepper(form.SpinTK));
-}
+// The model's names of the keys that Picture1 takes, as Qt's.
+struct KeyOf {
+    Qt::Key qt;
+    Key key;
+};
+constexpr KeyOf kKeysOf[] = {{Qt::Key_Up, Key::Up},
+                             {Qt::Key_Down, Key::Down},
+                             {Qt::Key_PageUp, Key::PageUp},
+                             {Qt::Key_PageDown, Key::PageDown}};
+
+// While Picture1 has the focus, its keys step the spins as kPictureKeys says, as a
+// click on that arrow does.
+class PictureKeys : public QObject {
+public:
+    PictureKeys(QWidget* picture, Form1& form) : QObject(picture), form_(form) { picture->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier)
+            return QObject::eventFilter(watched, event);
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        for (const KeyOf& key : kKeysOf) {
+            if (key.qt != pressed) continue;
+            for (const PictureKey& step : kPictureKeys) {
+                if (step.key != key.key) continue;
+                SpinButton& spin = form_.*step.spin;
+                step.up ? spin.up() : spin.down();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Form1& form_;
+};
 
 }  // namespace
+
+void pressOnEnter(QWidget* input, QAbstractButton* button) {
+    input->installEventFilter(new PressOnEnter(input, button));
+}
 
 void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
     auto widgetFor = [&form, &widgetOf](auto member) { return widgetOf(form.*member); };
@@ -116,10 +146,27 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
             previous = widget;
             const bool input = std::holds_alternative<DropDownList Form1::*>(control) ||
                                std::holds_alternative<TextBox Form1::*>(control);
-            if (input) widget->installEventFilter(new PressOnEnter(widget, compute));
+            if (input) pressOnEnter(widget, compute);
         }
     }
     QWidget::setTabOrder(previous, widgetOf(form.Command1));
+
+    // The buttons with a shortcut, each with its tool tip; the footer's come after "?" for Tab.
+    for (const ShortcutButton& shortcut : kShortcutButtons) {
+        PushButton& control = form.*shortcut.button;
+        QWidget* button = widgetOf(control);
+        const QString tip = QString::fromUtf8(shortcut.toolTip);
+        button->setToolTip(tip);
+        button->setAccessibleDescription(tip);
+        auto* keys = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.shortcut)), button->window());
+        QObject::connect(keys, &QShortcut::activated, button, [&control] { control.click(); });
+    }
+    previous = widgetOf(form.Command1);
+    for (const ShortcutButton& footer : kFooterButtons) {
+        QWidget* button = widgetOf(form.*footer.button);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 
     for (const CaptionOf& pair : kCaptions) {
         QWidget* input = std::visit(widgetFor, pair.input);
@@ -134,6 +181,8 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
     }
 
     for (Label Form1::*result : kResults)
+        static_cast<QLabel*>(widgetFor(result))->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (Label Form1::*result : kAddedResults)
         static_cast<QLabel*>(widgetFor(result))->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     for (const ResultCaption& result : kResultCaptions) {
@@ -151,7 +200,10 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
         QWidget* container = options.front().second->parentWidget();
         new OptionGroupKeys(container, std::move(options));
     }
-    stepSpinsFromPicture(form, static_cast<CircuitPicture*>(widgetFor(&Form1::Picture1)));
+    QWidget* picture = widgetFor(&Form1::Picture1);
+    picture->setAccessibleName(QString::fromUtf8(kPicture1Name));
+    picture->setAccessibleDescription(QString::fromUtf8(kPicture1KeysDescription));
+    new PictureKeys(picture, form);
 }
 
 }  // namespace torvik::qt

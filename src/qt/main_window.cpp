@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "parts/parts_texts.h"
-#include "qt/about_box.h"
 #include "qt/accessible_widgets.h"
 #include "qt/app_icon.h"
 #include "qt/binder.h"
@@ -15,6 +13,9 @@
 #include "qt/keyboard.h"
 #include "qt/message_box.h"
 #include "qt/own_parts.h"
+#include "qt/view_hooks.h"
+#include "qt/window_binder.h"
+#include "qt/window_dialog.h"
 #include "window/window_tables.h"
 
 // The pictures are compiled into the static torvik_qt library, which must register them.
@@ -22,7 +23,7 @@ static void registerPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace torvik::qt {
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(PartsFile partsFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       form_(std::make_unique<Form1>(
@@ -35,17 +36,23 @@ MainWindow::MainWindow()
     setFont(fontFor(Font::Sans));
     setFixedSize(toPixels(Form1::kClientArea).size());
 
+    // The views follow every window from the first change on.
+    views_ = std::make_unique<WindowViews>(*form_, desktopViewHooks(this));
     // Start-up runs before the widgets exist, so each widget is filled once, from
     // the state start-up leaves.
     form_->load();
     installAccessibleInterfaces();
     std::vector<const Label*> results;
     for (Label Form1::*result : kResults) results.push_back(&(*form_.*result));
-    Binder bind(this, std::move(results));
-    form_->forEachControl([this, &bind](auto& control) { widgets_.insert(&control, bind(control)); });
+    for (Label Form1::*result : kAddedResults) results.push_back(&(*form_.*result));
+    Binder bind(this, Parent::Form1, std::move(results));
+    auto bindEach = [this, &bind](auto& control) { widgets_.insert(&control, bind(control)); };
+    form_->forEachControl(bindEach);
+    form_->forEachAddedControl(bindEach);
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
-    footer_ = new FooterButtons(*form_, this, [this](const Control& control) { return widgetFor(control); });
-    bindOwnParts(bind);
+    // Reached with Ctrl+L; the pages' Tab order stays as it is.
+    widgetFor(form_->ProsesorLain)->setFocusPolicy(Qt::ClickFocus);
+    ownParts_ = new OwnParts(*form_, this, std::move(partsFile));
 
     form_->window.watch([this] {
         if (!form_->window.visible()) {
@@ -55,34 +62,54 @@ MainWindow::MainWindow()
         show();
         raise();
         activateWindow();
+        if (const Control* focus = form_->window.focusRequest())
+            if (QWidget* widget = widgetFor(*focus)) widget->setFocus(Qt::OtherFocusReason);
     });
     form_->watchAboutBox([this] { followAboutBox(); });
+    form_->watchWindows([this] { followWindows(); });
 }
 
 MainWindow::~MainWindow() {
-    delete footer_;  // and with it the windows it opened, before the model they show
+    // Nothing writes into the windows while their widgets go.
+    views_.reset();
+    form_->watchWindows({});
     // The widgets report to the model as they go (a picture losing the focus tells
-    // Picture1): delete them while the model still exists.
+    // Picture1): delete them, and the windows opened from this one, while the model
+    // still exists.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
     form_.reset();
 }
 
-void MainWindow::bindOwnParts(Binder& bind) {
-    widgets_.insert(&form_->ProsesorLain, bind(form_->ProsesorLain));
-    widgets_.insert(&form_->NamaProsesor, bind(form_->NamaProsesor));
-    QWidget* button = widgetFor(form_->ProsesorLain);
-    button->setToolTip(QString::fromUtf8(parts::kButtonToolTip));
-    button->setFocusPolicy(Qt::ClickFocus);  // reached with Ctrl+L; the pages' Tab order stays as it is
-    ownParts_ = new OwnParts(*form_, this);
+WindowDialog* MainWindow::windowFor(const Window& model) const {
+    for (const BoundWindow& bound : windows_)
+        if (bound.model == &model) return bound.dialog;
+    return nullptr;
+}
+
+void MainWindow::followWindows() {
+    follow(form_->grafikWindow(), windows_[0]);
+    follow(form_->bandingkanWindow(), windows_[1]);
+    follow(form_->pilihPendinginWindow(), windows_[2]);
+    follow(form_->prosesorLainWindow(), windows_[3]);
+}
+
+template <class W>
+void MainWindow::follow(W* model, BoundWindow& bound) {
+    const Window* shown = model ? &model->window : nullptr;
+    if (shown == bound.model) return;
+    if (bound.dialog) bound.dialog->retire();
+    bound.model = shown;
+    bound.dialog = model ? bindWindow(*model, this, widgetFor((*form_).*windowTableOf(*model).opener)) : nullptr;
 }
 
 void MainWindow::followAboutBox() {
     Form2* model = form_->aboutBox();
     if (model && !aboutBox_) {
-        aboutBox_ = new AboutBox(*model, this);
+        aboutBox_ = bindWindow(*model, this, widgetFor((*form_).*kAboutTable.opener));
+        // Its name for a screen reader, which would otherwise read its blank title.
+        aboutBox_->setAccessibleName(QString::fromUtf8(kAboutButtonName));
     } else if (!model && aboutBox_) {
-        // Told from inside the box's own close event: delete it once that returns.
-        aboutBox_->deleteLater();
+        aboutBox_->retire();
         aboutBox_ = nullptr;
     }
 }

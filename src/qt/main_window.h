@@ -1,14 +1,17 @@
 #pragma once
-// The real main window: the window model with its widgets bound to it.
+// The real main window: the window model with its widgets bound to it, and the windows
+// opened from it, each bound as its model is made and dropped as it is destroyed.
 
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <memory>
 
+#include "qt/parts_file.h"
+#include "qt/window_dialog.h"
+#include "views/window_views.h"
 #include "window/form1.h"
-#include "qt/about_box.h"
-#include "qt/footer_buttons.h"
 
 namespace torvik::qt {
 
@@ -18,18 +21,19 @@ class OwnParts;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Runs start-up (the load handler) and builds the widgets from the model.
-    MainWindow();
+    // Runs start-up (the load handler) and builds the widgets from the model; the kept
+    // list lives in `partsFile`.
+    explicit MainWindow(PartsFile partsFile = PartsFile());
     ~MainWindow() override;
 
     Form1& form() { return *form_; }
     // The widget bound to a control of the main window.
     QWidget* widgetFor(const Control& control) const { return widgets_.value(&control); }
     // The about box's window; null while the model has no about box.
-    AboutBox* aboutBox() const { return aboutBox_; }
-    // The footer's extra buttons and the windows they open.
-    FooterButtons& footer() { return *footer_; }
-    // The button "Prosesor lain", its dialog and the kept list's file.
+    WindowDialog* aboutBox() const { return aboutBox_; }
+    // The real window of a window opened from this one; null while it is closed.
+    WindowDialog* windowFor(const Window& model) const;
+    // The kept list's file and what "Prosesor lain" asks of the desktop.
     OwnParts* ownParts() const { return ownParts_; }
 
 protected:
@@ -39,13 +43,21 @@ protected:
 private:
     // Makes or drops the about box's window as the model creates or destroys the box.
     void followAboutBox();
-    void bindOwnParts(Binder& bind);
+    // Makes or drops the window of each window model as Form1 makes or destroys it.
+    void followWindows();
+    struct BoundWindow {
+        const Window* model = nullptr;
+        QPointer<WindowDialog> dialog;
+    };
+    template <class W>
+    void follow(W* model, BoundWindow& bound);
 
     // Held apart so that it is destroyed after the widgets bound to it (see ~MainWindow).
     std::unique_ptr<Form1> form_;
+    std::unique_ptr<WindowViews> views_;
     QHash<const Control*, QWidget*> widgets_;
-    QPointer<AboutBox> aboutBox_;
-    FooterButtons* footer_ = nullptr;
+    QPointer<WindowDialog> aboutBox_;
+    std::array<BoundWindow, 4> windows_;
     OwnParts* ownParts_ = nullptr;
     bool iconPending_ = true;
 };

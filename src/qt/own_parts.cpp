@@ -1,14 +1,16 @@
 #include "qt/own_parts.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <QKeySequence>
-#include <QShortcut>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "parts/parts_texts.h"
 #include "qt/message_box.h"
-#include "qt/parts_dialog.h"
+#include "qt/view_hooks.h"
 
 namespace torvik::qt {
 
@@ -21,9 +23,13 @@ OwnParts::OwnParts(Form1& form, QWidget* window, PartsFile file)
     startMessages_ = file_.load(form_.parts);
     // Told once the window has been painted: by then it stands where the window manager put it.
     if (!startMessages_.empty()) window_->installEventFilter(this);
-    form_.watchPartsDialog([this] { openDialog(); });
-    auto* shortcut = new QShortcut(QKeySequence(QLatin1String(parts::kButtonShortcut)), window_);
-    connect(shortcut, &QShortcut::activated, this, [this] { form_.ProsesorLain.click(); });
+    form_.setPartsHooks({
+        [this](const std::string&) { return store(); },
+        [this](const SaveRequest& request) {
+            return saveAsked(QApplication::activeWindow() ? QApplication::activeWindow() : window_, request);
+        },
+        [this] { chooseImportFile(); },
+    });
 
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
@@ -44,13 +50,28 @@ bool OwnParts::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void OwnParts::openDialog() {
-    if (!dialog_) {
-        dialog_ = new PartsDialog(form_, file_, window_);
-        dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    dialog_->open();
-    dialog_->raise();
+bool OwnParts::store() {
+    // The save merges what another window saved since; the window shows the lists after it.
+    const std::optional<parts::Refusal> told = file_.save(form_.parts);
+    if (told) tell(*told);
+    return true;  // what went wrong has been told
+}
+
+void OwnParts::tell(const parts::Refusal& message) {
+    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
+    showModalMessage(over, message.Text, message.Title);
+}
+
+void OwnParts::chooseImportFile() {
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
+    const QString path = QFileDialog::getOpenFileName(parent, QString::fromUtf8(parts::kImportCaption), QString(),
+                                                      QString::fromUtf8(parts::kFileFilter), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty()) return;
+    const std::optional<QByteArray> bytes = readSmallFile(path);
+    // The window may have gone while the chooser was open.
+    if (ProsesorLainWindow* dialog = form_.prosesorLainWindow())
+        dialog->importChosen(bytes ? std::optional<std::string>(bytes->toStdString()) : std::nullopt);
 }
 
 // The folder tells of a file replaced (each save renames its new file over the old
@@ -65,8 +86,7 @@ void OwnParts::fileChanged() {
     watchFile();
     std::optional<parts::Refusal> message;
     if (!file_.notice(form_.parts, message)) return;
-    if (dialog_) dialog_->refresh();
-    if (message) showModalMessage(dialog_ ? static_cast<QWidget*>(dialog_) : window_, message->Text, message->Title);
+    if (message) tell(*message);
 }
 
 }  // namespace torvik::qt

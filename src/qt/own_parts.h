@@ -1,15 +1,14 @@
 #pragma once
-// The user's own parts on the desktop: the button "Prosesor lain" and the processor's
-// name on the CPU page, Ctrl+L, the dialog, and the file the kept list lives in, watched
-// so that a save in another window of the program shows here too.
+// The user's own parts on the desktop: the file the kept list lives in, read at start-up
+// and watched so that a save in another window of the program shows here too, and what
+// "Prosesor lain" asks of the desktop (PartsHooks): the list stored in that file after
+// every change, "Ekspor..." through a save dialog, "Impor..." through an open one.
 
 #include <QFileSystemWatcher>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <vector>
 
-#include "qt/parts_dialog.h"
 #include "qt/parts_file.h"
 #include "window/form1.h"
 
@@ -22,21 +21,22 @@ public:
     // and the user told once the window is on the screen.
     OwnParts(Form1& form, QWidget* window, PartsFile file = PartsFile());
 
-    // The dialog while it is open; null otherwise.
-    PartsDialog* dialog() const { return dialog_; }
+    const PartsFile& file() const { return file_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void openDialog();
+    // Writes the list after a change that went through and tells what the save has to say.
+    bool store();
+    void chooseImportFile();
     void watchFile();
     void fileChanged();
+    void tell(const parts::Refusal& message);
 
     Form1& form_;
     QWidget* window_;
     PartsFile file_;
-    QPointer<PartsDialog> dialog_;
     QFileSystemWatcher watcher_;
     QTimer settle_;  // one look at the file after a burst of changes
     std::vector<parts::Refusal> startMessages_;

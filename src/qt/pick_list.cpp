@@ -62,6 +62,11 @@ void PickList::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    // While nothing is picked, the placeholder in the palette's placeholder colour.
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
     option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, fieldWidth());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -1,5 +1,6 @@
 #include "qt/theme_colours.h"
 
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +17,12 @@ double luminance(const QColor& colour) {
 }
 
 constexpr double kTargetContrast = 5.0;
+// What a focus indicator needs against the colours beside it.
+constexpr double kIndicatorContrast = 3.0;
 // Below this luminance a background reads as dark: black and white contrast with it equally.
 constexpr double kMidLuminance = 0.179;
+
+bool darkColour(const QColor& colour) { return luminance(colour) < kMidLuminance; }
 
 }  // namespace
 
@@ -27,8 +32,10 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool isDark(const QPalette& palette) { return darkColour(palette.color(QPalette::Window)); }
+
 QColor legibleRed(const QColor& background) {
-    const bool dark = luminance(background) < kMidLuminance;
+    const bool dark = darkColour(background);
     // Pure red at half lightness, then darker (on light) or lighter (on dark) in steps
     // of 1 % until it reads; black or white at the very end.
     for (int step = 0; step <= 50; ++step) {
@@ -39,6 +46,26 @@ QColor legibleRed(const QColor& background) {
             return red;
     }
     return dark ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+QColor markedTint(const QColor& base) { return darkColour(base) ? QColor(0x1f, 0x4d, 0x2a) : QColor(0xd4, 0xf0, 0xd4); }
+
+QColor currentCellColour(const QColor& highlight, const QColor& base) {
+    const bool dark = darkColour(base);
+    const QColor tint = markedTint(base);
+    const QColor hsl = highlight.toHsl();
+    // The highlight's own hue and saturation, its lightness moved in steps of 1 %.
+    for (int step = 0; step <= 100; ++step) {
+        const float lightness = std::clamp(hsl.lightnessF() + (dark ? step : -step) / 100.0f, 0.0f, 1.0f);
+        const QColor shade = QColor::fromHslF(std::max(hsl.hslHueF(), 0.0f), hsl.hslSaturationF(), lightness);
+        if (std::min(contrastRatio(shade, base), contrastRatio(shade, tint)) >= kIndicatorContrast) return shade;
+    }
+    return dark ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+QColor textOn(const QColor& background) {
+    return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white) ? QColor(Qt::black)
+                                                                                        : QColor(Qt::white);
 }
 
 }  // namespace torvik::qt

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
+#include "views/cooler_ranking.h"
+#include "views/electricity_cost.h"
+#include "views/footer_extras.h"
 #include "web/export_support.h"
 #include "web/json_writer.h"
 #include "web/web_session.h"
-#include "window/cooler_ranking.h"
-#include "window/electricity_cost.h"
-#include "window/footer_extras.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window/chart_picture.h"
+#include "views/chart_picture.h"
 #include "web/look_writer.h"
 
 namespace torvik::web {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "window/footer_extras.h"
+#include "views/footer_extras.h"
 #include "web/json_writer.h"
 
 namespace torvik::web {

@@ -7,7 +7,22 @@
 namespace torvik::web {
 
 inline constexpr const char* kParentNames[] = {
-    "Form1", "PageCpu", "PageHeatsink", "PagePhase", "Frame1", "Frame2", "Frame3", "Frame5", "Picture1", "Form2",
+    "Form1",
+    "PageCpu",
+    "PageHeatsink",
+    "PagePhase",
+    "Frame1",
+    "Frame2",
+    "Frame3",
+    "Frame5",
+    "Picture1",
+    "Form2",
+    "GrafikWindow",
+    "BandingkanWindow",
+    "PilihPendinginWindow",
+    "ProsesorLainWindow",
+    "FrameProsesor",
+    "FrameCooler",
 };
 static_assert(std::size(kParentNames) == kParentCount);
 inline constexpr const char* kFontNames[] = {"sans", "sansBold", "sansTitle", "serifTiny", "serifSmall"};

@@ -156,8 +156,8 @@ const char* WebSession::parts(const PartsRequest& request) {
             changed = !refusal;
             break;
         case PartsStep::PickProcessor:
-            done = form_.pickCustomProcessor(parts::ProcessorTexts{std::string(request.a), std::string(request.b),
-                                                                   std::string(request.c), std::string(request.d)});
+            done = form_.pickOtherProcessor(parts::ProcessorTexts{std::string(request.a), std::string(request.b),
+                                                                  std::string(request.c), std::string(request.d)});
             break;
         case PartsStep::UseCooler: done = form_.pickSavedCooler(request.index); break;
         default: done = false; break;

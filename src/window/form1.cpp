@@ -9,15 +9,30 @@ Form1::Form1(ShowMessageFn showMessage) : showMessage_(std::move(showMessage)) {
     if (!showMessage_) showMessage_ = [](const std::string&, const std::string&) {};
     Command1.onClick([this] { openAboutBox(); });
     forEachControl([this](Control& control) { control.watchWindow(&anyChange_); });
+    forEachAddedControl([this](Control& control) { control.watchWindow(&anyChange_); });
+    Grafik.onClick([this] { openWindow(grafik_); });
+    Bandingkan.onClick([this] { openWindow(bandingkan_); });
+    PilihPendingin.onClick([this] { openWindow(pilihPendingin_); });
     ProsesorLain.onClick([this] {
-        if (partsDialog_) partsDialog_();
+        if (partsDialog_)
+            partsDialog_();
+        else
+            openWindow(prosesorLain_, *this, std::as_const(partsHooks_));
     });
     cpu::wire(cpuPage_);
     heatsink::wire(heatsinkPage_);
     phase::wire(phasePage_);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The windows go first, without telling anyone: the watchers may be gone already.
+    anyChange_ = nullptr;
+    windowsWatcher_ = nullptr;
+    grafik_.reset();
+    bandingkan_.reset();
+    pilihPendingin_.reset();
+    prosesorLain_.reset();
+}
 
 void Form1::load() {
     AMD.setChosen(true);
@@ -45,6 +60,30 @@ void Form1::closeAboutBox() {
     // Called from inside Form2::close(): destroying the box ends that call.
     about_.reset();
     if (aboutWatcher_) aboutWatcher_();
+}
+
+template <class W, class... Args>
+void Form1::openWindow(std::unique_ptr<W>& window, Args&... args) {
+    if (!window) {
+        window = std::make_unique<W>(args..., [this, &window] { closeWindow(window); });
+        window->window.watchWindow(&anyChange_);
+        window->forEachControl([this](Control& control) { control.watchWindow(&anyChange_); });
+        windowsChanged();
+    }
+    window->window.show();
+}
+
+template <class W>
+void Form1::closeWindow(std::unique_ptr<W>& window) {
+    // Called from inside the window's close(): destroying it ends that call.
+    window.reset();
+    windowsChanged();
+}
+
+void Form1::windowsChanged() {
+    // The views first, so that a binding binds a window already filled.
+    if (anyChange_) anyChange_();
+    if (windowsWatcher_) windowsWatcher_();
 }
 
 }  // namespace torvik

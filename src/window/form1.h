@@ -16,7 +16,11 @@
 #include "parts/parts_texts.h"
 #include "phase/phase_page.h"
 #include "window/app_version.h"
+#include "window/bandingkan_window.h"
 #include "window/form2.h"
+#include "window/grafik_window.h"
+#include "window/pilih_pendingin_window.h"
+#include "window/prosesor_lain_window.h"
 
 namespace torvik {
 
@@ -55,11 +59,23 @@ public:
     // Told after the about box has been created or destroyed.
     void watchAboutBox(Handler watcher) { aboutWatcher_ = std::move(watcher); }
 
+    // The windows opened from the footer; nullptr while closed. Each is made when its
+    // button is first pressed and destroyed when the user closes it.
+    GrafikWindow* grafikWindow() { return grafik_.get(); }
+    BandingkanWindow* bandingkanWindow() { return bandingkan_.get(); }
+    PilihPendinginWindow* pilihPendinginWindow() { return pilihPendingin_.get(); }
+    ProsesorLainWindow* prosesorLainWindow() { return prosesorLain_.get(); }
+    // Where "Prosesor lain" stores the kept list and how it reaches files; given once by the binding.
+    void setPartsHooks(PartsHooks hooks) { partsHooks_ = std::move(hooks); }
+    // Told after one of those windows was made (before it is shown) or destroyed.
+    void watchWindows(Handler watcher) { windowsWatcher_ = std::move(watcher); }
+
     // The heatsink page's inputs as shown, for the views that compute as Hitung2 would.
     heatsink::CoolerInputs heatsinkInputs() const { return heatsink::CoolerInputsOf(heatsinkPage_); }
 
-    // Told after any change of any control of the window, after the control's own
-    // watcher: for the views that follow the whole window.
+    // Told after any change of any control of the main window or of a window opened
+    // from it, after the control's own watcher, and after such a window was made or
+    // destroyed: for the views that follow every window (views/window_views.h).
     void watchAnyChange(Handler watcher) { anyChange_ = std::move(watcher); }
 
     // The main window itself: shown, brought to the front.
@@ -156,21 +172,36 @@ public:
                                  Label{{"Label18(4)", Parent::Picture1, {1680, 2760, 330, 195}, " \u00BAC"}},
                                  Label{{"Label18(5)", Parent::Frame2, {2760, 240, 210, 195}, " \u00BAC"}}};
 
-    // The user's own processors and coolers: the button that opens their dialog, beside
-    // the model list, and the name of the one picked, just left of that button. They
-    // are not in the window's own set below; each binding makes them next to it.
+    // Controls added to the window's own set (forEachAddedControl): each binding makes
+    // them next to it.
+    // Prosesor lain, for other processors and the kept ones: the button that opens it, beside
+    // the model list, and the name of the one picked, just left of that button.
     PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, parts::kButtonCaption}};
     Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
+    // The footer row between the version label (to 4500) and "?" (from 7200), in its
+    // style, each a few pixels wider than its caption, two pixels apart: the three
+    // windows, and "Salin ringkasan", which copies the page in front as text.
+    PushButton Grafik{{"Grafik", Parent::Form1, {4530, 4560, 420, 180}, "Grafik", Font::SerifTiny}};
+    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {4980, 4560, 690, 180}, "Bandingkan", Font::SerifTiny}};
+    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {5700, 4560, 585, 180}, "Pendingin", Font::SerifTiny}};
+    PushButton SalinRingkasan{
+        {"SalinRingkasan", Parent::Form1, {6315, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
+    // How much the overclock adds over stock, a line under each page's result; written
+    // by the views.
+    Label SelisihWattage{{"SelisihWattage", Parent::PageCpu, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
+    Label SelisihTemperatur{
+        {"SelisihTemperatur", Parent::PageHeatsink, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
     // The kept parts (read by the dialog, and by any view that lists coolers).
     parts::PartsBook parts;
 
     // The dialog's "OK" for a processor: the values checked as typed, then put in place
     // of a model's. A refusal is shown and false returned; nothing changes then.
-    bool pickCustomProcessor(const parts::ProcessorTexts& texts);
+    bool pickOtherProcessor(const parts::ProcessorTexts& texts);
     // A kept cooler on the heatsink page: "Heatsink Fan Custom" chosen and its C/W typed;
     // without a kept cooler of that index a message says to pick one.
     bool pickSavedCooler(int index);
-    // Told when ProsesorLain is pressed: the binding opens the dialog.
+    // Told when ProsesorLain is pressed, for a binding that makes its own dialog; while
+    // none is set the press opens ProsesorLainWindow.
     void watchPartsDialog(Handler opener) { partsDialog_ = std::move(opener); }
 
     // Visits every control once, each container before the controls inside it:
@@ -198,9 +229,22 @@ public:
         visit(Label1), visit(Label46), visit(Hitung3);
     }
 
+    // Visits every added control once, in reading order.
+    template <class Visitor>
+    void forEachAddedControl(Visitor&& visit) {
+        visit(ProsesorLain), visit(NamaProsesor), visit(SelisihWattage), visit(SelisihTemperatur);
+        visit(Grafik), visit(Bandingkan), visit(PilihPendingin), visit(SalinRingkasan);
+    }
+
 private:
     void openAboutBox();
     void closeAboutBox();
+    // Makes the window on first use (watched like every control) and shows it.
+    template <class W, class... Args>
+    void openWindow(std::unique_ptr<W>& window, Args&... args);
+    template <class W>
+    void closeWindow(std::unique_ptr<W>& window);
+    void windowsChanged();
     // WattOC was emptied: the later pages empty what they computed from it, in page order.
     void wattageCleared();
 
@@ -208,6 +252,12 @@ private:
     std::unique_ptr<Form2> about_;
     Handler aboutWatcher_;
     Handler anyChange_;
+    Handler windowsWatcher_;
+    std::unique_ptr<GrafikWindow> grafik_;
+    std::unique_ptr<BandingkanWindow> bandingkan_;
+    std::unique_ptr<PilihPendinginWindow> pilihPendingin_;
+    std::unique_ptr<ProsesorLainWindow> prosesorLain_;
+    PartsHooks partsHooks_;
     Handler partsDialog_;
 
     cpu::CpuPage cpuPage_{AMD,         Intel,       VIA,    Image1,       Image2,  Image4, ComboTipe,

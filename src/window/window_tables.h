@@ -1,9 +1,11 @@
 #pragma once
-// The main window's own tables, kept as data about its controls (never about their
-// displayed texts), for every binding to apply: the tab order of each page, the
-// compute button that Enter presses there, the caption that names each input, the
-// results a user can select and copy, and the container of each page.
+// The windows' own tables, kept as data about their controls (never about their
+// displayed texts), for every binding to apply: the tab order of each page and window,
+// the button that Enter presses there, what Escape does, where the focus goes, the
+// caption that names each input, the results a user can select and copy, the keys of
+// Picture1, the footer's buttons, what a save writes, and the container of each page.
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -109,5 +111,151 @@ constexpr std::optional<int> PageOf(Parent container) {
         if (kPageContainers[page] == container) return static_cast<int>(page);
     return std::nullopt;
 }
+
+// Picture1's keys: while it has the focus, each steps a spin as a click on that arrow does.
+enum class Key : std::uint8_t { Up, Down, PageUp, PageDown };
+struct PictureKey {
+    Key key;
+    SpinButton Form1::*spin;
+    bool up;  // up() or down()
+};
+inline constexpr PictureKey kPictureKeys[] = {
+    {Key::Up, &Form1::SpinTE, true},
+    {Key::Down, &Form1::SpinTE, false},
+    {Key::PageUp, &Form1::SpinTK, true},
+    {Key::PageDown, &Form1::SpinTK, false},
+};
+
+// The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain, then
+// the footer's buttons in the footer's order (and Tab's, after "?").
+struct ShortcutButton {
+    PushButton Form1::*button;
+    const char* shortcut;  // as a key sequence text: "Ctrl+G"
+    const char* toolTip;
+};
+inline constexpr ShortcutButton kShortcutButtons[] = {
+    {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip},
+    {&Form1::Grafik, "Ctrl+G", "Grafik wattage dan temperatur terhadap voltase dan frekuensi (Ctrl+G)"},
+    {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
+    {&Form1::PilihPendingin, "Ctrl+P",
+     "Pilih pendingin: semua Heatsink Fan diurutkan menurut temperatur CPU pada wattage ini (Ctrl+P)"},
+    {&Form1::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke clipboard (Ctrl+Shift+C)"},
+};
+inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
+
+// The added labels that show computed texts: selectable too. A text longer than its
+// place is shortened, whole in its tool tip.
+inline constexpr Label Form1::*kAddedResults[] = {&Form1::NamaProsesor, &Form1::SelisihWattage,
+                                                  &Form1::SelisihTemperatur};
+
+// A window opened from the main window (or the about box), as data for its binder: how the keyboard goes
+// through it and where the focus goes and returns. W is its model class.
+template <class W>
+using WindowFocusable = std::variant<TextBox W::*, DropDownList W::*, PushButton W::*, Table W::*>;
+template <class W>
+using WindowCaptioned = std::variant<TextBox W::*, DropDownList W::*, Table W::*, Label W::*>;
+template <class W>
+struct WindowCaption {
+    Label W::*caption;
+    WindowCaptioned<W> input;
+};
+// Enter in a text box or list inside `container` presses `button`.
+template <class W>
+struct EnterKey {
+    Parent container;
+    PushButton W::*button;
+};
+template <class W>
+struct WindowTable {
+    std::span<const WindowFocusable<W>> readingOrder;  // Tab's order; round again after the last
+    WindowFocusable<W> firstFocus;                     // takes the focus when the window opens
+    PushButton W::*defaultButton;                      // what Enter presses; nullptr for none
+    bool escapeCloses;                                 // Escape closes the window, as its close box
+    PushButton Form1::*opener;                         // the focus returns here when it closes
+    std::span<const WindowCaption<W>> captions;        // the labels that name its inputs and results
+    std::span<Label W::*const> results;                // the labels whose texts a user can select
+    std::span<const EnterKey<W>> enterKeys = {};       // Enter inside a frame, in place of defaultButton
+};
+
+// The about box keeps its two ways out, "OK" and its close box: Escape does nothing there.
+inline constexpr WindowFocusable<Form2> kAboutReadingOrder[] = {&Form2::Command1};
+inline constexpr WindowTable<Form2> kAboutTable{
+    kAboutReadingOrder, &Form2::Command1, &Form2::Command1, false, &Form1::Command1, {}, {}};
+
+inline constexpr WindowFocusable<GrafikWindow> kGrafikReadingOrder[] = {
+    &GrafikWindow::BatasTemperatur, &GrafikWindow::JamPerHari, &GrafikWindow::HargaListrik, &GrafikWindow::SimpanGambar,
+    &GrafikWindow::JenisGambar,     &GrafikWindow::SimpanData, &GrafikWindow::TutupGrafik,
+};
+inline constexpr WindowCaption<GrafikWindow> kGrafikCaptions[] = {
+    {&GrafikWindow::LabelBatasTemperatur, &GrafikWindow::BatasTemperatur},
+    {&GrafikWindow::LabelJamPerHari, &GrafikWindow::JamPerHari},
+    {&GrafikWindow::LabelHargaListrik, &GrafikWindow::HargaListrik},
+    {&GrafikWindow::LabelJenisGambar, &GrafikWindow::JenisGambar},
+    {&GrafikWindow::LabelVoltaseMaksimum, &GrafikWindow::VoltaseMaksimum},
+    {&GrafikWindow::LabelFrekuensiMaksimum, &GrafikWindow::FrekuensiMaksimum},
+    {&GrafikWindow::LabelTambahanDaya, &GrafikWindow::TambahanDaya},
+    {&GrafikWindow::LabelTambahanEnergi, &GrafikWindow::TambahanEnergi},
+    {&GrafikWindow::LabelTambahanBiaya, &GrafikWindow::TambahanBiaya},
+};
+inline constexpr Label GrafikWindow::*kGrafikResults[] = {
+    &GrafikWindow::BatasAlasan,   &GrafikWindow::VoltaseMaksimum, &GrafikWindow::FrekuensiMaksimum,
+    &GrafikWindow::TambahanDaya,  &GrafikWindow::TambahanEnergi,  &GrafikWindow::TambahanBiaya,
+    &GrafikWindow::ListrikAlasan,
+};
+// Enter in the limit or the electricity boxes presses nothing: every figure follows the typing.
+inline constexpr WindowTable<GrafikWindow> kGrafikTable{
+    kGrafikReadingOrder, &GrafikWindow::BatasTemperatur, nullptr, true, &Form1::Grafik, kGrafikCaptions,
+    kGrafikResults};
+
+inline constexpr WindowFocusable<BandingkanWindow> kBandingkanReadingOrder[] = {
+    &BandingkanWindow::BandingkanTabel,
+    &BandingkanWindow::TutupBandingkan,
+};
+inline constexpr Label BandingkanWindow::*kBandingkanResults[] = {&BandingkanWindow::BandingkanJudul};
+inline constexpr WindowTable<BandingkanWindow> kBandingkanTable{kBandingkanReadingOrder,
+                                                                &BandingkanWindow::BandingkanTabel,
+                                                                &BandingkanWindow::TutupBandingkan,
+                                                                true,
+                                                                &Form1::Bandingkan,
+                                                                {},
+                                                                kBandingkanResults};
+
+inline constexpr WindowFocusable<PilihPendinginWindow> kPilihPendinginReadingOrder[] = {
+    &PilihPendinginWindow::PilihPendinginTabel,
+    &PilihPendinginWindow::TutupPilihPendingin,
+};
+inline constexpr Label PilihPendinginWindow::*kPilihPendinginResults[] = {&PilihPendinginWindow::PilihPendinginJudul,
+                                                                          &PilihPendinginWindow::PilihPendinginBatas};
+// Enter on a row of the table activates it (Table::activate), not the default button.
+inline constexpr WindowTable<PilihPendinginWindow> kPilihPendinginTable{
+    kPilihPendinginReadingOrder, &PilihPendinginWindow::PilihPendinginTabel, nullptr, true, &Form1::PilihPendingin, {},
+    kPilihPendinginResults};
+
+inline constexpr WindowFocusable<ProsesorLainWindow> kProsesorLainReadingOrder[] = {
+    &ProsesorLainWindow::CustomSaved,  &ProsesorLainWindow::CustomName,   &ProsesorLainWindow::CustomMHz,
+    &ProsesorLainWindow::CustomVolt,   &ProsesorLainWindow::CustomWatt,   &ProsesorLainWindow::CustomSave,
+    &ProsesorLainWindow::CustomRename, &ProsesorLainWindow::CustomDelete, &ProsesorLainWindow::CustomUndo,
+    &ProsesorLainWindow::CoolerSaved,  &ProsesorLainWindow::CoolerName,   &ProsesorLainWindow::CoolerCW,
+    &ProsesorLainWindow::CoolerSave,   &ProsesorLainWindow::CoolerRename, &ProsesorLainWindow::CoolerDelete,
+    &ProsesorLainWindow::CoolerUndo,   &ProsesorLainWindow::CoolerUse,    &ProsesorLainWindow::PartsExport,
+    &ProsesorLainWindow::PartsImport,  &ProsesorLainWindow::CustomOK,     &ProsesorLainWindow::CustomCancel,
+};
+inline constexpr WindowCaption<ProsesorLainWindow> kProsesorLainCaptions[] = {
+    {&ProsesorLainWindow::LabelCustomSaved, &ProsesorLainWindow::CustomSaved},
+    {&ProsesorLainWindow::LabelCustomName, &ProsesorLainWindow::CustomName},
+    {&ProsesorLainWindow::LabelCustomMHz, &ProsesorLainWindow::CustomMHz},
+    {&ProsesorLainWindow::LabelCustomVolt, &ProsesorLainWindow::CustomVolt},
+    {&ProsesorLainWindow::LabelCustomWatt, &ProsesorLainWindow::CustomWatt},
+    {&ProsesorLainWindow::LabelCoolerSaved, &ProsesorLainWindow::CoolerSaved},
+    {&ProsesorLainWindow::LabelCoolerName, &ProsesorLainWindow::CoolerName},
+    {&ProsesorLainWindow::LabelCoolerCW, &ProsesorLainWindow::CoolerCW},
+};
+// Enter in a processor field is "OK"; in the cooler group it presses nothing.
+inline constexpr EnterKey<ProsesorLainWindow> kProsesorLainEnterKeys[] = {
+    {Parent::FrameProsesor, &ProsesorLainWindow::CustomOK},
+};
+inline constexpr WindowTable<ProsesorLainWindow> kProsesorLainTable{
+    kProsesorLainReadingOrder, &ProsesorLainWindow::CustomName, nullptr, true,
+    &Form1::ProsesorLain,      kProsesorLainCaptions,           {},      kProsesorLainEnterKeys};
 
 }  // namespace torvik

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "numbers/number_text.h"
-#include "window/chart_picture.h"
-#include "window/chart_series.h"
+#include "views/chart_picture.h"
+#include "views/chart_series.h"
 #include "window/form1.h"
 
 namespace torvik {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "phase_window.h"
-#include "window/compare_table.h"
+#include "views/compare_table.h"
 
 namespace torvik::phase_test {
 namespace {

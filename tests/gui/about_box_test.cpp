@@ -1,5 +1,5 @@
 // The about box in the real widgets: opened with "?", hidden with "OK", destroyed by
-// its close box, and never more than one.
+// its close box (its two ways out: Escape does nothing), and never more than one.
 
 #include <QDialog>
 #include <QLabel>
@@ -114,16 +114,27 @@ private slots:
         QCOMPARE(window.aboutBox(), box);  // hidden, not closed
     }
 
-    void escapeActsAsTheCloseBox() {
+    void escapeLeavesItOpen() {
         MainWindow window;
         window.form().window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QDialog* box = openWithQuestionMark(window);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QTest::keyClick(box, Qt::Key_Escape);
-        QVERIFY(!window.form().aboutBox());
-        QVERIFY(!window.aboutBox());
-        deletePending();
+        QVERIFY(box->isVisible());
+        QVERIFY(window.form().aboutBox());
+        QCOMPARE(window.aboutBox(), box);
+    }
+
+    // Closed by its close box, it gives the focus back to "?".
+    void theFocusReturnsToTheQuestionMark() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        QDialog* box = openWithQuestionMark(window);
+        QVERIFY(waitActive(box));
+        box->close();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), widget<QWidget>(window, "Command1"));
     }
 
     void openingAndClosingItLeavesNoWidgetsBehind() {

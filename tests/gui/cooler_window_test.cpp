@@ -1,143 +1,187 @@
-// "Pilih pendingin" in the real window: opened by its button and by Ctrl+P, a row picked
-// by a double click or Enter puts the cooler on the Heatsink Fan page, whose HITUNG then
-// shows the row's temperature; the electricity part of "Grafik" and the lines of the
-// increase over stock under the results.
+// "Pilih pendingin" in the real windows: opened by its button and by Ctrl+P, it ranks
+// the coolers as the core does for the limit typed in "Grafik", at once; a row picked by
+// a double click or Enter puts the cooler on the Heatsink Fan page, whose HITUNG then
+// shows the row's temperature; the lines of the increase over stock under the results.
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QtTest>
 
 #include "gui_support.h"
-#include "qt/chart_window.h"
-#include "qt/ranking_window.h"
+#include "qt/model_table.h"
+#include "views/cooler_ranking.h"
+#include "views/over_stock.h"
+#include "widget_agreement.h"
 
+using namespace torvik;
 using namespace torvik::guitest;
 using torvik::qt::MainWindow;
+
+namespace {
+
+// The CPU page's worked example (an Athlon XP at 2300 MHz and 1.75 V) in a 30 °C case.
+void computeWattageAndCase(MainWindow& window) {
+    computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
+    showPage(window, 1);
+    QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
+}
+
+qt::ModelTable* openRanking(MainWindow& window) {
+    QTest::mouseClick(widget<QPushButton>(window, "PilihPendingin"), Qt::LeftButton);
+    qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());
+    if (!ranking || !ranking->isVisible()) return nullptr;
+    return widget<qt::ModelTable>(*ranking, "PilihPendinginTabel");
+}
+
+QRect rowRect(QTableWidget* table, int row) { return table->visualRect(table->model()->index(row, 0)); }
+
+// The first row under the limit after `from`.
+int markedRowAfter(const Table& table, int from) {
+    for (int row = from + 1; row < table.rowCount(); ++row)
+        if (table.cell(row, 0).mark == CellMark::Marked) return row;
+    return -1;
+}
+
+}  // namespace
 
 class CoolerWindowTest : public QObject {
     Q_OBJECT
 
-private:
-    static void openWindow(MainWindow& window) {
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
-    // "Athlon XP 2500+ (Barton)" at 2300 MHz and 1.75 V (96.4 W, 28.1 W over stock) in a 30 °C case.
-    static void computeWattageAndCase(MainWindow& window) {
-        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
-        showPage(window, 1);
-        QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-    }
-
-    static QTableWidget* openRanking(MainWindow& window) {
-        QTest::mouseClick(widget<QPushButton>(window, "PilihPendingin"), Qt::LeftButton);
-        torvik::qt::RankingWindow* ranking = window.footer().rankingWindow();
-        if (!ranking || !ranking->isVisible()) return nullptr;
-        return widget<QTableWidget>(*ranking, "PilihPendinginTabel");
-    }
-
-    static QRect rowRect(QTableWidget* table, int row) { return table->visualRect(table->model()->index(row, 0)); }
-
 private slots:
     void aDoubleClickedRowIsComputedByTheHeatsinkPage() {
         MainWindow window;
-        openWindow(window);
-        QVERIFY(!window.footer().rankingWindow());
+        QVERIFY(openWindow(window));
+        QVERIFY(!window.form().pilihPendinginWindow());
         computeWattageAndCase(window);
-        QTableWidget* table = openRanking(window);
+        qt::ModelTable* table = openRanking(window);
         QVERIFY(table);
-        QCOMPARE(table->rowCount(), 33);
-        QVERIFY(table->item(0, 0)->text().endsWith(QStringLiteral("Thermaltake BigTyphoon (Tembaga+Heatpipe)")));
+        const CoolerRanking core = RankEveryCooler(window.form(), kDefaultTemperatureLimit);
+        QCOMPARE(table->rowCount(), static_cast<int>(core.rows.size()));
+        QVERIFY(table->item(0, 0)->text().endsWith(QString::fromStdString(core.rows.front().name)));
+        QVERIFY_AGREES(window);
 
         // A row out of the middle, under the limit: picked by a double click.
-        const int row = 6;
+        const Table& model = window.form().pilihPendinginWindow()->PilihPendinginTabel;
+        const int row = markedRowAfter(model, 3);
+        QVERIFY(row > 0);
         const QString name = table->item(row, 0)->text();
         const QString temperature = table->item(row, 2)->text();
-        QVERIFY(name.startsWith(QStringLiteral("\u2713 ")));
         showPage(window, 0);
         QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);  // first another mode
-        QTest::qWait(0);  // the window follows the mode switch
         table->scrollToItem(table->item(row, 0));
         const QPoint at = rowRect(table, row).center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(model.currentRow(), row);  // the user's move reaches the model
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(widget<QTabWidget>(window, "SSTab2")->currentIndex(), 1);
         QVERIFY(widget<QRadioButton>(window, "Cek1")->isChecked());
-        auto* list = widget<QComboBox>(window, "MerkHSF");
-        QVERIFY(name.endsWith(list->currentText()));
+        QVERIFY(name.endsWith(widget<QComboBox>(window, "MerkHSF")->currentText()));
         auto* compute = widget<QPushButton>(window, "Hitung2");
         QVERIFY(compute->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), compute);           // the main window in front, HITUNG next
         QVERIFY(widget<QLabel>(window, "OCTemp")->text().isEmpty());  // computed only on HITUNG
         QTest::mouseClick(compute, Qt::LeftButton);
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), temperature);
-        QCOMPARE(widget<QLabel>(window, "SelisihTemperatur")->text().section(QLatin1Char(':'), 0, 0),
-                 QStringLiteral("Selisih terhadap default (42.3 \u00B0C pada 68.3 W)"));
+        QCOMPARE(widget<QLabel>(window, "SelisihTemperatur")->text(),
+                 QString::fromStdString(TemperatureIncreaseLine(window.form())));
+        QVERIFY(!widget<QLabel>(window, "SelisihTemperatur")->text().isEmpty());
+        // The picked cooler is still the current row, wherever the ranking moved it.
+        QCOMPARE(table->item(model.currentRow(), 0)->text(), name);
+        QVERIFY_AGREES(window);
     }
 
     void enterPicksTheCurrentRowAndCtrlPOpensTheWindow() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         computeWattageAndCase(window);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
-        torvik::qt::RankingWindow* ranking = window.footer().rankingWindow();
+        qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());
         QVERIFY(ranking && ranking->isVisible());
-        auto* table = widget<QTableWidget>(*ranking, "PilihPendinginTabel");
-        const int last = table->rowCount() - 1;  // the fanless HR-1, over the limit
-        QVERIFY(!table->item(last, 0)->text().startsWith(QStringLiteral("\u2713")));
-        table->setFocus();
-        table->setCurrentCell(last, 0);
+        QVERIFY(waitActive(ranking));
+        auto* table = widget<qt::ModelTable>(*ranking, "PilihPendinginTabel");
+        QCOMPARE(QApplication::focusWidget(), table);  // the window's first stop
+        QTest::keyClick(table, Qt::Key_Down);          // the first row
+        QTest::keyClick(table, Qt::Key_End);           // the last: the hottest cooler, over the limit
+        const Table& model = window.form().pilihPendinginWindow()->PilihPendinginTabel;
+        const int last = table->rowCount() - 1;
+        QCOMPARE(model.currentRow(), last);
+        QVERIFY(model.cell(last, 0).mark != CellMark::Marked);
         const QString temperature = table->item(last, 2)->text();
+        const CoolerSource source = RankEveryCooler(window.form(), kDefaultTemperatureLimit).rows.back().source;
         QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(widget<QComboBox>(window, "MerkHSF")->currentIndex(), 16);
+        QVERIFY(window.form().pilihPendinginWindow());  // Enter picks; it closes nothing
+        QCOMPARE(widget<QComboBox>(window, "MerkHSF")->currentIndex(), source.cooler);
         QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), temperature);
+        QVERIFY_AGREES(window);
     }
 
-    void withoutAWattageTheWindowSaysSo() {
+    void withoutAWattageTheWindowSaysSoAndFollowsTheInputs() {
         MainWindow window;
-        openWindow(window);
-        QTest::mouseClick(widget<QPushButton>(window, "PilihPendingin"), Qt::LeftButton);
-        torvik::qt::RankingWindow* ranking = window.footer().rankingWindow();
-        QVERIFY(ranking);
-        QCOMPARE(widget<QLabel>(*ranking, "PilihPendinginJudul")->text(),
-                 QStringLiteral("Hitung wattage CPU (overclock) terlebih dahulu di tab CPU\n"
-                                "Isi temperatur ruang / case di tab Heatsink Fan terlebih dahulu"));
-        QVERIFY(!widget<QTableWidget>(*ranking, "PilihPendinginTabel")->isVisible());
-        // It follows the inputs while open.
-        computeWattageAndCase(window);
-        QTRY_VERIFY(widget<QTableWidget>(*ranking, "PilihPendinginTabel")->isVisible());
-        QCOMPARE(widget<QLabel>(*ranking, "PilihPendinginJudul")->text(),
-                 QStringLiteral("Untuk 96.4 W dan temperatur ruang/case 30 \u00B0C"));
+        QVERIFY(openWindow(window));
+        QVERIFY(openRanking(window));
+        qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());
+        const CoolerRanking none = RankEveryCooler(window.form(), kDefaultTemperatureLimit);
+        QVERIFY(!none.missing.empty());
+        QCOMPARE(widget<QLabel>(*ranking, "PilihPendinginJudul")->text(), QString::fromStdString(none.missing));
+        QCOMPARE(widget<qt::ModelTable>(*ranking, "PilihPendinginTabel")->rowCount(), 0);
+        computeWattageAndCase(window);  // no turn of the event loop needed
+        const CoolerRanking some = RankEveryCooler(window.form(), kDefaultTemperatureLimit);
+        QCOMPARE(widget<QLabel>(*ranking, "PilihPendinginJudul")->text(), QString::fromStdString(some.heading));
+        QCOMPARE(widget<qt::ModelTable>(*ranking, "PilihPendinginTabel")->rowCount(),
+                 static_cast<int>(some.rows.size()));
+        QVERIFY_AGREES(window);
     }
 
-    void theChartWindowGivesTheElectricityAndSaysWhatIsWrongInPlace() {
+    // A limit typed in "Grafik" is the ranking's at once, and it stays the ranking's once
+    // "Grafik" is closed.
+    void aLimitTypedInGrafikUpdatesAnOpenRankingAtOnce() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         computeWattageAndCase(window);
-        QCOMPARE(widget<QLabel>(window, "SelisihWattage")->text(),
-                 QStringLiteral("Selisih terhadap default: +28.1 W (+41.1 %)"));
+        QVERIFY(openRanking(window));
+        qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());
+        auto* line = widget<QLabel>(*ranking, "PilihPendinginBatas");
+        QCOMPARE(line->text(), QString::fromStdString(RankEveryCooler(window.form(), kDefaultTemperatureLimit).limit));
+
+        window.activateWindow();
         QTest::mouseClick(widget<QPushButton>(window, "Grafik"), Qt::LeftButton);
-        torvik::qt::ChartWindow* chart = window.footer().chartWindow();
-        QVERIFY(chart && chart->isVisible());
-        QCOMPARE(widget<QLineEdit>(*chart, "JamPerHari")->text(), QStringLiteral("8"));
-        QCOMPARE(widget<QLineEdit>(*chart, "HargaListrik")->text(), QStringLiteral("1444.7"));
-        QCOMPARE(widget<QLabel>(*chart, "TambahanEnergi")->text(), QStringLiteral("6.74 kWh"));
-        QCOMPARE(widget<QLabel>(*chart, "TambahanBiaya")->text(), QStringLiteral("Rp 9743"));
+        qt::WindowDialog* chart = dialogOf(window, window.form().grafikWindow());
+        QVERIFY(chart);
+        auto* limit = widget<QLineEdit>(*chart, "BatasTemperatur");
+        limit->selectAll();
+        QTest::keyClicks(limit, QStringLiteral("45"));
+        const std::string at45 = RankEveryCooler(window.form(), "45").limit;
+        QCOMPARE(line->text(), QString::fromStdString(at45));
+        QVERIFY(at45 != RankEveryCooler(window.form(), kDefaultTemperatureLimit).limit);
+        QVERIFY_AGREES(window);
 
-        auto* hours = widget<QLineEdit>(*chart, "JamPerHari");
-        hours->selectAll();
-        QTest::keyClicks(hours, QStringLiteral("25"));
-        QCOMPARE(widget<QLabel>(*chart, "ListrikAlasan")->text(), QStringLiteral("Pemakaian per hari paling banyak 24 jam"));
-        QVERIFY(widget<QLabel>(*chart, "TambahanBiaya")->text().isEmpty());
-        QCOMPARE(hours->toolTip(), QStringLiteral("Pemakaian per hari paling banyak 24 jam"));
-        QVERIFY(!QApplication::activeModalWidget());
-        QTest::keyClick(hours, Qt::Key_Backspace);  // "2": 2 h a day
-        QCOMPARE(widget<QLabel>(*chart, "TambahanBiaya")->text(), QStringLiteral("Rp 2436"));
-        QVERIFY(!widget<QLabel>(*chart, "ListrikAlasan")->isVisible());
+        QTest::keyClick(chart, Qt::Key_Escape);
+        QVERIFY(!window.form().grafikWindow());
+        QCOMPARE(line->text(), QString::fromStdString(at45));
+        QVERIFY_AGREES(window);
+    }
+
+    void theIncreaseLinesAreTheCoresUnderEachResult() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        auto* wattage = widget<QLabel>(window, "SelisihWattage");
+        auto* temperature = widget<QLabel>(window, "SelisihTemperatur");
+        QVERIFY(wattage->text().isEmpty() && temperature->text().isEmpty());
+        computeWattageAndCase(window);
+        QCOMPARE(wattage->text(), QString::fromStdString(WattageIncreaseLine(window.form())));
+        QVERIFY(!wattage->text().isEmpty());
+        // Under the CPU page's HITUNG, on its own line.
+        QCOMPARE(wattage->parentWidget(), widget<QWidget>(window, "Hitung")->parentWidget());
+        QVERIFY(wattage->geometry().top() > widget<QWidget>(window, "Hitung")->geometry().bottom());
+        QVERIFY(wattage->textInteractionFlags() & Qt::TextSelectableByMouse);
+        pick(widget<QComboBox>(window, "MerkHSF"), 7);
+        QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
+        QVERIFY(!temperature->text().isEmpty());
+        QCOMPARE(temperature->text(), QString::fromStdString(TemperatureIncreaseLine(window.form())));
+        QVERIFY_AGREES(window);
     }
 };
 

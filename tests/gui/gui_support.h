@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers shared by the QTest programs: find a widget of the real window by the
-// name of its control, and act on it as a user would.
+// Small helpers shared by the QTest programs: open the real window, find a widget of it
+// or of a window opened from it by the name of its control, and act on it as a user would.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "qt/main_window.h"
+#include "qt/window_dialog.h"
 
 namespace torvik::guitest {
 
@@ -24,6 +25,27 @@ inline void pick(QComboBox* list, int index) {
     list->setFocus();
     for (int i = list->currentIndex(); i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
     for (int i = list->currentIndex(); i > index; --i) QTest::keyClick(list, Qt::Key_Up);
+}
+
+// Shows the main window as the program does, and waits until it is active.
+inline bool openWindow(qt::MainWindow& window) {
+    window.form().window.show();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Waits until `window` is the active window and its focus widget has the focus (the
+// platform activates a window asynchronously).
+inline bool waitActive(QWidget* window) {
+    return QTest::qWaitFor([window] {
+        return QApplication::activeWindow() == window &&
+               (!window->focusWidget() || QApplication::focusWidget() == window->focusWidget());
+    });
+}
+
+// The real window of a window model opened from the main window; null while it is closed.
+template <class W>
+qt::WindowDialog* dialogOf(qt::MainWindow& window, W* model) {
+    return model ? window.windowFor(model->window) : nullptr;
 }
 
 inline void showPage(QWidget& window, int page) { widget<QTabWidget>(window, "SSTab2")->setCurrentIndex(page); }

@@ -1,177 +1,317 @@
-// The footer's extra buttons in the real window: "Grafik" and "Bandingkan" open their
-// windows (made only then), which follow the inputs; the chart's data is saved and
-// read back; "Salin ringkasan" puts the page on the clipboard.
+// "Grafik", "Bandingkan" and "Salin ringkasan" in the real windows: each window is made
+// when its button is pressed, shows what the core computes for the inputs of every
+// window at once, saves its picture and data through the file dialog, follows the
+// theme, and is gone when closed.
 
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "gui_support.h"
-#include "qt/chart_window.h"
-#include "qt/compare_window.h"
-#include "window/chart_picture.h"
+#include "qt/model_table.h"
+#include "qt/theme_colours.h"
+#include "views/chart_picture.h"
+#include "views/chart_series.h"
+#include "views/compare_table.h"
+#include "views/electricity_cost.h"
+#include "views/page_summary.h"
+#include "widget_agreement.h"
 
+using namespace torvik;
 using namespace torvik::guitest;
 using torvik::qt::MainWindow;
+
+namespace {
+
+// "Athlon XP 2500+ (Barton)" at 2800 MHz and 1.85 V, under a cooler of the list in a 30 °C case.
+void computeWattageAndTemperature(MainWindow& window) {
+    computeWattage(window, 24, QStringLiteral("2800"), QStringLiteral("1.85"));
+    showPage(window, 1);
+    pick(widget<QComboBox>(window, "MerkHSF"), 7);
+    QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
+    QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
+    showPage(window, 0);
+}
+
+void typeOver(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+QString shown(QWidget& dialog, const char* label) { return widget<QLabel>(dialog, label)->text(); }
+QString text(const std::string& core) { return QString::fromStdString(core); }
+
+// Answers the next save dialog with `name` in `folder`, typed as a user types it.
+void answerSaveDialog(QObject* context, const QString& folder, const QString& name, QString* offered) {
+    QTimer::singleShot(100, context, [folder, name, offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setDirectory(folder);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(box);
+        *offered = box->text();
+        box->selectAll();
+        QTest::keyClicks(box, name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+QPalette darkPalette() {
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35), base(0x24, 0x24, 0x24), text(0xee, 0xee, 0xee);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));  // Adwaita's blue
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+}  // namespace
 
 class InsightWindowTest : public QObject {
     Q_OBJECT
 
-private:
-    static void openWindow(MainWindow& window) {
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
-    // "Athlon XP 2500+ (Barton)" at 2800 MHz and 1.85 V (131.2 W), under a cooler in a 30 °C case.
-    static void computeWattageAndTemperature(MainWindow& window) {
-        computeWattage(window, 24, QStringLiteral("2800"), QStringLiteral("1.85"));
-        showPage(window, 1);
-        pick(widget<QComboBox>(window, "MerkHSF"), 7);
-        QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-        QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
-        showPage(window, 0);
-    }
-
 private slots:
     void theButtonsSitInTheFooterAndMakeNothingBeforeTheyArePressed() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         const QRect help = widget<QPushButton>(window, "Command1")->geometry();
         QCOMPARE(help, QRect(480, 304, 17, 12));  // "?" has not moved
         int left = widget<QLabel>(window, "Label2")->geometry().left();
-        for (const char* name : {"Grafik", "Bandingkan", "SalinRingkasan"}) {
+        for (const ShortcutButton& footer : kFooterButtons) {
+            const char* name = (window.form().*footer.button).look().name;
             auto* button = widget<QPushButton>(window, name);
             QVERIFY2(button->geometry().left() > left, name);
             QCOMPARE(button->geometry().top(), help.top());
             QCOMPARE(button->font(), widget<QPushButton>(window, "Command1")->font());
-            QVERIFY(!button->toolTip().isEmpty());
+            QCOMPARE(button->toolTip(), QString::fromUtf8(footer.toolTip));
             left = button->geometry().right();
         }
         QVERIFY(left < help.left());
-        QVERIFY(!window.footer().chartWindow());
-        QVERIFY(!window.footer().compareWindow());
-        QVERIFY(!window.findChild<QTableWidget*>());
+        QVERIFY(!window.form().grafikWindow() && !window.form().bandingkanWindow());
+        QVERIFY(window.findChildren<qt::WindowDialog*>().isEmpty());
+        QVERIFY_AGREES(window);
     }
 
-    void theChartOpensShowsTheMaximaAndSavesItsData() {
+    void theChartShowsTheCoresAnswerForEveryInputAtOnce() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         computeWattageAndTemperature(window);
         QTest::mouseClick(widget<QPushButton>(window, "Grafik"), Qt::LeftButton);
-        torvik::qt::ChartWindow* chart = window.footer().chartWindow();
+        GrafikWindow* model = window.form().grafikWindow();
+        qt::WindowDialog* chart = dialogOf(window, model);
         QVERIFY(chart && chart->isVisible());
-        QCOMPARE(widget<QLineEdit>(*chart, "BatasTemperatur")->text(), QStringLiteral("70"));
-        QCOMPARE(widget<QLabel>(*chart, "VoltaseMaksimum")->text(), QStringLiteral("2.409 V"));
-        QCOMPARE(widget<QLabel>(*chart, "FrekuensiMaksimum")->text(), QStringLiteral("4748 MHz"));
-        QVERIFY(chart->svg().contains("131.2 W"));
-
-        // A typed limit, checked like every number; then a changed input on the main window.
+        QCOMPARE(chart->windowTitle(), QString::fromUtf8(GrafikWindow::kTitle));
+        QVERIFY(waitActive(chart));
         auto* limit = widget<QLineEdit>(*chart, "BatasTemperatur");
-        limit->selectAll();
-        QTest::keyClicks(limit, QStringLiteral("5x"));
-        QCOMPARE(widget<QLabel>(*chart, "VoltaseMaksimum")->text(),
-                 QStringLiteral("Masukkan hanya nilai angka pada batas temperatur"));
+        QCOMPARE(QApplication::focusWidget(), limit);  // the window's first stop
+        QCOMPARE(limit->text(), QString::fromUtf8(kDefaultTemperatureLimit));
+        const Form1& form = window.form();
+        auto expectMaxima = [&](const std::string& typed) {
+            const ChartData core = ComputeChart(form, typed);
+            QCOMPARE(shown(*chart, "VoltaseMaksimum"), text(core.voltage.maximum));
+            QCOMPARE(shown(*chart, "FrekuensiMaksimum"), text(core.frequency.maximum));
+            QCOMPARE(shown(*chart, "BatasAlasan"), text(core.limitRefusal));
+            QCOMPARE(widget<qt::DrawnPicture>(*chart, "GrafikGambar")->shown(),
+                     QByteArray::fromStdString(DrawChartSvg(core, kLightChart)));
+        };
+        expectMaxima(kDefaultTemperatureLimit);
+        QVERIFY_AGREES(window);
+
+        // A typed limit, checked like every number: the reason in its line, no message box.
+        typeOver(limit, QStringLiteral("5x"));
+        QVERIFY(!shown(*chart, "BatasAlasan").isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        expectMaxima("5x");
         QTest::keyClick(limit, Qt::Key_Backspace);
         QTest::keyClicks(limit, QStringLiteral("0"));
-        const QString atFifty = widget<QLabel>(*chart, "VoltaseMaksimum")->text();
-        QVERIFY(atFifty.endsWith(QStringLiteral(" V")) && atFifty != QStringLiteral("2.409 V"));
-        QTest::keyClick(widget<QLineEdit>(window, "TextBoxFrek"), Qt::Key_Backspace);  // 280 MHz
-        QTRY_VERIFY(widget<QLabel>(*chart, "VoltaseMaksimum")->text() != atFifty);
+        expectMaxima("50");
+        QVERIFY(shown(*chart, "VoltaseMaksimum") != text(ComputeChart(form, kDefaultTemperatureLimit).voltage.maximum));
+        // An input of the main window: the chart follows before the event loop turns.
+        QTest::keyClick(widget<QLineEdit>(window, "TextBoxFrek"), Qt::Key_Backspace);
+        expectMaxima("50");
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("0"));
-        QTRY_COMPARE(widget<QLabel>(*chart, "VoltaseMaksimum")->text(), atFifty);
+        expectMaxima("50");
+        QTest::mouseClick(widget<QPushButton>(window, "Hitung"), Qt::LeftButton);  // the edits emptied WattOC
+        expectMaxima("50");
 
-        // "Simpan data" through its dialog, then read back.
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("kurva.csv"));
-        bool answered = false;
-        QTimer::singleShot(100, this, [&answered, &folder] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->setDirectory(folder.path());
-            // The name as a user types it into the dialog's own box.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            QCOMPARE(name->text(), QStringLiteral("grafik.csv"));
-            name->selectAll();
-            QTest::keyClicks(name, QStringLiteral("kurva.csv"));
-            answered = true;
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        QTest::mouseClick(widget<QPushButton>(*chart, "SimpanData"), Qt::LeftButton);
-        QVERIFY(answered);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> rows = file.readAll().split('\n');
-        QCOMPARE(rows.first(), QByteArray("kurva,voltase_V,frekuensi_MHz,wattage_W,temperatur_C,masukan"));
-        QVERIFY(rows.contains(QByteArray("voltase,1.85,2800,131.2,53.6,ya")));
-        QVERIFY(rows.contains(QByteArray("frekuensi,1.85,2800,131.2,53.6,ya")));
+        // The electricity of the overclock at the default hours and price, then hours refused in place.
+        auto expectCost = [&] {
+            const ElectricityCost core =
+                ComputeElectricityCost(form, widget<QLineEdit>(*chart, "JamPerHari")->text().toStdString(),
+                                       widget<QLineEdit>(*chart, "HargaListrik")->text().toStdString());
+            QCOMPARE(shown(*chart, "TambahanDaya"), text(core.extraPower));
+            QCOMPARE(shown(*chart, "TambahanEnergi"), text(core.extraEnergy));
+            QCOMPARE(shown(*chart, "TambahanBiaya"), text(core.extraCost));
+            QCOMPARE(shown(*chart, "ListrikAlasan"), text(core.refusal));
+            QCOMPARE(widget<QLabel>(*chart, "TambahanBiaya")->toolTip(), text(core.explanation));
+        };
+        QCOMPARE(widget<QLineEdit>(*chart, "JamPerHari")->text(), QString::fromUtf8(kDefaultHoursPerDay));
+        QCOMPARE(widget<QLineEdit>(*chart, "HargaListrik")->text(), QString::fromUtf8(kDefaultPricePerKwh));
+        expectCost();
+        QVERIFY(!shown(*chart, "TambahanBiaya").isEmpty());
+        typeOver(widget<QLineEdit>(*chart, "JamPerHari"), QStringLiteral("25"));
+        QVERIFY(!shown(*chart, "ListrikAlasan").isEmpty() && shown(*chart, "TambahanBiaya").isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        expectCost();
+        QTest::keyClick(widget<QLineEdit>(*chart, "JamPerHari"), Qt::Key_Backspace);
+        expectCost();
+        QVERIFY_AGREES(window);
+    }
 
-        // Both pictures; the close box hides the window, Ctrl+G brings it back.
-        QVERIFY(chart->saveImage(folder.filePath(QStringLiteral("grafik.png"))));
-        QVERIFY(chart->saveImage(folder.filePath(QStringLiteral("grafik.svg"))));
-        QCOMPARE(QImage(folder.filePath(QStringLiteral("grafik.png"))).width(), 2 * torvik::kChartWidth);
-        chart->close();
-        QVERIFY(!chart->isVisible());
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+    void theChartSavesItsDataAndItsPicture() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattageAndTemperature(window);
         QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-        QVERIFY(chart->isVisible());
-        QCOMPARE(window.footer().chartWindow(), chart);  // made once
+        qt::WindowDialog* chart = dialogOf(window, window.form().grafikWindow());
+        QVERIFY(chart);
+        QVERIFY(waitActive(chart));
+        QTemporaryDir folder;
+
+        // "Simpan data": a name without its ending takes the one of the data.
+        QString offered;
+        answerSaveDialog(this, folder.path(), QStringLiteral("kurva"), &offered);
+        QTest::mouseClick(widget<QPushButton>(*chart, "SimpanData"), Qt::LeftButton);
+        QCOMPARE(offered, QString::fromUtf8(kCsvSave.fileName));
+        QFile data(folder.filePath(QStringLiteral("kurva.csv")));
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll(),
+                 QByteArray::fromStdString(ChartCsv(ComputeChart(window.form(), kDefaultTemperatureLimit))));
+
+        // "Simpan gambar" as the kind picked in "Jenis gambar": the SVG as shown, a PNG at its scale.
+        answerSaveDialog(this, folder.path(), QStringLiteral("kurva.svg"), &offered);
+        QTest::mouseClick(widget<QPushButton>(*chart, "SimpanGambar"), Qt::LeftButton);
+        QCOMPARE(offered, QString::fromUtf8(kSvgSave.fileName));
+        QFile svg(folder.filePath(QStringLiteral("kurva.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QCOMPARE(svg.readAll(), widget<qt::DrawnPicture>(*chart, "GrafikGambar")->shown());
+
+        pick(widget<QComboBox>(*chart, "JenisGambar"), 1);
+        QCOMPARE(window.form().grafikWindow()->imageKind().mediaType, kPngSave.mediaType);
+        answerSaveDialog(this, folder.path(), QStringLiteral("kurva"), &offered);
+        QTest::mouseClick(widget<QPushButton>(*chart, "SimpanGambar"), Qt::LeftButton);
+        QCOMPARE(offered, QString::fromUtf8(kPngSave.fileName));
+        const QImage png(folder.filePath(QStringLiteral("kurva.png")));
+        QCOMPARE(png.size(), QSize(kChartWidth, kChartHeight) * kPngScale);
+
+        // A place that cannot be written: the message says so, nothing is lost.
+        QFile blocker(folder.filePath(QStringLiteral("berkas")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder would be
+        blocker.close();
+        int messages = 0;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&messages] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QCOMPARE(box->text(), QString::fromUtf8(kSaveFailedText));
+            ++messages;
+            box->accept();
+        });
+        watcher.start(20);
+        answerSaveDialog(this, folder.path(), QStringLiteral("berkas/kurva.csv"), &offered);
+        QTest::mouseClick(widget<QPushButton>(*chart, "SimpanData"), Qt::LeftButton);
+        QTRY_COMPARE(messages, 1);
+        QVERIFY_AGREES(window);
     }
 
     void theComparisonShowsWhatHitung3Shows() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         computeWattageAndTemperature(window);
         showPage(window, 2);
         pick(widget<QComboBox>(window, "Refrigeran"), 0);
         pick(widget<QComboBox>(window, "KapDiameter"), 1);
         QTest::mouseClick(widget<QPushButton>(window, "Hitung3"), Qt::LeftButton);
         QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
-        torvik::qt::CompareWindow* compare = window.footer().compareWindow();
+        qt::WindowDialog* compare = dialogOf(window, window.form().bandingkanWindow());
         QVERIFY(compare && compare->isVisible());
-        auto* table = widget<QTableWidget>(*compare, "BandingkanTabel");
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("R-22"));
-        QCOMPARE(table->currentItem(), table->item(0, 5));  // R-22, 0.7 mm: the page's picks
+        auto* table = widget<qt::ModelTable>(*compare, "BandingkanTabel");
+        QVERIFY_AGREES(window);
+        // The page's picks are the current cell, and it shows what the page shows.
+        QCOMPARE(table->currentItem(), table->item(0, kFirstBoreColumn + 1));
         QCOMPARE(table->item(0, 1)->text(), widget<QLabel>(window, "BP")->text());
-        QCOMPARE(table->item(0, 5)->text(), widget<QLabel>(window, "PanjangKap")->text() + QStringLiteral(" cm"));
-        QCOMPARE(table->item(0, 5)->toolTip(), widget<QLabel>(window, "PanjangKap")->toolTip());
-        QVERIFY(table->item(2, 5)->text().contains(QStringLiteral("diluar")));  // R-404a needs 150 W
+        QCOMPARE(table->currentItem()->text(), widget<QLabel>(window, "PanjangKap")->text() + QStringLiteral(" cm"));
+        QCOMPARE(table->currentItem()->toolTip(), widget<QLabel>(window, "PanjangKap")->toolTip());
+        const CompareTable core = CompareRefrigerants(window.form());
+        QCOMPARE(shown(*compare, "BandingkanJudul"), text(core.heading));
 
-        // A new wattage: the table follows, the picked cell empties nothing of its own.
+        // The user's own move of the current cell stays until the page's picks change.
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(window.form().bandingkanWindow()->BandingkanTabel.currentRow(), 1);
+        QVERIFY_AGREES(window);
+
+        // A new wattage: the table follows at once.
         showPage(window, 0);
         QTest::keyClick(widget<QLineEdit>(window, "TextBoxVolt"), Qt::Key_Backspace);
-        QTRY_COMPARE(widget<QLabel>(*compare, "BandingkanJudul")->text(),
-                     QStringLiteral("Hitung wattage CPU (overclock) terlebih dahulu di tab CPU"));
+        QCOMPARE(shown(*compare, "BandingkanJudul"), text(CompareRefrigerants(window.form()).refusal));
+        QVERIFY_AGREES(window);
+    }
+
+    // The current cell stands out 3 : 1 from a plain and from a marked neighbour, the text
+    // on it reads, and the chart comes in the theme's colours, light and dark alike.
+    void theWindowsFollowTheTheme() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattageAndTemperature(window);
+        window.form().Grafik.click();
+        window.form().Bandingkan.click();
+        qt::WindowDialog* compare = dialogOf(window, window.form().bandingkanWindow());
+        auto* table = widget<qt::ModelTable>(*compare, "BandingkanTabel");
+        table->setCurrentCell(0, 0);
+        const QPalette light = QApplication::palette();
+        for (const QPalette& palette : {light, darkPalette()}) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+            const QColor base = table->palette().color(QPalette::Active, QPalette::Base);
+            QCOMPARE(base, palette.color(QPalette::Active, QPalette::Base));
+            for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+                const QColor current = table->palette().color(group, QPalette::Highlight);
+                QVERIFY(qt::contrastRatio(current, base) >= 3.0);
+                QVERIFY(qt::contrastRatio(current, qt::markedTint(base)) >= 3.0);
+                QVERIFY(qt::contrastRatio(current, table->palette().color(group, QPalette::HighlightedText)) >= 4.5);
+            }
+            const bool dark = qt::isDark(palette);
+            const GrafikWindow& chart = *window.form().grafikWindow();
+            QCOMPARE(widget<qt::DrawnPicture>(*dialogOf(window, window.form().grafikWindow()), "GrafikGambar")->shown(),
+                     QByteArray::fromStdString(dark ? chart.GrafikGambar.darkSvg() : chart.GrafikGambar.svg()));
+            QVERIFY_AGREES(window);
+        }
+        QApplication::setPalette(light);
     }
 
     void theSummaryGoesToTheClipboardAndCtrlCStillCopiesASelection() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         computeWattageAndTemperature(window);
         auto* wattage = widget<QLabel>(window, "WattOC");
         QCOMPARE(wattage->toolTip(), QString::fromStdString(window.form().WattOC.description()));
-        QVERIFY(wattage->toolTip().endsWith(QStringLiteral(" = 131.2 W")));
         QCOMPARE(wattage->accessibleDescription(), wattage->toolTip());
 
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY(copied.startsWith(QStringLiteral("Torvik Kalkulator - CPU\n")));
-        QVERIFY(copied.contains(QStringLiteral("\nWattage Overclock: 131.2 watt\n    ")));
-
+        QCOMPARE(QGuiApplication::clipboard()->text(), text(PageSummary(window.form())));
         showPage(window, 1);
         QTest::mouseClick(widget<QPushButton>(window, "SalinRingkasan"), Qt::LeftButton);
-        copied = QGuiApplication::clipboard()->text();
-        QVERIFY(copied.startsWith(QStringLiteral("Torvik Kalkulator - Heatsink Fan\n")));
-        QVERIFY(copied.contains(QStringLiteral("\nTemperatur CPU (overclock): 53.6 \u00BAC\n    ")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), text(PageSummary(window.form())));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(widget<QLabel>(window, "OCTemp")->text()));
 
         showPage(window, 0);
         const int middle = wattage->height() / 2;
@@ -179,7 +319,7 @@ private slots:
         QTest::mouseMove(wattage, QPoint(wattage->width() - 1, middle));
         QTest::mouseRelease(wattage, Qt::LeftButton, {}, QPoint(wattage->width() - 1, middle));
         QTest::keyClick(wattage, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("131.2"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), text(window.form().WattOC.caption()));
     }
 };
 

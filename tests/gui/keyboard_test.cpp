@@ -1,6 +1,8 @@
-// The keyboard and a screen reader's view of the real window: Tab follows each page's
-// reading order, Enter in an input presses the page's "HITUNG", every input is named
-// by its caption, and results can be selected with the mouse.
+// The keyboard and a screen reader's view of the real windows: Tab follows each page's
+// and each window's reading order and leaves every table, Enter in an input presses the
+// page's "HITUNG" or the window's default button, Picture1's keys step TE and TK,
+// Escape closes each window and gives the focus back to its button, every input is
+// named by its caption, and results can be selected with the mouse.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -13,19 +15,52 @@
 #include <QtTest>
 
 #include "gui_support.h"
+#include "qt/window_binder.h"
+#include "widget_agreement.h"
 
+using namespace torvik;
 using namespace torvik::guitest;
 using torvik::qt::MainWindow;
+
+namespace {
+
+Form1& form(MainWindow& window) { return window.form(); }
+
+template <class W>
+QStringList readingOrderOf(W& model) {
+    QStringList names;
+    for (const auto& stop : qt::windowTableOf(model).readingOrder)
+        names << std::visit([&model](auto member) { return QString::fromLatin1((model.*member).look().name); }, stop);
+    return names;
+}
+
+template <class W>
+void goRound(MainWindow& window, W& model) {
+    qt::WindowDialog* dialog = dialogOf(window, &model);
+    dialog->activateWindow();
+    QVERIFY(waitActive(dialog));
+    const QStringList order = readingOrderOf(model);
+    widget<QWidget>(*dialog, qPrintable(order.first()))->setFocus(Qt::TabFocusReason);
+    QStringList forwards{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forwards << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(forwards, order + QStringList{order.first()});
+    QStringList backwards{order.first()};
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backwards.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backwards, order + QStringList{order.first()});
+}
+
+}  // namespace
 
 class KeyboardTest : public QObject {
     Q_OBJECT
 
 private:
-    static void openWindow(MainWindow& window) {
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-
     // The names of the widgets that Tab visits from `first`, up to and including `last`.
     static QStringList tabFrom(MainWindow& window, const char* first, const char* last) {
         widget<QWidget>(window, first)->setFocus(Qt::TabFocusReason);
@@ -40,7 +75,7 @@ private:
 private slots:
     void tabFollowsTheReadingOrderOfEachPage() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         computeWattage(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));  // enables Hitung
         // An option group is one stop, at its chosen option.
         QCOMPARE(tabFrom(window, "AMD", "Command1"),
@@ -57,9 +92,96 @@ private slots:
                  QStringList({"Refrigeran", "KapDiameter", "Picture1", "Command1"}));
     }
 
+    // From the window's first stop round its reading order and back to the first,
+    // forwards and backwards: every window, its table included, lets Tab go.
+    void noWindowIsAKeyboardTrap() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));  // the tables have rows
+        Form1& form = window.form();
+        form.Grafik.click();
+        form.Bandingkan.click();
+        form.PilihPendingin.click();
+        goRound(window, *form.grafikWindow());
+        goRound(window, *form.bandingkanWindow());
+        goRound(window, *form.pilihPendinginWindow());
+    }
+
+    void escapeClosesEachWindowAndTheFocusReturnsToItsButton() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
+        const std::pair<Qt::Key, const char*> opened[] = {{Qt::Key_G, "Grafik"},
+                                                          {Qt::Key_B, "Bandingkan"},
+                                                          {Qt::Key_P, "PilihPendingin"},
+                                                          {Qt::Key_L, "ProsesorLain"}};
+        for (const auto& [key, button] : opened) {
+            // Opened by its shortcut while the focus is elsewhere; the window takes the focus.
+            widget<QLineEdit>(window, "TextBoxFrek")->setFocus();
+            QTest::keyClick(&window, key, Qt::ControlModifier);
+            QTRY_VERIFY2(QApplication::activeWindow() != &window, button);
+            QWidget* dialog = QApplication::activeWindow();
+            QVERIFY2(dialog && waitActive(dialog), button);
+            QVERIFY2(dialog->isAncestorOf(QApplication::focusWidget()), button);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY2(!form(window).grafikWindow() && !form(window).bandingkanWindow() &&
+                         !form(window).pilihPendinginWindow() && !form(window).prosesorLainWindow(),
+                     button);
+            QTRY_COMPARE(QApplication::activeWindow(), &window);
+            QCOMPARE(QApplication::focusWidget(), widget<QWidget>(window, button));
+            QVERIFY_AGREES(window);
+        }
+    }
+
+    // Enter presses a window's default button, and nothing in a window without one.
+    void enterPressesTheDefaultButtonOfAWindow() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        window.form().Grafik.click();
+        qt::WindowDialog* chart = dialogOf(window, window.form().grafikWindow());
+        QVERIFY(waitActive(chart));
+        QTest::keyClick(widget<QLineEdit>(*chart, "BatasTemperatur"), Qt::Key_Return);
+        QVERIFY(window.form().grafikWindow());  // every figure follows the typing
+        window.form().Bandingkan.click();
+        qt::WindowDialog* compare = dialogOf(window, window.form().bandingkanWindow());
+        QVERIFY(waitActive(compare));
+        QVERIFY(widget<QPushButton>(*compare, "TutupBandingkan")->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!window.form().bandingkanWindow());
+        QVERIFY_AGREES(window);
+    }
+
+    // While Picture1 has the focus, Up and Down step SpinTE, Page Up and Page Down SpinTK,
+    // as a click on that arrow does.
+    void thePicturesKeysStepTeAndTk() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        showPage(window, 2);
+        Form1& f = window.form();
+        auto* picture = widget<QWidget>(window, "Picture1");
+        picture->setFocus(Qt::TabFocusReason);
+        struct Step {
+            Qt::Key key;
+            SpinButton* spin;
+            TextBox* shown;
+            int by;
+        };
+        for (const Step& step :
+             {Step{Qt::Key_Up, &f.SpinTE, &f.TE, +1}, Step{Qt::Key_Down, &f.SpinTE, &f.TE, -1},
+              Step{Qt::Key_PageUp, &f.SpinTK, &f.TK, +1}, Step{Qt::Key_PageDown, &f.SpinTK, &f.TK, -1}}) {
+            const int before = step.spin->value();
+            const std::string text = step.shown->text();
+            QTest::keyClick(picture, step.key);
+            QCOMPARE(step.spin->value(), before + step.by);
+            QVERIFY(step.shown->text() != text);
+            QCOMPARE(QApplication::focusWidget(), picture);
+            QVERIFY_AGREES(window);
+        }
+    }
+
     void enterInAnInputPressesThePagesHitung() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         pick(widget<QComboBox>(window, "ComboTipe"), 0);
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("1200"));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.85"));
@@ -80,7 +202,7 @@ private slots:
 
     void enterDoesNothingWhileHitungIsDisabled() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.85"));  // no model
         QVERIFY(!widget<QPushButton>(window, "Hitung")->isEnabled());
         bool messageSeen = false;
@@ -98,7 +220,7 @@ private slots:
 
     void everyInputIsNamedByItsCaption() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         // A caption label is its input's buddy; an input captioned by an option button
         // or a picture carries that caption as its name.
         struct Caption {
@@ -132,7 +254,7 @@ private slots:
 
     void resultsCanBeSelectedWithTheMouse() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         for (const char* name : {"FrekDef", "VoltDef", "WattDef", "WattOC", "OCTemp", "BP", "PK", "CC", "PanjangKap",
                                  "Pesan3"}) {
             auto* result = widget<QLabel>(window, name);

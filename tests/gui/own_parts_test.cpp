@@ -1,9 +1,12 @@
-// The user's own parts through the real widgets: a processor entered in "Prosesor lain",
-// kept, found again by a new window and picked; a kept cooler used on the heatsink
-// page; a stored file that cannot be read set aside while the window opens as usual,
-// its good entries kept in use; two windows on one list; the table of broken files
-// refused by "Impor...".
+// The user's own parts through the real widgets of "Prosesor lain": a processor entered,
+// kept, found again by a new window and picked; a kept cooler used on the heatsink page;
+// a step in one group leaving the other group's pick alone; "Hapus" undone; the list
+// exported and imported through the file dialogs; every field named by its caption; a
+// stored file that cannot be read set aside while the window opens as usual, its good
+// entries kept in use; two windows on one list; the table of broken files refused by
+// "Impor...".
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,9 +23,11 @@
 #include "parts/parts_json.h"
 #include "parts_support.h"
 #include "qt/own_parts.h"
-#include "qt/parts_dialog.h"
+#include "qt/window_binder.h"
 #include "support/broken_parts.h"
+#include "widget_agreement.h"
 
+using namespace torvik;
 using namespace torvik::guitest;
 using torvik::qt::MainWindow;
 
@@ -31,14 +36,17 @@ namespace {
 QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 QString partsPath() { return dataFolder() + QStringLiteral("/parts.json"); }
 
-torvik::qt::PartsDialog* openDialog(MainWindow& window) {
+qt::WindowDialog* openDialog(MainWindow& window) {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) return nullptr;
     QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
-    torvik::qt::PartsDialog* dialog = window.ownParts()->dialog();
-    if (dialog && !QTest::qWaitForWindowExposed(dialog)) return nullptr;
+    qt::WindowDialog* dialog = dialogOf(window, window.form().prosesorLainWindow());
+    if (dialog && !waitActive(dialog)) return nullptr;
     return dialog;
 }
+
+// Closed, with the main window active again (the platform activates it once the event loop runs).
+bool closed(MainWindow& window) { return !window.form().prosesorLainWindow() && waitActive(&window); }
 
 // The parts the file holds, as the core reads it: processors' names, then coolers'.
 QStringList storedNames(const QString& path) {
@@ -68,8 +76,11 @@ private slots:
             MainWindow window;
             window.form().window.show();
             QVERIFY(QTest::qWaitForWindowActive(&window));
-            torvik::qt::PartsDialog* dialog = openDialog(window);
+            qt::WindowDialog* dialog = openDialog(window);
             QVERIFY(dialog);
+            QCOMPARE(QApplication::focusWidget(), widget<QWidget>(*dialog, "CustomName"));
+            QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->placeholderText(),
+                     QString::fromUtf8(parts::kNothingSaved));
             typeInto(*dialog, "CustomName", QStringLiteral("Ryzen 7 7700X"));
             typeInto(*dialog, "CustomMHz", QStringLiteral("4500"));
             typeInto(*dialog, "CustomVolt", QStringLiteral("1,2"));  // refused: the point is "."
@@ -84,8 +95,9 @@ private slots:
             typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
             press(*dialog, "CoolerSave");
             QVERIFY(QFile::exists(partsPath()));
+            QVERIFY_AGREES(window);
             press(*dialog, "CustomOK");
-            QTRY_VERIFY(!window.ownParts()->dialog());
+            QVERIFY(closed(window));
             QCOMPARE(widget<QLabel>(window, "FrekDef")->text(), QStringLiteral("4500"));
             QCOMPARE(widget<QLabel>(window, "NamaProsesor")->text(), QStringLiteral("Ryzen 7 7700X"));
             QCOMPARE(widget<QComboBox>(window, "ComboTipe")->currentIndex(), -1);
@@ -95,13 +107,14 @@ private slots:
         window.form().window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(widget<QLabel>(window, "FrekDef")->text(), QString());  // starts with the catalogue
-        torvik::qt::PartsDialog* dialog = openDialog(window);
+        qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
         QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->count(), 1);
+        QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->placeholderText(), QString::fromUtf8(parts::kPickSaved));
         pickSaved(*dialog, "CustomSaved", 0);
         QCOMPARE(widget<QLineEdit>(*dialog, "CustomVolt")->text(), QStringLiteral("1.2"));
         QTest::keyClick(widget<QLineEdit>(*dialog, "CustomWatt"), Qt::Key_Return);  // Enter is OK
-        QTRY_VERIFY(!window.ownParts()->dialog());
+        QVERIFY(closed(window));
         QCOMPARE(widget<QLabel>(window, "VoltDef")->text(), QStringLiteral("1.2"));
         QCOMPARE(widget<QLabel>(window, "WattDef")->text(), QStringLiteral("105"));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("5000"));
@@ -114,11 +127,120 @@ private slots:
         QVERIFY(dialog);
         pickSaved(*dialog, "CoolerSaved", 0);
         press(*dialog, "CoolerUse");
-        QTRY_VERIFY(!window.ownParts()->dialog());
+        QVERIFY(closed(window));
         QCOMPARE(widget<QTabWidget>(window, "SSTab2")->currentIndex(), 1);
         QVERIFY(widget<QRadioButton>(window, "Cek2")->isChecked());
         QCOMPARE(widget<QLineEdit>(window, "CWHSF")->text(), QStringLiteral("0.12"));
         QCOMPARE(messages.shown.size(), 1);
+    }
+
+    // A step in one group never touches the other: its pick and its fields stay, and so
+    // does what its buttons do with them.
+    void aStepInOneGroupLeavesTheOtherAlone() {
+        MessageAnswerer messages;
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        qt::WindowDialog* dialog = openDialog(window);
+        QVERIFY(dialog);
+        typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
+        typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
+        press(*dialog, "CoolerSave");
+        auto* coolers = widget<QComboBox>(*dialog, "CoolerSaved");
+        QCOMPARE(coolers->currentIndex(), 0);  // the kept row is the current one
+        for (const char* step : {"CustomSave", "CustomRename", "CustomDelete"}) {
+            typeInto(*dialog, "CustomName", QStringLiteral("Ryzen 5 7600"));
+            typeInto(*dialog, "CustomMHz", QStringLiteral("3800"));
+            typeInto(*dialog, "CustomVolt", QStringLiteral("1.1"));
+            typeInto(*dialog, "CustomWatt", QStringLiteral("65"));
+            press(*dialog, step);
+            QCOMPARE(coolers->currentIndex(), 0);
+            QCOMPARE(widget<QLineEdit>(*dialog, "CoolerName")->text(), QStringLiteral("Noctua NH-D15"));
+            QVERIFY_AGREES(window);
+        }
+        messages.shown.clear();  // whatever the processor's steps said
+        press(*dialog, "CoolerUse");
+        QVERIFY(closed(window));
+        QCOMPARE(widget<QLineEdit>(window, "CWHSF")->text(), QStringLiteral("0.12"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    void hapusCanBeUndone() {
+        MessageAnswerer messages;
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        qt::WindowDialog* dialog = openDialog(window);
+        QVERIFY(dialog);
+        typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
+        typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
+        press(*dialog, "CoolerSave");
+        auto* undo = widget<QPushButton>(*dialog, "CoolerUndo");
+        QVERIFY(!undo->isEnabled());
+        press(*dialog, "CoolerDelete");
+        QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 0);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!widget<QPushButton>(*dialog, "CustomUndo")->isEnabled());
+        press(*dialog, "CoolerUndo");
+        QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 1);
+        QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->currentText(), QStringLiteral("Noctua NH-D15"));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(QFile(partsPath()).open(QIODevice::ReadOnly));
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY_AGREES(window);
+    }
+
+    void theListIsExportedAndImportedThroughTheFileDialogs() {
+        MessageAnswerer answers;
+        QTemporaryDir folder;
+        const QString exported = folder.filePath(QStringLiteral("daftar.json"));
+        {
+            MainWindow window;
+            QVERIFY(openWindow(window));
+            qt::WindowDialog* dialog = openDialog(window);
+            QVERIFY(dialog);
+            typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
+            typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
+            press(*dialog, "CoolerSave");
+            answers.files << exported;
+            press(*dialog, "PartsExport");
+            QFile file(exported);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray::fromStdString(window.form().parts.json()));
+        }
+        QDir(dataFolder()).removeRecursively();
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        qt::WindowDialog* dialog = openDialog(window);
+        QVERIFY(dialog);
+        QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 0);
+        answers.files << exported;
+        press(*dialog, "PartsImport");
+        QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 1);
+        QVERIFY(QFile::exists(partsPath()));  // stored as any change
+        // A file that is not such a list changes nothing and says so.
+        const QString broken = folder.filePath(QStringLiteral("rusak.json"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"version\":1,") > 0);
+        file.close();
+        answers.files << broken;
+        press(*dialog, "PartsImport");
+        QTRY_COMPARE(answers.shown.size(), 1);
+        QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 1);
+        QVERIFY_AGREES(window);
+    }
+
+    void everyFieldIsNamedByItsCaption() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        qt::WindowDialog* dialog = openDialog(window);
+        QVERIFY(dialog);
+        ProsesorLainWindow& model = *window.form().prosesorLainWindow();
+        for (const WindowCaption<ProsesorLainWindow>& caption : kProsesorLainCaptions) {
+            QWidget* input = std::visit([&](auto member) { return dialog->widgetFor(model.*member); }, caption.input);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8((model.*caption.caption).look().caption));
+            QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+        }
     }
 
     void anUnreadableFileIsSetAsideAndTheWindowOpens() {
@@ -154,7 +276,7 @@ private slots:
         QCOMPARE(readAll(dataFolder() + QLatin1Char('/') + aside[0]), broken);
 
         QVERIFY(widget<QComboBox>(window, "ComboTipe")->count() > 0);
-        torvik::qt::PartsDialog* dialog = openDialog(window);
+        qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
         QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->count(), 0);
         QTest::qWait(50);
@@ -177,7 +299,7 @@ private slots:
             const QString& told = messages.shown[0];
             QVERIFY2(told.contains(QStringLiteral("2 prosesor dan 1 Heatsink Fan")), qPrintable(told));
             QVERIFY2(told.contains(QStringLiteral("tetap dipakai")), qPrintable(told));
-            torvik::qt::PartsDialog* dialog = window.openDialog();
+            qt::WindowDialog* dialog = window.openDialog();
             QVERIFY(dialog);
             QCOMPARE(savedNames(*dialog, "CustomSaved"),
                      (QStringList{QStringLiteral("Ryzen 7 7700X"), QStringLiteral("Core i9-14900K")}));
@@ -191,7 +313,7 @@ private slots:
                                   QStringLiteral("HSF Noctua NH-D15")}));
         }
         PartsWindow again(partsPath());
-        torvik::qt::PartsDialog* dialog = again.openDialog();
+        qt::WindowDialog* dialog = again.openDialog();
         QVERIFY(dialog);
         QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 2);
         QCOMPARE(messages.shown.size(), 1);
@@ -209,7 +331,7 @@ private slots:
         QCOMPARE(entriesOf(dataFolder()),
                  (QStringList{QStringLiteral("catatan.txt"), QStringLiteral("parts.json"),
                               QStringLiteral("parts.json.bak"), QStringLiteral("parts.json.rusak-20261222-064700")}));
-        torvik::qt::PartsDialog* dialog = window.openDialog();
+        qt::WindowDialog* dialog = window.openDialog();
         QVERIFY(dialog);
         QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 4);
         QTest::qWait(20);
@@ -220,8 +342,8 @@ private slots:
         MessageAnswerer messages;
         PartsWindow a(partsPath());
         PartsWindow b(partsPath());
-        torvik::qt::PartsDialog* inA = a.openDialog();
-        torvik::qt::PartsDialog* inB = b.openDialog();
+        qt::WindowDialog* inA = a.openDialog();
+        qt::WindowDialog* inB = b.openDialog();
         QVERIFY(inA && inB);
         keepProcessor(*inA, QStringLiteral("CPU dari A"), QStringLiteral("4000"));
         keepProcessor(*inB, QStringLiteral("CPU dari B"), QStringLiteral("5000"));
@@ -242,8 +364,8 @@ private slots:
         MessageAnswerer messages;
         PartsWindow a(partsPath());
         PartsWindow b(partsPath());
-        torvik::qt::PartsDialog* inA = a.openDialog();
-        torvik::qt::PartsDialog* inB = b.openDialog();
+        qt::WindowDialog* inA = a.openDialog();
+        qt::WindowDialog* inB = b.openDialog();
         QVERIFY(inA && inB);
         keepProcessor(*inA, QStringLiteral("Sama"), QStringLiteral("1000"));
         QTRY_COMPARE(savedNames(*inB, "CustomSaved"), QStringList{QStringLiteral("Sama")});
@@ -287,7 +409,7 @@ private slots:
         QVERIFY(writeAll(file, bytes));
         MessageAnswerer messages;
         PartsWindow window(partsPath());
-        torvik::qt::PartsDialog* dialog = window.openDialog();
+        qt::WindowDialog* dialog = window.openDialog();
         QVERIFY(dialog);
         messages.files << file;
         press(*dialog, "PartsImport");

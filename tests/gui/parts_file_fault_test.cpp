@@ -102,7 +102,7 @@ private slots:
         MessageAnswerer messages;
         {
             PartsWindow window(path);
-            torvik::qt::PartsDialog* dialog = window.openDialog();
+            torvik::qt::WindowDialog* dialog = window.openDialog();
             QVERIFY(dialog);
             FaultGuard guard{set};
             set(QFile::encodeName(folder.path()).constData(), fault, static_cast<long>(room));
@@ -121,7 +121,7 @@ private slots:
 
         // Once the disk is well again, a new window finds every part of before.
         PartsWindow again(path);
-        torvik::qt::PartsDialog* dialog = again.openDialog();
+        torvik::qt::WindowDialog* dialog = again.openDialog();
         QVERIFY(dialog);
         QCOMPARE(savedNames(*dialog, "CustomSaved").size(), kept);
         QCOMPARE(messages.shown.size(), 2);
@@ -151,7 +151,7 @@ private slots:
 
         // A change is kept in the window but never written over the list left in place.
         set(nullptr, kNoFileFault, 0);
-        torvik::qt::PartsDialog* dialog = window.openDialog();
+        torvik::qt::WindowDialog* dialog = window.openDialog();
         QVERIFY(dialog);
         keepProcessor(*dialog, QStringLiteral("CPU baru"), QStringLiteral("5000"));
         QTRY_COMPARE(messages.shown.size(), 2);
@@ -183,7 +183,7 @@ private slots:
         MessageAnswerer messages;
         {
             PartsWindow window(path);
-            torvik::qt::PartsDialog* dialog = window.openDialog();
+            torvik::qt::WindowDialog* dialog = window.openDialog();
             QVERIFY(dialog);
             keepProcessor(*dialog, QStringLiteral("CPU baru"), QStringLiteral("5000"));
             QTRY_COMPARE(messages.shown.size(), 1);
@@ -192,7 +192,7 @@ private slots:
         }
         QCOMPARE(entriesOf(disk.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("parts.json")}));
         PartsWindow again(path);
-        torvik::qt::PartsDialog* dialog = again.openDialog();
+        torvik::qt::WindowDialog* dialog = again.openDialog();
         QVERIFY(dialog);
         QCOMPARE(savedNames(*dialog, "CustomSaved").size(), kept);
         QCOMPARE(messages.shown.size(), 1);

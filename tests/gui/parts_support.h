@@ -15,10 +15,9 @@
 #include <memory>
 
 #include "gui_support.h"
-#include "qt/message_box.h"
-#include "qt/own_parts.h"
-#include "qt/parts_dialog.h"
+#include "qt/main_window.h"
 #include "qt/parts_file.h"
+#include "qt/window_dialog.h"
 #include "window/form1.h"
 
 namespace torvik::guitest {
@@ -54,7 +53,9 @@ private:
 
 inline void typeInto(QWidget& dialog, const char* name, const QString& text) {
     auto* edit = widget<QLineEdit>(dialog, name);
-    edit->clear();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
 
@@ -120,30 +121,22 @@ inline QByteArray manyParts(int count) {
     return text + "],\n\"coolers\":[\n{\"name\":\"Noctua NH-D15\",\"cw\":0.12}]}\n";
 }
 
-// A window of its own over the list file at `path`, as the program makes one: the
-// model, a plain window, and the kept parts with their dialog.
+// A window of its own over the list file at `path`, as the program makes one.
 struct PartsWindow {
-    explicit PartsWindow(const QString& path)
-        : form([this](const std::string& text, const std::string& title) {
-              qt::showModalMessage(&window, text, title);
-          }) {
-        form.load();
-        window.resize(400, 300);
-        own = new qt::OwnParts(form, &window, qt::PartsFile(path));
-        window.show();
+    explicit PartsWindow(const QString& path) : window(qt::PartsFile(path)), form(window.form()) {
+        form.window.show();
     }
 
     // Opens "Prosesor lain" as its button does; null when it did not open.
-    qt::PartsDialog* openDialog() {
+    qt::WindowDialog* openDialog() {
         form.ProsesorLain.click();
-        qt::PartsDialog* dialog = own->dialog();
+        qt::WindowDialog* dialog = dialogOf(window, form.prosesorLainWindow());
         if (dialog && !QTest::qWaitForWindowExposed(dialog)) return nullptr;
         return dialog;
     }
 
-    Form1 form;  // before the window, which holds widgets bound to it
-    QWidget window;
-    qt::OwnParts* own = nullptr;
+    qt::MainWindow window;
+    Form1& form;
 };
 
 }  // namespace torvik::guitest

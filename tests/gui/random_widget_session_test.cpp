@@ -1,9 +1,13 @@
 // Random user sessions through the real widgets on Qt's offscreen platform: mouse
 // clicks and keys on what a user sees (the options and their arrow keys, the lists
 // closed and open, typing and pasting into the boxes, the spin arrows and the
-// picture's keys, the tabs, "?" and the about box). After every event each widget
-// must show exactly its control's state, and the window model must hold its
-// invariants. Message boxes are answered with OK as they open.
+// picture's keys, the tabs, "?" and the about box, the footer's buttons and their
+// shortcuts, and every control of the windows they open: Grafik's boxes and buttons,
+// the tables' cells and rows, Prosesor lain's fields and steps, Tab, Enter, Escape and
+// the close boxes). After every event each widget of every window must show exactly its
+// control's state, each open window what the core computes from the inputs of all of
+// them, and the window model must hold its invariants. Message boxes are answered with
+// OK as they open, file dialogs cancelled.
 //
 // Each session is one seed; TORVIK_GUI_SEED=<seed> runs that session alone, and
 // TORVIK_GUI_TRACE=1 prints every event with the results after it.
@@ -11,7 +15,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
@@ -21,7 +30,10 @@
 #include <vector>
 
 #include "gui_support.h"
+#include "parts/part_limits.h"
+#include "parts/parts_texts.h"
 #include "support/invariants.h"
+#include "support/window_views_check.h"
 #include "widget_agreement.h"
 
 using namespace torvik;
@@ -41,8 +53,29 @@ struct Plausible {
 constexpr Plausible kPlausible[] = {
     {"TextBoxFrek", {"2300", "5000", "1800"}}, {"TextBoxVolt", {"1.75", "1.5", "1.35"}},
     {"CWHSF", {"0.25", "0.18", "0.4"}},        {"DefTemp", {"45", "60", "38"}},
-    {"CaseTemp", {"30", "25", "35"}},
+    {"CaseTemp", {"30", "25", "35"}},           {"BatasTemperatur", {"70", "45", "90"}},
+    {"JamPerHari", {"8", "24", "2"}},           {"HargaListrik", {"1444.7", "2000", "500"}},
+    {"CustomName", {"Ryzen 7", "Core i9", "X"}}, {"CustomMHz", {"4500", "3800", "5000"}},
+    {"CustomVolt", {"1.2", "1.35", "1.1"}},     {"CustomWatt", {"105", "65", "125"}},
+    {"CoolerName", {"NH-D15", "AK620", "X"}},    {"CoolerCW", {"0.12", "0.2", "0.3"}},
 };
+
+// The titles of Prosesor lain's refusals (their texts are the core's, tested there).
+const char* const kPartsTitles[] = {parts::kMhzLimit.Title,       parts::kVoltLimit.Title,
+                                    parts::kWattLimit.Title,      parts::kCwLimit.Title,
+                                    "Nama Prosesor Error",        "Nama Heatsink Fan Error",
+                                    "Prosesor Tersimpan Error",   "Heatsink Fan Tersimpan Error",
+                                    parts::kStoreFailedTitle,     parts::kExportFailedTitle,
+                                    parts::kImportUnreadableTitle};
+
+bool IsProgramsMessage(const support::Message& message) {
+    if (support::IsKnownMessage(message)) return true;
+    if (message.text == kSaveFailedText && message.title == kSaveFailedTitle) return true;
+    for (const char* title : kPartsTitles)
+        if (message.title == title && !message.text.empty()) return true;
+    return false;
+}
+
 // ...and mistakes, other scripts' digits, symbols and letters.
 const char* const kTexts[] = {"-5", "1e3", "1,5", "12.", ".5", "0", "00.7", "abc", " 4", "9999999999999999999999",
                              "1.7976931348623157e309", "NaN", "inf", "--1", "\u00B0C", "\u00E9", "\u0663\u0664",
@@ -66,7 +99,7 @@ public:
         const int page = f.SSTab2.page();
         auto* aboutBox = window.aboutBox();
         const bool aboutShown = aboutBox && aboutBox->isVisible();
-        const int choice = below(100);
+        const int choice = below(120);
 
         if (choice < 16) {  // the page in front filled in and computed, as a user means to
             careful_ = true;
@@ -120,7 +153,7 @@ public:
             click(std::string("click ") + buttons[page], widget<QWidget>(window, buttons[page]), check);
         } else if (choice < 90) {  // "?"
             click("click ?", widget<QWidget>(window, "Command1"), check);
-        } else {  // the about box: OK, its close box, Escape
+        } else if (choice < 100) {  // the about box: OK, its close box, Escape
             if (!aboutShown) return act(window, check);
             const int how = below(3);
             if (how == 0)
@@ -129,12 +162,78 @@ public:
                 event("close the about box", check, [&] { aboutBox->close(); });
             else
                 event("Escape in the about box", check, [&] { QTest::keyClick(aboutBox, Qt::Key_Escape); });
+        } else {  // the windows opened from the footer and from "Prosesor lain"
+            actInAWindow(window, check);
         }
     }
 
     const std::vector<std::string>& trace() const { return trace_; }
 
 private:
+    // A footer button or its shortcut, or an action in one of the open windows.
+    template <class Check>
+    void actInAWindow(MainWindow& window, Check& check) {
+        Form1& f = window.form();
+        std::vector<QWidget*> open;
+        for (QWidget* dialog : {static_cast<QWidget*>(dialogOf(window, f.grafikWindow())),
+                                static_cast<QWidget*>(dialogOf(window, f.bandingkanWindow())),
+                                static_cast<QWidget*>(dialogOf(window, f.pilihPendinginWindow())),
+                                static_cast<QWidget*>(dialogOf(window, f.prosesorLainWindow()))})
+            if (dialog && dialog->isVisible()) open.push_back(dialog);
+        if (open.empty() || chance(4)) {
+            const ShortcutButton& opener = kShortcutButtons[below(std::size(kShortcutButtons))];
+            const char* name = (f.*opener.button).look().name;
+            if (chance(2)) return click(std::string("click ") + name, widget<QWidget>(window, name), check);
+            event(std::string("key ") + opener.shortcut, check, [&] {
+                activate(&window);
+                QTest::keySequence(&window, QKeySequence(QString::fromLatin1(opener.shortcut)));
+            });
+            return;
+        }
+        QWidget* dialog = open[static_cast<std::size_t>(below(static_cast<int>(open.size())))];
+        const std::string name = dialog->objectName().toStdString();
+        const int how = below(10);
+        if (how == 0) {
+            event("close " + name, check, [&] { dialog->close(); });
+            return;
+        }
+        if (how <= 2) {  // a key at the window's focus: Tab, Enter, Escape, arrows, ...
+            activate(dialog);
+            keyAtFocus(window, check);
+            return;
+        }
+        // One of its controls, as a user would use it.
+        std::vector<QWidget*> controls;
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if ((qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
+                 qobject_cast<QComboBox*>(child) || qobject_cast<QTableWidget*>(child)) &&
+                !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+                controls.push_back(child);
+        QWidget* target = controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))];
+        const std::string control = target->objectName().toStdString();
+        if (auto* list = qobject_cast<QComboBox*>(target)) return pickFromOpenList(list, check);
+        if (auto* table = qobject_cast<QTableWidget*>(target)) {
+            if (table->rowCount() == 0) return click("click " + control, table->viewport(), check);
+            const QModelIndex cell = table->model()->index(below(table->rowCount()), below(table->columnCount()));
+            table->scrollTo(cell);
+            const QPoint at = table->visualRect(cell).center();
+            const std::string where = " at " + std::to_string(cell.row()) + "," + std::to_string(cell.column());
+            if (chance(3))
+                event("double click " + control + where, check, [&] {
+                    activate(dialog);
+                    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+                });
+            else
+                click("click " + control + where, table->viewport(), check, at);
+            return;
+        }
+        // A button may close the window, which goes once the event is over.
+        const bool box = qobject_cast<QLineEdit*>(target);
+        const QPointer<QWidget> typed(target);
+        click("click " + control, target, check);
+        if (box && typed && typed->isVisible()) typeInto(typed, check);
+    }
+
     template <class Check>
     void fillPage(MainWindow& window, int page, Check& check) {
         const auto clickOn = [&](const char* name) {
@@ -349,11 +448,15 @@ private:
         connect(&answer, &QTimer::timeout, this, [&messages] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal) return;
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->reject();  // the user changes their mind
+                return;
+            }
             auto* box = qobject_cast<QMessageBox*>(modal);
             const support::Message shown{box ? box->text().toStdString() : "not a message box",
                                          modal->windowTitle().toStdString()};
             ++messages.shown;
-            if (messages.unknown.empty() && !support::IsKnownMessage(shown))
+            if (messages.unknown.empty() && !IsProgramsMessage(shown))
                 messages.unknown = shown.text + " / " + shown.title;
             if (box)
                 box->button(QMessageBox::Ok)->click();
@@ -362,12 +465,16 @@ private:
         });
         answer.start();
 
+        // Prosesor lain stores what is kept: in a folder of the test's own, empty at the start.
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         MainWindow window;
         window.form().window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         Sessions session(seed, messages);
         std::string failure;
+        std::string closedLimit = kDefaultTemperatureLimit;
         auto check = [&](const std::string& what) {
             if (tracing)
                 qInfo("%u: %-40s %s%s", seed, what.c_str(), support::Results::of(window.form()).describe().c_str(),
@@ -380,6 +487,9 @@ private:
             if (why.empty()) why = support::CheckWindow(window.form());
             if (why.empty()) why = support::CheckAboutBox(window.form());
             if (why.empty()) why = support::CheckResultsBelong(window.form());
+            if (why.empty()) why = support::CheckWindowViews(window.form(), closedLimit);
+            // The ranking reads the limit last typed in Grafik once that is closed.
+            if (const GrafikWindow* chart = window.form().grafikWindow()) closedLimit = chart->BatasTemperatur.text();
             if (!why.empty()) failure = why;
         };
         for (int i = 0; i < kActionsPerSession && failure.empty(); ++i) session.act(window, check);

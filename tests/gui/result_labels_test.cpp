@@ -63,11 +63,6 @@ std::map<QWidget*, QRect> placesOf(QWidget& window) {
     return places;
 }
 
-void openWindow(MainWindow& window) {
-    window.form().window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
 // Shows the page that holds a result, so that it is laid out and painted.
 void showPageOf(MainWindow& window, QWidget* result) {
     for (int page = 0; page < 3; ++page) {
@@ -115,7 +110,7 @@ class ResultLabelsTest : public QObject {
 private slots:
     void longTextsShowWholeOrShortenedAndNothingElseMoves() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         for (int page = 2; page >= 0; --page) showPage(window, page);  // each page laid out once
         const std::map<QWidget*, QRect> before = placesOf(window);
         for (const ResultTexts& row : resultTexts()) {
@@ -142,7 +137,7 @@ private slots:
 
     void theLongestComputedWattageAndTemperatureAreNotCut() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         // Duron 1000 MHz (Morgan) at 99999999999 MHz and 1.5 V.
         computeWattage(window, 0, QStringLiteral("99999999999"), QStringLiteral("1.5"));
         auto* wattage = widget<ResultLabel>(window, "WattOC");
@@ -161,7 +156,7 @@ private slots:
 
     void theAdviceWrapsWithinItsPlace() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         showPage(window, 2);
         auto* advice = widget<QLabel>(window, "Pesan3");
         const QRect place = advice->geometry();
@@ -178,7 +173,7 @@ private slots:
     // selected and copied whole.
     void aResultIsSelectedAndCopiedWhole() {
         MainWindow window;
-        openWindow(window);
+        QVERIFY(openWindow(window));
         auto* wattage = widget<ResultLabel>(window, "WattOC");
         for (const char* text : {"96.4", "1.79769313486231E+308"}) {
             window.form().WattOC.setCaption(text);

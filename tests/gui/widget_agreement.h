@@ -1,8 +1,10 @@
 #pragma once
-// Whether every widget of the real window shows exactly the state of its control in
-// the window model: texts, captions, checked and enabled states, list items and
-// selection, colour roles, spin limits, the page in front, the focus on the picture,
-// and the about box. Returns the first disagreement, or the empty text.
+// Whether every widget of the real windows shows exactly the state of its control in
+// the window models: texts, captions and descriptions, checked and enabled states, list
+// items, selection and placeholder, colour roles, spin limits, the page in front, the
+// focus on the picture, the drawings, the tables' cells, marks and current cell; the
+// about box and every window opened from the main window, shown exactly while its
+// model is. Returns the first disagreement, or the empty text.
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,11 +12,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
+#include "qt/drawn_picture.h"
 #include "qt/main_window.h"
+#include "qt/model_table.h"
 #include "qt/spin_arrows.h"
+#include "qt/theme_colours.h"
+#include "qt/window_dialog.h"
 #include "window/form1.h"
 
 namespace torvik::guitest {
@@ -73,6 +80,8 @@ inline std::string compare(const DropDownList& control, QWidget* widget) {
         return "item " + std::to_string(list->currentIndex()) + " selected, its control has " +
                std::to_string(control.selectedIndex());
     if (auto why = sameText("the field", list->currentText(), control.text()); !why.empty()) return why;
+    if (auto why = sameText("the placeholder", list->placeholderText(), control.placeholder()); !why.empty())
+        return why;
     if (auto why = sameFlag("enabled", list->isEnabled(), control.enabled()); !why.empty()) return why;
     return sameRole(list, control.background());
 }
@@ -86,7 +95,63 @@ inline std::string compare(const TextBox& control, QWidget* widget) {
 }
 
 inline std::string compare(const Label& control, QWidget* widget) {
-    return sameText("caption", qobject_cast<QLabel*>(widget)->text(), control.caption());
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (auto why = sameText("caption", label->text(), control.caption()); !why.empty()) return why;
+    return sameText("description", label->accessibleDescription(), control.description());
+}
+
+// The drawing that matches the palette.
+inline std::string compare(const Picture& control, QWidget* widget) {
+    auto* picture = dynamic_cast<qt::DrawnPicture*>(widget);
+    if (!picture) return "not a drawn picture";
+    const bool dark = qt::isDark(widget->palette()) && !control.darkSvg().empty();
+    if (picture->shown() != QByteArray::fromStdString(dark ? control.darkSvg() : control.svg()))
+        return std::string("shows another drawing than its control's ") + (dark ? "dark" : "light") + " one";
+    return sameText("its name", widget->accessibleName(), control.look().caption);
+}
+
+inline std::string compare(const Table& control, QWidget* widget) {
+    auto* table = qobject_cast<qt::ModelTable*>(widget);
+    if (!table) return "not a table";
+    if (table->columnCount() != control.columnCount())
+        return std::to_string(table->columnCount()) + " columns, its control has " +
+               std::to_string(control.columnCount());
+    for (int c = 0; c < control.columnCount(); ++c) {
+        const QTableWidgetItem* header = table->horizontalHeaderItem(c);
+        const std::string& caption = control.columns()[static_cast<std::size_t>(c)];
+        if (auto why = sameText("a column", header ? header->text() : QString(), caption); !why.empty()) return why;
+    }
+    if (table->rowCount() != control.rowCount())
+        return std::to_string(table->rowCount()) + " rows, its control has " + std::to_string(control.rowCount());
+    const QColor base = table->palette().color(QPalette::Active, QPalette::Base);
+    for (int r = 0; r < control.rowCount(); ++r) {
+        for (int c = 0; c < control.columnCount(); ++c) {
+            const TableCell& cell = control.cell(r, c);
+            const QTableWidgetItem* item = table->item(r, c);
+            const std::string at = "cell " + std::to_string(r) + "," + std::to_string(c) + ": ";
+            if (!item) return at + "missing";
+            if (auto why = sameText("text", item->text(), cell.text); !why.empty()) return at + why;
+            if (auto why = sameText("detail", item->toolTip(), cell.detail); !why.empty()) return at + why;
+            if (auto why = sameFlag("italic", item->font().italic(), cell.mark == CellMark::Dim); !why.empty())
+                return at + why;
+            if (auto why = sameFlag("bold", item->font().bold(), cell.mark == CellMark::Marked); !why.empty())
+                return at + why;
+            const bool tinted = item->background().style() != Qt::NoBrush;
+            if (auto why = sameFlag("tinted", tinted, cell.mark == CellMark::Marked); !why.empty()) return at + why;
+            if (tinted && item->background().color() != qt::markedTint(base)) return at + "the wrong tint";
+        }
+    }
+    // A table that selects rows shows a current row at its first cell.
+    const int row = control.currentRow();
+    const int column = row < 0                 ? -1
+                       : control.selectsRows() ? std::max(control.currentColumn(), 0)
+                                               : control.currentColumn();
+    if (table->currentRow() != row || table->currentColumn() != column)
+        return "current cell " + std::to_string(table->currentRow()) + "," + std::to_string(table->currentColumn()) +
+               ", its control has " + std::to_string(row) + "," + std::to_string(column);
+    if (row >= 0 && !table->item(row, column)->isSelected()) return "the current cell is not selected";
+    if (table->tabKeyNavigation()) return "Tab moves within the table";
+    return sameText("its name", table->accessibleName(), control.look().caption);
 }
 
 inline std::string compare(const PushButton& control, QWidget* widget) {
@@ -115,32 +180,59 @@ inline std::string compare(const PictureBox& control, QWidget* widget) {
 // Images and frames show no state of their own.
 inline std::string compare(const Control&, QWidget*) { return {}; }
 
-inline std::string compareAboutBox(qt::MainWindow& window) {
-    Form2* model = window.form().aboutBox();
-    qt::AboutBox* box = window.aboutBox();
-    if (!model) return box ? "the about box is there without its model" : std::string();
-    if (!box) return "the model has an about box, the window none";
-    if (box->isVisible() != model->visible())
-        return std::string("the about box ") + sameFlag("visible", box->isVisible(), model->visible());
+// A window opened from the main window: its real window there exactly while its model
+// exists, shown while the model is, with the model's title and controls.
+template <class W>
+std::string compareWindow(W* model, qt::WindowDialog* dialog, qt::MainWindow& window, const char* name) {
+    if (!model) {
+        for (const QWidget* shown : window.findChildren<qt::WindowDialog*>(QLatin1String(name)))
+            if (shown->isVisible()) return std::string(name) + " is shown without its model";
+        return {};
+    }
+    if (!dialog) return std::string(name) + ": the model has the window, the desktop none";
+    if (auto why = sameFlag("visible", dialog->isVisible(), model->window.visible()); !why.empty())
+        return std::string(name) + " " + why;
+    // (A window without a title has a blank one.)
+    if (auto why = sameText("the title", dialog->windowTitle().trimmed(), W::kTitle); !why.empty())
+        return std::string(name) + ": " + why;
     std::string why;
     model->forEachControl([&](const auto& control) {
         if (!why.empty()) return;
-        QWidget* widget = box->findChild<QWidget*>(QLatin1String(control.look().name));
+        QWidget* widget = dialog->widgetFor(control);
         why = widget ? compare(control, widget) : std::string("missing");
-        if (!why.empty()) why = std::string("about box ") + control.look().name + ": " + why;
+        if (!why.empty()) why = std::string(name) + " " + control.look().name + ": " + why;
     });
     return why;
+}
+
+template <class W>
+std::string compareWindow(W* model, qt::MainWindow& window, const char* name) {
+    return compareWindow(model, model ? window.windowFor(model->window) : nullptr, window, name);
 }
 
 inline std::string disagreement(qt::MainWindow& window) {
     Form1& form = window.form();
     std::string why = sameFlag("the main window visible", window.isVisible(), form.window.visible());
-    form.forEachControl([&](const auto& control) {
+    auto each = [&](const auto& control) {
         if (!why.empty()) return;
         why = compare(control, window.widgetFor(control));
         if (!why.empty()) why = std::string(control.look().name) + ": " + why;
-    });
-    return why.empty() ? compareAboutBox(window) : why;
+    };
+    form.forEachControl(each);
+    form.forEachAddedControl(each);
+    if (why.empty()) why = compareWindow(form.aboutBox(), window.aboutBox(), window, "Form2");
+    if (why.empty()) why = compareWindow(form.grafikWindow(), window, "GrafikWindow");
+    if (why.empty()) why = compareWindow(form.bandingkanWindow(), window, "BandingkanWindow");
+    if (why.empty()) why = compareWindow(form.pilihPendinginWindow(), window, "PilihPendinginWindow");
+    if (why.empty()) why = compareWindow(form.prosesorLainWindow(), window, "ProsesorLainWindow");
+    return why;
 }
 
 }  // namespace torvik::guitest
+
+// Fails the test with the first disagreement between the real windows and their models.
+#define QVERIFY_AGREES(window)                                         \
+    do {                                                               \
+        const std::string why = torvik::guitest::disagreement(window); \
+        QVERIFY2(why.empty(), why.c_str());                            \
+    } while (false)

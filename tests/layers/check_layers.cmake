@@ -5,7 +5,8 @@
 #   cpu, heatsink, phase rest on model and numbers (a page never includes another page)
 #   parts                rests on model and numbers (the user's own processors and coolers)
 #   window               rests on every page and on parts
-#   qt, web              rest on the window (and only qt on Qt)
+#   views                rests on the window (what the windows show computed from several of them)
+#   qt, web              rest on the views and the window (and only qt on Qt)
 
 cmake_policy(SET CMP0057 NEW)
 
@@ -16,9 +17,10 @@ set(allowed_heatsink heatsink model numbers)
 set(allowed_phase phase model numbers)
 set(allowed_parts parts model numbers)
 set(allowed_window window cpu heatsink phase parts model numbers)
-set(allowed_qt qt window cpu heatsink phase parts model numbers)
-set(allowed_web web window cpu heatsink phase parts model numbers)
-set(layers model numbers cpu heatsink phase parts window qt web)
+set(allowed_views views window cpu heatsink phase parts model numbers)
+set(allowed_qt qt views window cpu heatsink phase parts model numbers)
+set(allowed_web web views window cpu heatsink phase parts model numbers)
+set(layers model numbers cpu heatsink phase parts window views qt web)
 
 if(NOT SRC)
   message(FATAL_ERROR "give -DSRC=<the src folder>")

@@ -1,0 +1,51 @@
+#include "qt/view_hooks.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <string_view>
+
+#include "qt/drawn_picture.h"
+#include "qt/parts_file.h"
+#include "qt/theme_colours.h"
+
+namespace torvik::qt {
+
+ViewHooks desktopViewHooks(QWidget* mainWindow) {
+    QPointer<QWidget> main(mainWindow);
+    return {
+        [](const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); },
+        [main](const SaveRequest& request) {
+            QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main.data();
+            return saveAsked(parent, request);
+        },
+    };
+}
+
+bool saveAt(const QString& path, const SaveRequest& request, bool dark) {
+    const std::string& chosen = dark && !request.darkBytes.empty() ? request.darkBytes : request.bytes;
+    QByteArray bytes = QByteArray::fromStdString(chosen);
+    if (std::string_view(request.kind.mediaType) == kPngSave.mediaType) {
+        bytes = renderPng(bytes, QSize(request.width, request.height) * request.pngScale);
+        if (bytes.isEmpty()) return false;
+    }
+    return writeWholeFile(path, bytes);
+}
+
+bool saveAsked(QWidget* parent, const SaveRequest& request) {
+    const QString fileName = QString::fromUtf8(request.kind.fileName);
+    QFileDialog dialog(parent, QString::fromStdString(request.caption));
+    dialog.setObjectName(QStringLiteral("SimpanBerkas"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog on every desktop, the same everywhere (and driven by the tests).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QString::fromUtf8(request.kind.filter));
+    dialog.setDefaultSuffix(QFileInfo(fileName).suffix());
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return true;
+    return saveAt(dialog.selectedFiles().constFirst(), request, parent && isDark(parent->palette()));
+}
+
+}  // namespace torvik::qt

@@ -1,0 +1,129 @@
+#include "qt/window_dialog.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+
+#include "qt/fonts.h"
+#include "qt/geometry.h"
+
+namespace torvik::qt {
+namespace {
+
+// The room a window's frame takes around its client area, as the main window's frame
+// shows it (none before the window manager has framed that).
+QMargins frameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+WindowDialog::WindowDialog(Window& model, const char* title, const Place& clientArea, QWidget* mainWindow)
+    // A dialog with a parent is transient for the main window: window managers keep it
+    // off the taskbar and above its owner.
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      model_(&model),
+      mainWindow_(mainWindow),
+      scroll_(new QScrollArea(this)),
+      client_(new QWidget) {
+    setObjectName(QLatin1String(model.look().name));
+    // Kept: a window without a title (the about box) has a title of one blank; the
+    // platform would put the program's name into an empty one.
+    setWindowTitle(*title ? QString::fromUtf8(title) : QStringLiteral(" "));
+    setModal(false);
+    setSizeGripEnabled(false);
+    setFont(fontFor(Font::Sans));
+    client_->setFixedSize(toPixels(clientArea).size());
+    scroll_->setObjectName(QStringLiteral("qt_scrollarea"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(client_);
+    fitScreen();
+}
+
+void WindowDialog::setKeys(Keys keys) {
+    keys_ = std::move(keys);
+    model_->watch([this] { followModel(); });
+    followModel();
+}
+
+void WindowDialog::fitScreen() {
+    const QSize client = client_->size();
+    const QScreen* screen = mainWindow_->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), client);
+    const QSize room = available.marginsRemoved(frameMargins(mainWindow_)).size();
+    // A scroll bar in one direction takes room in the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    bool across = client.width() > room.width();
+    bool down = client.height() + (across ? bar : 0) > room.height();
+    across = client.width() + (down ? bar : 0) > room.width();
+    const QSize wanted(std::min(client.width() + (down ? bar : 0), room.width()),
+                       std::min(client.height() + (across ? bar : 0), room.height()));
+    scroll_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setFixedSize(wanted);
+    scroll_->setGeometry(rect());
+}
+
+void WindowDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Placed over its owner by the platform: moved back onto the screen where it sticks out.
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QSize outer = size().grownBy(frameMargins(mainWindow_));
+    const QPoint at(std::clamp(x(), available.left(),
+                               std::max(available.left(), available.right() + 1 - outer.width())),
+                    std::clamp(y(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outer.height())));
+    if (at != pos()) move(at);
+}
+
+void WindowDialog::followModel() {
+    if (!model_ || !model_->visible()) {
+        hide();
+        return;
+    }
+    const bool asked = model_->frontRequests() != frontRequests_;
+    frontRequests_ = model_->frontRequests();
+    show();
+    if (!asked) return;
+    raise();
+    activateWindow();
+    QWidget* focus = model_->focusRequest() ? widgetFor(*model_->focusRequest()) : nullptr;
+    if (!focus && !focusedOnce_) focus = keys_.firstFocus;
+    focusedOnce_ = true;
+    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void WindowDialog::retire() {
+    model_ = nullptr;
+    // The widgets' signals would reach the controls that are gone.
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+    hide();
+    if (keys_.opener) {
+        mainWindow_->activateWindow();
+        keys_.opener->setFocus(Qt::OtherFocusReason);
+    }
+    deleteLater();
+}
+
+void WindowDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // The model destroys itself inside close(), and this window is retired then.
+    if (model_ && keys_.close) keys_.close();
+}
+
+void WindowDialog::reject() {
+    if (model_ && keys_.escapeCloses && keys_.close) keys_.close();
+}
+
+}  // namespace torvik::qt

@@ -1,0 +1,196 @@
+#include "views/chart_series.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "cpu/wattoc_text.h"
+#include "heatsink/heatsink_page.h"
+#include "numbers/number_text.h"
+
+namespace torvik {
+namespace {
+
+constexpr int kGridPoints = 61;
+constexpr double kVoltageSpan = 0.3;    // default voltage to 30 % above it
+constexpr double kFrequencySpan = 0.5;  // default frequency to 50 % above it
+constexpr const char* kNoModel = "Pilih tipe CPU terlebih dahulu";
+constexpr const char* kLimitNotANumber = "Masukkan hanya nilai angka pada batas temperatur";
+constexpr const char* kNoneUnderLimit = "tidak ada, semua di atas batas";
+constexpr const char* kNoLimitReached = "tidak terbatas";
+// The search for a maximum stops here (2^40 steps), far beyond any processor.
+constexpr std::int64_t kLargestStep = std::int64_t{1} << 40;
+
+struct Defaults {
+    double frequency, voltage, watts;
+};
+
+// What Hitung and Hitung2 would show at frequency f and voltage v.
+ChartPoint PointAt(const Defaults& d, double f, double v, double x, const std::optional<heatsink::Cooling>& cooling) {
+    ChartPoint point{x, {}, {}, false};
+    const cpu::WattageShown watts = cpu::OverclockWattsText(f, v, d.frequency, d.voltage, d.watts);
+    if (watts.refusal) return point;
+    point.watts = watts.text;
+    // The later page reads the wattage as shown; "." is no wattage there.
+    if (cooling && IsNumericText(watts.text)) {
+        const heatsink::TemperatureShown t = heatsink::CpuTemperatureText(TextToNumber(watts.text), *cooling);
+        if (!t.refusal) point.temperature = t.text;
+    }
+    return point;
+}
+
+// The largest whole number of steps k >= 1 whose temperature stays at or under the
+// limit, the temperature rising with k.
+std::string FindMaximum(const std::function<double(std::int64_t)>& xOf,
+                        const std::function<std::optional<double>(double)>& temperatureAt, double limit, int decimals,
+                        const char* unit, std::optional<double>& maximumX) {
+    auto under = [&](std::int64_t k) {
+        const std::optional<double> t = temperatureAt(xOf(k));
+        return t && *t <= limit;
+    };
+    // Below some step the wattage shows as "." and Hitung2 gives no temperature: the
+    // search starts at the first step that has one.
+    std::int64_t low = 1;
+    while (low <= kLargestStep && !temperatureAt(xOf(low))) low *= 2;
+    if (low > kLargestStep || !under(low)) return kNoneUnderLimit;
+    std::int64_t high = low * 2;
+    while (high <= kLargestStep && under(high)) low = high, high *= 2;
+    if (high > kLargestStep) return kNoLimitReached;
+    while (high - low > 1) {
+        const std::int64_t mid = low + (high - low) / 2;
+        (under(mid) ? low : high) = mid;
+    }
+    maximumX = xOf(low);
+    return DecimalText(*maximumX, decimals) + " " + unit;
+}
+
+std::optional<double> TemperatureOf(const ChartPoint& point) {
+    if (!IsNumericText(point.temperature)) return std::nullopt;
+    return TextToNumber(point.temperature);
+}
+
+// Evenly from `from` to `to`, with the typed value among them (marked).
+std::vector<double> Grid(double from, double to, std::optional<double> typed) {
+    if (typed) from = std::min(from, *typed), to = std::max(to, *typed);
+    std::vector<double> xs;
+    for (int i = 0; i < kGridPoints; ++i) xs.push_back(from + (to - from) * i / (kGridPoints - 1));
+    if (typed) {
+        xs.erase(std::remove(xs.begin(), xs.end(), *typed), xs.end());
+        xs.insert(std::upper_bound(xs.begin(), xs.end(), *typed), *typed);
+    }
+    return xs;
+}
+
+}  // namespace
+
+TemperatureLimit ReadTemperatureLimit(std::string_view text) {
+    if (IsNumericText(text)) return {TextToNumber(text), {}};
+    return {std::nullopt, kLimitNotANumber};
+}
+
+ChartData ComputeChart(const Form1& form, std::string_view limitText) {
+    ChartData chart;
+    TemperatureLimit limit = ReadTemperatureLimit(limitText);
+    chart.limit = limit.value;
+    chart.limitRefusal = std::move(limit.refusal);
+
+    const std::string& frequencyText = form.TextBoxFrek.text();
+    const std::string& voltageText = form.TextBoxVolt.text();
+    const std::optional<Refusal> frequencyRefusal = cpu::CheckFrequencyText(frequencyText);
+    const std::optional<Refusal> voltageRefusal = cpu::CheckVoltageText(voltageText);
+    const std::optional<double> f = frequencyRefusal ? std::nullopt : std::optional(TextToNumber(frequencyText));
+    const std::optional<double> v = voltageRefusal ? std::nullopt : std::optional(TextToNumber(voltageText));
+
+    ChartCurve& byVoltage = chart.voltage;
+    ChartCurve& byFrequency = chart.frequency;
+    byVoltage.axis = "Voltase (V)", byVoltage.unit = "V", byVoltage.maximumCaption = "Voltase maksimum";
+    byFrequency.axis = "Frekuensi (MHz)", byFrequency.unit = "MHz", byFrequency.maximumCaption = "Frekuensi maksimum";
+    byVoltage.title = "terhadap voltase" + (f ? " (pada " + NumberToText(*f) + " MHz)" : std::string());
+    byFrequency.title = "terhadap frekuensi" + (v ? " (pada " + NumberToText(*v) + " V)" : std::string());
+    byVoltage.at = f, byFrequency.at = v;
+
+    if (form.FrekDef.caption().empty() || form.VoltDef.caption().empty() || form.WattDef.caption().empty()) {
+        byVoltage.refusal = byFrequency.refusal = kNoModel;
+        byVoltage.maximum = byFrequency.maximum = kNoModel;
+        return chart;
+    }
+    const Defaults d{TextToNumber(form.FrekDef.caption()), TextToNumber(form.VoltDef.caption()),
+                     TextToNumber(form.WattDef.caption())};
+
+    // The cooler as Hitung2 would take it, the same for every point.
+    const heatsink::Cooling resolved = heatsink::ResolveCooling(form.heatsinkInputs());
+    std::optional<heatsink::Cooling> cooling;
+    if (resolved.refusal)
+        byVoltage.coolingRefusal = byFrequency.coolingRefusal = resolved.refusal->text;
+    else
+        cooling = resolved;
+
+    // Against the voltage, at the typed frequency.
+    if (frequencyRefusal) {
+        byVoltage.refusal = frequencyRefusal->text;
+    } else {
+        for (double x : Grid(d.voltage, d.voltage * (1 + kVoltageSpan), v)) {
+            byVoltage.points.push_back(PointAt(d, *f, x, x, cooling));
+            byVoltage.points.back().typed = v && x == *v;
+        }
+    }
+    // Against the frequency, at the typed voltage.
+    if (voltageRefusal) {
+        byFrequency.refusal = voltageRefusal->text;
+    } else {
+        for (double x : Grid(d.frequency, d.frequency * (1 + kFrequencySpan), f)) {
+            byFrequency.points.push_back(PointAt(d, x, *v, x, cooling));
+            byFrequency.points.back().typed = f && x == *f;
+        }
+    }
+
+    // The highest voltage (in steps of 0.001 V) and frequency (1 MHz) at or under the limit.
+    auto maximumOf = [&](ChartCurve& curve, const std::optional<Refusal>& otherInput, bool voltageSweep) {
+        if (otherInput) return void(curve.maximum = otherInput->text);
+        if (!cooling) return void(curve.maximum = resolved.refusal->text);
+        if (!chart.limit) return void(curve.maximum = kLimitNotANumber);
+        // Millivolts divided, not steps of 0.001 added: k / 1000 is the double that "1.812" reads as.
+        auto xOf = [voltageSweep](std::int64_t k) {
+            return voltageSweep ? static_cast<double>(k) / 1000 : static_cast<double>(k);
+        };
+        auto at = [&](double x) {
+            return TemperatureOf(voltageSweep ? PointAt(d, *f, x, x, cooling) : PointAt(d, x, *v, x, cooling));
+        };
+        curve.maximum =
+            FindMaximum(xOf, at, *chart.limit, voltageSweep ? 3 : 0, voltageSweep ? "V" : "MHz", curve.maximumX);
+    };
+    maximumOf(byVoltage, frequencyRefusal, true);
+    maximumOf(byFrequency, voltageRefusal, false);
+    return chart;
+}
+
+std::string ChartInputs(const Form1& form, std::string_view limitText) {
+    const heatsink::CoolerInputs cooler = form.heatsinkInputs();
+    std::string key;
+    for (std::string_view part :
+         {limitText, std::string_view(form.TextBoxFrek.text()), std::string_view(form.TextBoxVolt.text()),
+          std::string_view(form.FrekDef.caption()), std::string_view(form.VoltDef.caption()),
+          std::string_view(form.WattDef.caption()), cooler.custom, cooler.defaultTemperature, cooler.caseTemperature,
+          cooler.defaultWatts})
+        key.append(part) += '\n';
+    return key + std::to_string(static_cast<int>(cooler.mode)) + ' ' + std::to_string(cooler.cooler);
+}
+
+std::string ChartCsv(const ChartData& chart) {
+    std::string csv = "kurva,voltase_V,frekuensi_MHz,wattage_W,temperatur_C,masukan\n";
+    auto rows = [&csv](const ChartCurve& curve, const char* name, bool voltageSweep, const std::string& other) {
+        for (const ChartPoint& p : curve.points) {
+            const std::string x = NumberToText(p.x);
+            csv += std::string(name) + ',' + (voltageSweep ? x : other) + ',' + (voltageSweep ? other : x) + ',' +
+                   (IsNumericText(p.watts) ? DecimalText(TextToNumber(p.watts), 1) : std::string()) + ',' +
+                   (IsNumericText(p.temperature) ? DecimalText(TextToNumber(p.temperature), 1) : std::string()) + ',' +
+                   (p.typed ? "ya" : "") + '\n';
+        }
+    };
+    rows(chart.voltage, "voltase", true, chart.voltage.at ? NumberToText(*chart.voltage.at) : std::string());
+    rows(chart.frequency, "frekuensi", false, chart.frequency.at ? NumberToText(*chart.frequency.at) : std::string());
+    return csv;
+}
+
+}  // namespace torvik

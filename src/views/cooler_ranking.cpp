@@ -1,0 +1,124 @@
+#include "views/cooler_ranking.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "heatsink/heatsink_table.h"
+#include "numbers/number_text.h"
+#include "views/chart_series.h"
+#include "views/over_stock.h"
+
+namespace torvik {
+namespace {
+
+constexpr const char* kNoWattage = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
+constexpr const char* kNoCaseTemperature = "Isi temperatur ruang / case di tab Heatsink Fan terlebih dahulu";
+constexpr const char* kCaseNotANumber = "Masukkan hanya nilai angka pada temperatur ruang/case";
+
+// One row as Hitung2 would compute it for this source.
+CoolerChoice Rank(const Form1& form, double watts, CoolerSource source, std::string_view name = {}) {
+    CoolerChoice row;
+    heatsink::CoolerInputs inputs = form.heatsinkInputs();
+    inputs.mode = source.mode;
+    inputs.cooler = source.cooler;
+    inputs.custom = source.custom;
+    if (source.mode == HeatsinkMode::ByBrand) {
+        const HeatsinkSpec& cooler = kHeatsinks[static_cast<std::size_t>(source.cooler)];
+        row.name = cooler.Name;
+        row.thermalResistance = NumberToText(cooler.ThermalResistance);
+    } else {
+        row.name = name.empty() ? std::string_view(form.Cek2.look().caption) : name;
+        row.thermalResistance = source.custom;
+    }
+    const heatsink::Cooling cooling = heatsink::ResolveCooling(inputs);
+    if (cooling.refusal) {
+        row.refusal = cooling.refusal->text;
+    } else {
+        if (source.mode == HeatsinkMode::Custom) row.thermalResistance = NumberToText(cooling.thermalResistance);
+        const heatsink::TemperatureShown shown = heatsink::CpuTemperatureText(watts, cooling);
+        if (shown.refusal)
+            row.refusal = shown.refusal->text;
+        else
+            row.temperature = shown.text;
+    }
+    row.source = std::move(source);
+    return row;
+}
+
+// The value a row is sorted by: its temperature as shown; a row without one last.
+std::optional<double> SortKey(const CoolerChoice& row) {
+    if (!IsNumericText(row.temperature)) return std::nullopt;
+    return TextToNumber(row.temperature);
+}
+
+}  // namespace
+
+CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::span<const OtherCooler> others) {
+    CoolerRanking ranking;
+    const std::string& wattage = form.WattOC.caption();
+    const std::string& caseTemperature = form.CaseTemp.text();
+    std::string missing;
+    if (!IsNumericText(wattage)) missing += std::string(kNoWattage) + "\n";
+    if (caseTemperature.empty())
+        missing += std::string(kNoCaseTemperature) + "\n";
+    else if (!IsNumericText(caseTemperature))
+        missing += std::string(kCaseNotANumber) + "\n";
+    if (!missing.empty()) {
+        missing.pop_back();
+        ranking.missing = std::move(missing);
+        return ranking;
+    }
+    const double watts = TextToNumber(wattage);
+    ranking.heading = "Untuk " + NumberToText(watts) + " W dan temperatur ruang/case " +
+                      NumberToText(TextToNumber(caseTemperature)) + " \u00B0C";
+    ranking.wattageIncrease = WattageIncrease(form);
+
+    for (int i = 0; i < static_cast<int>(std::size(kHeatsinks)); ++i)
+        ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::ByBrand, i, {}}));
+    // A C/W typed on the page (its box holds text only in mode Cek2) is a row of its own.
+    if (!form.CWHSF.text().empty())
+        ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, form.CWHSF.text()}));
+    for (const OtherCooler& other : others)
+        ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, other.thermalResistance}, other.name));
+
+    std::stable_sort(ranking.rows.begin(), ranking.rows.end(), [](const CoolerChoice& a, const CoolerChoice& b) {
+        const std::optional<double> x = SortKey(a), y = SortKey(b);
+        return x && (!y || *x < *y);
+    });
+
+    const TemperatureLimit limit = ReadTemperatureLimit(limitText);
+    if (!limit.value) {
+        ranking.limit = limit.refusal;
+        return ranking;
+    }
+    int under = 0;
+    for (CoolerChoice& row : ranking.rows) {
+        const std::optional<double> t = SortKey(row);
+        row.underLimit = t && *t <= *limit.value;
+        under += row.underLimit;
+    }
+    ranking.limit = "Batas temperatur " + NumberToText(*limit.value) + " \u00B0C: " + std::to_string(under) + " dari " +
+                    std::to_string(ranking.rows.size()) + " pendingin tidak melebihinya";
+    return ranking;
+}
+
+CoolerRanking RankEveryCooler(const Form1& form, std::string_view limitText) {
+    std::vector<OtherCooler> kept;
+    for (const parts::SavedCooler& cooler : form.parts.saved().Coolers)
+        kept.push_back({cooler.Name, NumberToText(cooler.ThermalResistance)});
+    return RankCoolers(form, limitText, kept);
+}
+
+void PickCooler(Form1& form, const CoolerSource& source) {
+    form.SSTab2.show(1);
+    if (source.mode == HeatsinkMode::ByBrand) {
+        form.Cek1.click();
+        form.MerkHSF.pick(source.cooler);
+    } else {
+        form.Cek2.click();
+        form.CWHSF.type(source.custom);
+    }
+}
+
+}  // namespace torvik

@@ -1,0 +1,68 @@
+#include "views/electricity_cost.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numbers/number_text.h"
+#include "views/over_stock.h"
+
+namespace torvik {
+namespace {
+
+constexpr const char* kNoWattage = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
+constexpr double kHoursPerDayMost = 24;
+
+struct Checked {
+    std::optional<double> value;
+    std::string refusal;
+};
+
+// A number, positive and finite, each refused with its own text.
+Checked CheckPositive(std::string_view text, const char* notANumber, const char* notPositive, const char* tooLarge) {
+    if (!IsNumericText(text)) return {std::nullopt, notANumber};
+    const double value = TextToNumber(text);
+    if (!std::isfinite(value)) return {std::nullopt, tooLarge};
+    if (!(value > 0)) return {std::nullopt, notPositive};
+    return {value, {}};
+}
+
+}  // namespace
+
+ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hoursPerDay, std::string_view pricePerKwh) {
+    ElectricityCost cost;
+    Checked hours = CheckPositive(hoursPerDay, "Masukkan hanya nilai angka pada pemakaian per hari",
+                                  "Masukkan hanya nilai positif pada pemakaian per hari",
+                                  "Pemakaian per hari paling banyak 24 jam");
+    if (hours.value && *hours.value > kHoursPerDayMost)
+        hours = {std::nullopt, "Pemakaian per hari paling banyak 24 jam"};
+    const Checked price = CheckPositive(pricePerKwh, "Masukkan hanya nilai angka pada harga listrik per kWh",
+                                        "Masukkan hanya nilai positif pada harga listrik per kWh",
+                                        "Harga listrik per kWh terlalu besar, biaya tidak dapat dihitung");
+    cost.hoursRefusal = hours.refusal;
+    cost.priceRefusal = price.refusal;
+
+    const std::optional<double> watts = ExtraWatts(form);
+    cost.extraPower = WattageIncrease(form);
+    if (!watts)
+        cost.refusal = kNoWattage;
+    else if (!hours.value)
+        cost.refusal = hours.refusal;
+    else if (!price.value)
+        cost.refusal = price.refusal;
+    if (!cost.refusal.empty()) return cost;
+
+    const double kwh = *watts * *hours.value * kDaysPerMonth / 1000;
+    const double rupiah = kwh * *price.value;
+    if (!std::isfinite(rupiah)) {
+        cost.refusal = cost.priceRefusal = "Harga listrik per kWh terlalu besar, biaya tidak dapat dihitung";
+        return cost;
+    }
+    cost.extraEnergy = DecimalText(kwh, 2) + " kWh";
+    cost.extraCost = "Rp " + DecimalText(rupiah, 0);
+    cost.explanation = DecimalText(*watts, 1) + " W \u00D7 " + NumberToText(*hours.value) + " jam \u00D7 " +
+                       std::to_string(kDaysPerMonth) + " hari / 1000 = " + cost.extraEnergy + "\n" + cost.extraEnergy +
+                       " \u00D7 Rp " + NumberToText(*price.value) + " = " + cost.extraCost;
+    return cost;
+}
+
+}  // namespace torvik

@@ -1,0 +1,107 @@
+#include "views/page_summary.h"
+
+#include <string_view>
+
+#include "views/over_stock.h"
+
+namespace torvik {
+namespace {
+
+constexpr const char* kNotComputed = "(belum dihitung)";
+constexpr const char* kNotPicked = "(belum dipilih)";
+constexpr const char* kEmpty = "(kosong)";
+
+class Summary {
+public:
+    // "Caption: value unit", the unit only after a value.
+    void line(std::string_view caption, std::string_view value, std::string_view unit, const char* missing) {
+        text_.append(caption).append(": ");
+        if (value.empty()) {
+            text_.append(missing);
+        } else {
+            text_.append(value);
+            if (!unit.empty() && unit.front() != ' ') text_ += ' ';
+            text_.append(unit);
+        }
+        text_ += '\n';
+    }
+    void input(const Label& caption, std::string_view value, std::string_view unit = {}) {
+        line(caption.caption(), value, unit, kEmpty);
+    }
+    void pick(const Label& caption, const DropDownList& list) { line(caption.caption(), list.text(), {}, kNotPicked); }
+    // A result, then its explanation indented below it.
+    void result(std::string_view caption, const Label& value, std::string_view unit = {}) {
+        line(caption, value.caption(), unit, kNotComputed);
+        std::string_view rest = value.description();
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            text_.append("    ").append(rest.substr(0, end)) += '\n';
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        }
+    }
+    // One more line under a result's explanation, when there is one.
+    void more(std::string_view line) {
+        if (!line.empty()) text_.append("    ").append(line) += '\n';
+    }
+    void plain(std::string_view text) { text_.append(text) += '\n'; }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+void CpuSummary(const Form1& f, Summary& out) {
+    const Image& vendor = f.Intel.chosen() ? f.Image2 : f.VIA.chosen() ? f.Image4 : f.Image1;
+    out.line("Vendor", vendor.look().caption, {}, kNotPicked);
+    out.pick(f.Label4, f.ComboTipe);
+    out.result(f.Label6.caption(), f.FrekDef, f.Label13[0].caption());
+    out.result(f.Label5.caption(), f.VoltDef, f.Label12[0].caption());
+    out.input(f.Label8, f.TextBoxFrek.text(), f.Label13[1].caption());
+    out.input(f.Label7, f.TextBoxVolt.text(), f.Label12[1].caption());
+    out.result(f.Label9.caption(), f.WattDef, f.Label11[0].caption());
+    out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.more(WattageIncreaseLine(f));
+}
+
+void HeatsinkSummary(const Form1& f, Summary& out) {
+    out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.more(WattageIncreaseLine(f));
+    if (f.Cek1.chosen()) {
+        out.line(f.Cek1.look().caption, f.MerkHSF.text(), {}, kNotPicked);
+    } else if (f.Cek2.chosen()) {
+        out.line(f.Cek2.look().caption, f.CWHSF.text(), f.Label16.caption(), kEmpty);
+    } else {
+        out.line(f.Cek3.look().caption, f.DefTemp.text(), f.Label18[0].caption(), kEmpty);
+    }
+    out.input(f.Label17, f.CaseTemp.text(), f.Label18[1].caption());
+    out.result(f.Label27.caption(), f.OCTemp, f.Label18[5].caption());
+    out.more(TemperatureIncreaseLine(f));
+}
+
+void PhaseSummary(const Form1& f, Summary& out) {
+    out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.more(WattageIncreaseLine(f));
+    out.pick(f.Label45, f.Refrigeran);
+    out.pick(f.Label43, f.KapDiameter);
+    out.input(f.Label48, f.TE.text(), f.Label18[4].caption());
+    out.input(f.Label49, f.TK.text(), f.Label18[3].caption());
+    out.result(f.Label44.caption(), f.BP);
+    out.result(f.Label36.caption(), f.PK, f.Label14.caption());
+    out.result(f.Label42.caption(), f.CC);
+    out.result(f.Label39.caption(), f.PanjangKap, f.Label38.caption());
+    if (!f.Pesan3.caption().empty()) out.plain(f.Pesan3.caption());
+}
+
+}  // namespace
+
+std::string PageSummary(const Form1& form) {
+    Summary out;
+    const int page = form.SSTab2.page();
+    out.plain(std::string(Form1::kTitle) + " - " + form.SSTab2.caption(page));
+    if (page == 0) CpuSummary(form, out);
+    if (page == 1) HeatsinkSummary(form, out);
+    if (page == 2) PhaseSummary(form, out);
+    return out.take();
+}
+
+}  // namespace torvik

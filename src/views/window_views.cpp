@@ -1,0 +1,185 @@
+#include "views/window_views.h"
+
+#include <utility>
+#include <vector>
+
+#include "views/chart_picture.h"
+#include "views/chart_series.h"
+#include "views/compare_table.h"
+#include "views/cooler_ranking.h"
+#include "views/electricity_cost.h"
+#include "views/over_stock.h"
+#include "views/page_summary.h"
+
+namespace torvik {
+namespace {
+
+TableCell CellOf(const CompareCell& cell) {
+    return {cell.text, cell.detail,
+            cell.refused       ? CellMark::Dim
+            : cell.recommended ? CellMark::Marked
+                               : CellMark::Plain};
+}
+
+TableCell CellOf(const CoolerChoice& row, std::string text) {
+    return {std::move(text), row.refusal,
+            row.underLimit        ? CellMark::Marked
+            : row.refusal.empty() ? CellMark::Plain
+                                  : CellMark::Dim};
+}
+
+bool SameCooler(const CoolerSource& a, const CoolerSource& b) {
+    return a.mode == b.mode && a.cooler == b.cooler && a.custom == b.custom;
+}
+
+}  // namespace
+
+WindowViews::WindowViews(Form1& form, ViewHooks hooks) : form_(form), hooks_(std::move(hooks)) {
+    form_.SalinRingkasan.onClick([this] {
+        if (hooks_.copyText) hooks_.copyText(PageSummary(form_));
+    });
+    form_.watchAnyChange([this] { refresh(); });
+    refresh();
+}
+
+WindowViews::~WindowViews() {
+    form_.watchAnyChange({});
+    form_.SalinRingkasan.onClick({});
+}
+
+void WindowViews::refresh() {
+    // Writing a control tells this hook again; the pass under way writes everything.
+    if (refreshing_) return;
+    refreshing_ = true;
+    adopt();
+    fillIncreases();
+    if (GrafikWindow* w = form_.grafikWindow()) fill(*w);
+    if (BandingkanWindow* w = form_.bandingkanWindow()) fill(*w);
+    if (PilihPendinginWindow* w = form_.pilihPendinginWindow()) fill(*w);
+    refreshing_ = false;
+}
+
+void WindowViews::adopt() {
+    GrafikWindow* grafik = form_.grafikWindow();
+    if (grafik != grafik_ && grafik) {
+        chartInputs_.clear();
+        // Reopened, it starts from what was typed last.
+        grafik->BatasTemperatur.setText(limit_);
+        grafik->JamPerHari.setText(hours_);
+        grafik->HargaListrik.setText(price_);
+        grafik->SimpanGambar.onClick([this, grafik] {
+            const ChartData chart = ComputeChart(form_, grafik->BatasTemperatur.text());
+            const SaveKind& kind = grafik->imageKind();
+            const bool png = &kind == &kImageSaves[1];
+            save({kSaveImageCaption, kind, DrawChartSvg(chart, kLightChart), DrawChartSvg(chart, kDarkChart),
+                  png ? kPngScale : 1, kChartWidth, kChartHeight});
+        });
+        grafik->SimpanData.onClick([this, grafik] {
+            save({kSaveDataCaption,
+                  kCsvSave,
+                  ChartCsv(ComputeChart(form_, grafik->BatasTemperatur.text())),
+                  {},
+                  1,
+                  0,
+                  0});
+        });
+    }
+    grafik_ = grafik;
+
+    BandingkanWindow* bandingkan = form_.bandingkanWindow();
+    if (bandingkan != bandingkan_ && bandingkan) comparedRefrigerant_ = comparedDiameter_ = -2;  // follow the picks
+    bandingkan_ = bandingkan;
+
+    PilihPendinginWindow* pilih = form_.pilihPendinginWindow();
+    if (pilih != pilihPendingin_ && pilih) {
+        ranked_.clear();
+        pilih->PilihPendinginTabel.onActivate([this](int row) { pickCooler(row); });
+    }
+    pilihPendingin_ = pilih;
+}
+
+void WindowViews::fillIncreases() {
+    form_.SelisihWattage.setCaption(WattageIncreaseLine(form_));
+    form_.SelisihTemperatur.setCaption(TemperatureIncreaseLine(form_));
+}
+
+void WindowViews::fill(GrafikWindow& w) {
+    limit_ = w.BatasTemperatur.text();
+    hours_ = w.JamPerHari.text();
+    price_ = w.HargaListrik.text();
+    // The chart is the dearest view: drawn again only when what it reads has changed.
+    if (std::string inputs = ChartInputs(form_, limit_); inputs != chartInputs_) {
+        chartInputs_ = std::move(inputs);
+        const ChartData chart = ComputeChart(form_, limit_);
+        w.BatasAlasan.setCaption(chart.limitRefusal);
+        w.VoltaseMaksimum.setCaption(chart.voltage.maximum);
+        w.FrekuensiMaksimum.setCaption(chart.frequency.maximum);
+        w.GrafikGambar.setSvg(DrawChartSvg(chart, kLightChart), DrawChartSvg(chart, kDarkChart));
+    }
+
+    const ElectricityCost cost = ComputeElectricityCost(form_, hours_, price_);
+    w.TambahanDaya.setCaption(cost.extraPower);
+    w.TambahanEnergi.setCaption(cost.extraEnergy, cost.explanation);
+    w.TambahanBiaya.setCaption(cost.extraCost, cost.explanation);
+    w.ListrikAlasan.setCaption(cost.refusal);
+}
+
+void WindowViews::fill(BandingkanWindow& w) {
+    const CompareTable table = CompareRefrigerants(form_);
+    w.BandingkanJudul.setCaption(table.refusal.empty() ? table.heading : table.refusal);
+    std::vector<std::vector<TableCell>> rows;
+    for (const CompareRow& row : table.rows) {
+        std::vector<TableCell>& cells = rows.emplace_back();
+        cells.push_back({row.refrigerant, {}, CellMark::Plain});
+        for (const CompareCell* cell : {&row.compressor, &row.displacement, &row.motor}) cells.push_back(CellOf(*cell));
+        for (const CompareCell& cell : row.lengths) cells.push_back(CellOf(cell));
+    }
+    w.BandingkanTabel.setRows(std::move(rows));
+    // The current cell follows the page's picks when they change, and stays where the user put it otherwise.
+    if (table.pickedRefrigerant != comparedRefrigerant_ || table.pickedDiameter != comparedDiameter_) {
+        comparedRefrigerant_ = table.pickedRefrigerant;
+        comparedDiameter_ = table.pickedDiameter;
+        if (table.pickedRefrigerant >= 0 && table.pickedDiameter >= 0)
+            w.BandingkanTabel.setCurrentCell(table.pickedRefrigerant, kFirstBoreColumn + table.pickedDiameter);
+        else
+            w.BandingkanTabel.setCurrentCell(-1, -1);
+    }
+}
+
+void WindowViews::fill(PilihPendinginWindow& w) {
+    const CoolerRanking ranking = RankEveryCooler(form_, limit_);
+    const bool missing = !ranking.missing.empty();
+    w.PilihPendinginJudul.setCaption(missing ? ranking.missing : ranking.heading);
+    w.PilihPendinginBatas.setCaption(missing ? std::string() : ranking.limit);
+
+    // The current row stays on the same cooler wherever the ranking moves it.
+    const int current = w.PilihPendinginTabel.currentRow();
+    const bool hadCurrent = current >= 0 && current < static_cast<int>(ranked_.size());
+    const CoolerSource currentSource = hadCurrent ? ranked_[static_cast<std::size_t>(current)] : CoolerSource{};
+    ranked_.clear();
+    std::vector<std::vector<TableCell>> rows;
+    int kept = -1;
+    for (const CoolerChoice& row : ranking.rows) {
+        if (hadCurrent && kept < 0 && SameCooler(row.source, currentSource)) kept = static_cast<int>(ranked_.size());
+        ranked_.push_back(row.source);
+        const std::string name = row.underLimit ? std::string(kUnderLimitMark) + " " + row.name : row.name;
+        rows.push_back({CellOf(row, name), CellOf(row, row.thermalResistance),
+                        CellOf(row, row.temperature.empty() ? row.refusal : row.temperature)});
+    }
+    w.PilihPendinginTabel.setRows(std::move(rows));
+    w.PilihPendinginTabel.setCurrentCell(kept, kept < 0 ? -1 : 0);
+}
+
+void WindowViews::pickCooler(int row) {
+    if (row < 0 || row >= static_cast<int>(ranked_.size())) return;
+    // Copied: the pick changes the page, and the ranking follows at once.
+    const CoolerSource source = ranked_[static_cast<std::size_t>(row)];
+    PickCooler(form_, source);
+    form_.window.show(form_.Hitung2.enabled() ? &form_.Hitung2 : nullptr);
+}
+
+void WindowViews::save(const SaveRequest& request) {
+    if (hooks_.saveFile && !hooks_.saveFile(request)) form_.ShowMessage(kSaveFailedText, kSaveFailedTitle);
+}
+
+}  // namespace torvik

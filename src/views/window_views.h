@@ -1,0 +1,70 @@
+#pragma once
+// The one place that writes what the windows show computed from several of them: the
+// increase lines of the main window, and every computed control of each open window
+// (Grafik, Bandingkan, Pilih pendingin), after any change of any control of any window
+// and at once when a window opens. It also answers the buttons whose work needs the
+// binding: the saves and "Salin ringkasan".
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "views/cooler_ranking.h"
+#include "window/form1.h"
+#include "window/save_request.h"
+#include "window/window_tables.h"
+
+namespace torvik {
+
+// What the views need from the binding: the clipboard and a file to save.
+struct ViewHooks {
+    std::function<void(const std::string& text)> copyText;
+    // The views show the save-failed message when it answers false.
+    SaveFileFn saveFile;
+};
+
+class WindowViews {
+public:
+    // Made by each binding right after Form1, before any window opens, and destroyed
+    // before it; takes Form1's window-wide change hook (watchAnyChange) until then.
+    WindowViews(Form1& form, ViewHooks hooks);
+    WindowViews(const WindowViews&) = delete;
+    WindowViews& operator=(const WindowViews&) = delete;
+    ~WindowViews();
+
+    // Rewrites every computed control of the main window and of each open window.
+    void refresh();
+    // The limit the ranking reads: Grafik's while it is open, else the one typed there last.
+    const std::string& limitText() const { return limit_; }
+
+private:
+    void adopt();  // hooks the buttons of a window made since the last change
+    void fillIncreases();
+    void fill(GrafikWindow& window);
+    void fill(BandingkanWindow& window);
+    void fill(PilihPendinginWindow& window);
+    void pickCooler(int row);
+    void save(const SaveRequest& request);
+
+    Form1& form_;
+    ViewHooks hooks_;
+    // The windows whose buttons are hooked; a window closed since is forgotten.
+    const GrafikWindow* grafik_ = nullptr;
+    const BandingkanWindow* bandingkan_ = nullptr;
+    const PilihPendinginWindow* pilihPendingin_ = nullptr;
+    // Grafik's inputs as last typed: a window opened again starts from them, and the
+    // ranking reads the limit while Grafik is closed.
+    std::string limit_ = kDefaultTemperatureLimit;
+    std::string hours_ = kDefaultHoursPerDay;
+    std::string price_ = kDefaultPricePerKwh;
+    // What Grafik's chart was last drawn from (ChartInputs).
+    std::string chartInputs_;
+    // The page's picks that Bandingkan's current cell last followed.
+    int comparedRefrigerant_ = -1;
+    int comparedDiameter_ = -1;
+    // The coolers of Pilih pendingin's rows, in the order shown.
+    std::vector<CoolerSource> ranked_;
+    bool refreshing_ = false;
+};
+
+}  // namespace torvik

@@ -1,0 +1,60 @@
+#pragma once
+// "Pilih pendingin": every cooler ranked by the CPU temperature it would give at the
+// shown wattage, those at or under the limit marked; activating a row puts that cooler
+// on the Heatsink Fan page. Made when "Pendingin" is first pressed and destroyed when
+// closed; what it shows is written by the views (views/window_views.h).
+
+#include <iterator>
+
+#include "model/controls.h"
+#include "window/closable_window.h"
+
+namespace torvik {
+
+inline constexpr const char* kRankingColumns[] = {"Pendingin", "C/W (\u00B0C/W)", "Temperatur CPU (\u00B0C)"};
+// The width of each column in twips; a text wider than its column is shortened, whole
+// in its tool tip.
+inline constexpr int kRankingColumnWidths[] = {4560, 1440, 2100};
+static_assert(std::size(kRankingColumnWidths) == std::size(kRankingColumns));
+inline constexpr const char* kRankingHint = "Klik dua kali atau tekan Enter pada baris untuk memilih pendingin itu";
+
+class PilihPendinginWindow {
+public:
+    static constexpr const char* kTitle = "Pilih pendingin - Torvik Kalkulator";
+    static constexpr Place kClientArea{0, 0, 8640, 7455};
+
+    // onClose runs when the user closes the window; the owner then destroys it.
+    explicit PilihPendinginWindow(Handler onClose);
+    PilihPendinginWindow(const PilihPendinginWindow&) = delete;
+    PilihPendinginWindow& operator=(const PilihPendinginWindow&) = delete;
+
+    // The user closes it: its close box, "Tutup" or Escape.
+    void close();
+
+    Window window{{"PilihPendinginWindow", Parent::PilihPendinginWindow, kClientArea, kTitle}};
+    // For what wattage and case, or which inputs are still missing (two lines).
+    Label PilihPendinginJudul{
+        {"PilihPendinginJudul", Parent::PilihPendinginWindow, {120, 120, 8400, 390}, "", Font::SansBold}};
+    // How many coolers stay at or under the limit of Grafik, or why none.
+    Label PilihPendinginBatas{{"PilihPendinginBatas", Parent::PilihPendinginWindow, {120, 540, 8400, 195}}};
+    Table PilihPendinginTabel{
+        {"PilihPendinginTabel", Parent::PilihPendinginWindow, {120, 840, 8400, 6000}, "Pendingin"},
+        true,
+        kRankingColumnWidths};
+    Label PilihPendinginPetunjuk{
+        {"PilihPendinginPetunjuk", Parent::PilihPendinginWindow, {120, 6960, 6780, 390}, kRankingHint}};
+    PushButton TutupPilihPendingin{
+        {"TutupPilihPendingin", Parent::PilihPendinginWindow, {7020, 6960, 1500, 375}, kCloseCaption}};
+
+    // Every control once, in reading order (the window itself is not one of them).
+    template <class Visitor>
+    void forEachControl(Visitor&& visit) {
+        visit(PilihPendinginJudul), visit(PilihPendinginBatas), visit(PilihPendinginTabel);
+        visit(PilihPendinginPetunjuk), visit(TutupPilihPendingin);
+    }
+
+private:
+    Handler onClose_;
+};
+
+}  // namespace torvik
