@@ -7,16 +7,18 @@
 #include <memory>
 #include <string_view>
 
-#include "web/export_support.h"
 #include "web/message_import.h"
+#include "web/web_session.h"
+
+#define TORVIK_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
 namespace {
 
 std::unique_ptr<torvik::web::WebSession> session;
 
-}  // namespace
+std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
-torvik::web::WebSession* torvik::web::currentSession() { return session.get(); }
+}  // namespace
 
 TORVIK_EXPORT(tk_alloc) std::uint8_t* tk_alloc(std::uint32_t bytes) {
     return static_cast<std::uint8_t*>(std::malloc(bytes ? bytes : 1));
@@ -33,8 +35,7 @@ TORVIK_EXPORT(tk_start) const char* tk_start() {
 
 TORVIK_EXPORT(tk_act) const char* tk_act(const char* control, int action, int index, const char* text) {
     if (!session) return "[]";
-    return session->act(torvik::web::viewOf(control),
-                        {static_cast<torvik::web::Action>(action), index, torvik::web::viewOf(text)});
+    return session->act(viewOf(control), {static_cast<torvik::web::Action>(action), index, viewOf(text)});
 }
 
 TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() : "[]"; }
@@ -43,6 +44,5 @@ TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() 
 TORVIK_EXPORT(tk_parts)
 const char* tk_parts(int step, int index, const char* a, const char* b, const char* c, const char* d) {
     if (!session) return "{}";
-    using torvik::web::viewOf;
     return session->parts({static_cast<torvik::web::PartsStep>(step), index, viewOf(a), viewOf(b), viewOf(c), viewOf(d)});
 }

@@ -1,13 +1,44 @@
 #pragma once
-// LOOK's "keys": the window's own keyboard tables, by control name: each page's tab
-// order, the compute button that Enter presses in each input, the control whose
-// caption names each input, and the results a user can select and copy.
+// The windows' own keyboard tables, by control name. LOOK's "keys" for the main
+// window: each page's tab order, the compute button that Enter presses in each input,
+// the control whose caption names each input, the results a user can select and copy,
+// Picture1's keys, the footer's buttons with their shortcuts, and the names a screen
+// reader says where a caption says too little. And the "window" member of a window
+// opened from it: its title and size, its tab order, where the focus goes as it opens
+// and returns as it closes, what Enter and Escape do, its captions and results.
 
-#include "window/form1.h"
+#include <variant>
+
+#include "window/window_tables.h"
 #include "web/json_writer.h"
 
 namespace torvik::web {
 
 void writeKeys(JsonWriter& json, Form1& form);
+
+template <class W>
+void writeWindowKeys(JsonWriter& json, Form1& form, W& window, const WindowTable<W>& table) {
+    const auto nameOf = [&window](auto member) { return (window.*member).look().name; };
+    const Look& look = window.window.look();
+    json.beginObject();
+    json.stringMember("title", look.caption);
+    json.integerMember("width", look.place.width);
+    json.integerMember("height", look.place.height);
+    json.key("tabOrder").beginArray();
+    for (const WindowFocusable<W>& control : table.readingOrder) json.string(std::visit(nameOf, control));
+    json.endArray();
+    json.stringMember("focus", std::visit(nameOf, table.firstFocus));
+    json.stringMember("enter", table.defaultButton ? nameOf(table.defaultButton) : "");
+    json.booleanMember("escape", table.escapeCloses);
+    json.stringMember("opener", (form.*table.opener).look().name);
+    json.key("captionOf").beginObject();
+    for (const WindowCaption<W>& pair : table.captions)
+        json.stringMember(std::visit(nameOf, pair.input), nameOf(pair.caption));
+    json.endObject();
+    json.key("results").beginArray();
+    for (Label W::*result : table.results) json.string(nameOf(result));
+    json.endArray();
+    json.endObject();
+}
 
 }  // namespace torvik::web

@@ -14,8 +14,10 @@ enum class Action : int {
     SpinUp = 3,
     SpinDown = 4,
     ShowPage = 5,   // page `index` of the tab control
-    Close = 6,      // the about box's close box
-    FocusLost = 7,  // the picture box lost the keyboard focus
+    Close = 6,       // a window's close box (the window's own name: "Form2", "GrafikWindow")
+    FocusLost = 7,   // the picture box lost the keyboard focus
+    Activate = 8,    // row `index` of a table: a double click or Enter on it
+    SetCurrent = 9,  // the current cell of a table: row `index`, the column as the decimal `text`
 };
 
 struct UserAction {
