@@ -14,6 +14,8 @@ export const Action = Object.freeze({
     showPage: 5,
     close: 6,
     focusLost: 7,
+    activate: 8,
+    setCurrent: 9,
 });
 
 let core = null;
@@ -135,16 +137,6 @@ export function act(control, action, index = 0, text = "") {
     const json = readCString(core.tk_act(name, action, index, input));
     core.tk_free(name);
     core.tk_free(input);
-    return JSON.parse(json);
-}
-
-// An export that answers JSON (the footer's extras, tk_chart and the like): strings are
-// copied in and freed after, numbers passed as they are.
-export function ask(name, ...args) {
-    const strings = [];
-    const values = args.map((arg) => (typeof arg === "string" ? strings[strings.push(writeCString(arg)) - 1] : arg));
-    const json = readCString(core[name](...values));
-    for (const pointer of strings) core.tk_free(pointer);
     return JSON.parse(json);
 }
 

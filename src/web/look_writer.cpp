@@ -50,6 +50,7 @@ void writeLook(JsonWriter& json, Form1& form) {
     writeSize(json, Form2::kClientArea);
     json.endObject();
     json.integerMember("twipsPerPixel", kTwipsPerPixel);
+    json.stringMember("close", kCloseCaption);
     json.key("tabs").beginArray();
     for (int page = 0; page < form.SSTab2.pageCount(); ++page) json.string(form.SSTab2.caption(page));
     json.endArray();

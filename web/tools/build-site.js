@@ -12,20 +12,22 @@ import { fileURLToPath } from "node:url";
 import * as core from "../module.js";
 import { NARROW_DRAWING, renderMainWindow } from "../render.js";
 import { bundle } from "./bundle.js";
-import { extraButtons } from "../extras.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
-const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js", "parts.js"];
-const EXTRA_MODULES = [
-    "extras.js",
-    "chart-window.js",
-    "compare-window.js",
-    "extra-window.js",
+const PAGE_MODULES = [
+    "main.js",
+    "module.js",
+    "binders.js",
+    "dialogs.js",
+    "window-dialog.js",
+    "render.js",
+    "reflow.js",
+    "fit.js",
+    "keys.js",
     "save.js",
-    "cooler.js",
-    "electricity.js",
+    "parts.js",
 ];
-const PAGE_FILES = ["style.css", "cooler.css", "manifest.webmanifest"];
+const PAGE_FILES = ["style.css", "manifest.webmanifest"];
 
 // On a narrow screen the cooling circuit is drawn at 1.2 CSS px per unit (style.css): its
 // labels get the size that makes them 12 px there, no smaller.
@@ -54,7 +56,7 @@ mkdirSync(out, { recursive: true });
 
 await core.load(readFileSync(wasm));
 const { look, state } = core.start();
-const { html, css } = renderMainWindow(look, state, extraButtons(core.ask("tk_extras_look")));
+const { html, css } = renderMainWindow(look, state);
 
 const index = readFileSync(join(web, "index.html"), "utf8")
     .replace("<!--window-->", html)
@@ -62,7 +64,7 @@ const index = readFileSync(join(web, "index.html"), "utf8")
 writeFileSync(join(out, "index.html"), index);
 writeFileSync(join(out, "layout.css"), `${css}\n`);
 
-const sources = Object.fromEntries([...PAGE_MODULES, ...EXTRA_MODULES].map((m) => [m, readFileSync(join(web, m), "utf8")]));
+const sources = Object.fromEntries(PAGE_MODULES.map((m) => [m, readFileSync(join(web, m), "utf8")]));
 writeFileSync(join(out, "main.js"), bundle(sources, "main.js"));
 for (const file of PAGE_FILES) copyFileSync(join(web, file), join(out, file));
 const svgs = readdirSync(pictures).filter((f) => f.endsWith(".svg"));
