@@ -320,7 +320,10 @@ struct TableCell {
 class Table : public Control {
 public:
     // selectsRows: the current cell stands for its whole row (a list to pick from).
-    Table(const Look& look, bool selectsRows) : Control(look), selectsRows_(selectsRows) {}
+    // columnWidths: each column's width in twips, in column order; they live as long as
+    // the program.
+    Table(const Look& look, bool selectsRows, std::span<const int> columnWidths)
+        : Control(look), selectsRows_(selectsRows), columnWidths_(columnWidths) {}
 
     const std::vector<std::string>& columns() const { return columns_; }
     int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -330,6 +333,7 @@ public:
     int currentRow() const { return currentRow_; }        // -1 for none
     int currentColumn() const { return currentColumn_; }  // -1 for none
     bool selectsRows() const { return selectsRows_; }
+    std::span<const int> columnWidths() const { return columnWidths_; }
     // Changes whenever the rows change, so that a view refills only then.
     unsigned rowsRevision() const { return rowsRevision_; }
 
@@ -354,6 +358,7 @@ private:
     int currentRow_ = -1;
     int currentColumn_ = -1;
     bool selectsRows_;
+    std::span<const int> columnWidths_;
     unsigned rowsRevision_ = 0;
     std::function<void(int)> onActivate_;
 };

@@ -76,10 +76,10 @@ struct ExtraButton {
     const char* toolTip;
 };
 inline constexpr ExtraButton kExtraButtons[] = {
-    {&FooterExtras::Grafik, kFooterButtons[0].shortcut, kFooterButtons[0].toolTip},
-    {&FooterExtras::Bandingkan, kFooterButtons[1].shortcut, kFooterButtons[1].toolTip},
-    {&FooterExtras::PilihPendingin, kFooterButtons[2].shortcut, kFooterButtons[2].toolTip},
-    {&FooterExtras::SalinRingkasan, kFooterButtons[3].shortcut, kFooterButtons[3].toolTip},
+    {&FooterExtras::Grafik, kShortcutButtons[1].shortcut, kShortcutButtons[1].toolTip},
+    {&FooterExtras::Bandingkan, kShortcutButtons[2].shortcut, kShortcutButtons[2].toolTip},
+    {&FooterExtras::PilihPendingin, kShortcutButtons[3].shortcut, kShortcutButtons[3].toolTip},
+    {&FooterExtras::SalinRingkasan, kShortcutButtons[4].shortcut, kShortcutButtons[4].toolTip},
 };
 
 // The titles and the texts of the windows, for the bindings that do not bind the

@@ -68,9 +68,10 @@ void WindowViews::adopt() {
         grafik->HargaListrik.setText(price_);
         grafik->SimpanGambar.onClick([this, grafik] {
             const ChartData chart = ComputeChart(form_, grafik->BatasTemperatur.text());
-            const bool png = grafik->imageKind() == ImageKind::Png;
-            save({kSaveImageCaption, png ? kPngSave : kSvgSave, DrawChartSvg(chart, kLightChart),
-                  DrawChartSvg(chart, kDarkChart), png ? kPngScale : 1, kChartWidth, kChartHeight});
+            const SaveKind& kind = grafik->imageKind();
+            const bool png = &kind == &kImageSaves[1];
+            save({kSaveImageCaption, kind, DrawChartSvg(chart, kLightChart), DrawChartSvg(chart, kDarkChart),
+                  png ? kPngScale : 1, kChartWidth, kChartHeight});
         });
         grafik->SimpanData.onClick([this, grafik] {
             save({kSaveDataCaption,

@@ -11,27 +11,16 @@
 
 #include "views/cooler_ranking.h"
 #include "window/form1.h"
+#include "window/save_request.h"
 #include "window/window_tables.h"
 
 namespace torvik {
 
-// A file that a save button asks the binding to write.
-struct SaveRequest {
-    std::string caption;    // the file dialog's title: the button's caption
-    SaveKind kind;          // the name to start from, the dialog's filter and the media type
-    std::string bytes;      // the file (SVG, CSV); for a PNG the SVG to render
-    std::string darkBytes;  // a picture in the dark colours, for a binding that saves what is shown; else empty
-    int pngScale = 1;       // for a PNG: pixels to each of the picture's
-    int width = 0;          // for a picture: its size in pixels
-    int height = 0;
-};
-
 // What the views need from the binding: the clipboard and a file to save.
 struct ViewHooks {
     std::function<void(const std::string& text)> copyText;
-    // Asks where and writes the file; false only when writing failed (a cancelled
-    // dialog is no failure). The views then show the save-failed message.
-    std::function<bool(const SaveRequest& request)> saveFile;
+    // The views show the save-failed message when it answers false.
+    SaveFileFn saveFile;
 };
 
 class WindowViews {

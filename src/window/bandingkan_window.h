@@ -3,6 +3,8 @@
 // and each capillary bore, side by side. Made when "Bandingkan" is first pressed and
 // destroyed when closed; what it shows is written by the views (views/window_views.h).
 
+#include <iterator>
+
 #include "model/controls.h"
 #include "window/closable_window.h"
 
@@ -13,6 +15,10 @@ inline constexpr const char* kCompareColumns[] = {"Refrigeran", "Kompresor", "Di
                                                   "0.6 mm",     "0.7 mm",    "0.8 mm",       "0.9 mm"};
 // The column of the first bore.
 inline constexpr int kFirstBoreColumn = 4;
+// The width of each column in twips; a text wider than its column is shortened, whole
+// in its tool tip.
+inline constexpr int kCompareColumnWidths[] = {900, 2040, 2040, 1560, 1800, 1800, 1800, 1800};
+static_assert(std::size(kCompareColumnWidths) == std::size(kCompareColumns));
 
 class BandingkanWindow {
 public:
@@ -34,7 +40,8 @@ public:
                            Parent::BandingkanWindow,
                            {120, 600, 13740, 1800},
                            "Perbandingan refrigeran dan diameter kapiler"},
-                          false};
+                          false,
+                          kCompareColumnWidths};
     PushButton TutupBandingkan{{"TutupBandingkan", Parent::BandingkanWindow, {12360, 2520, 1500, 375}, kCloseCaption}};
 
     // Every control once, in reading order (the window itself is not one of them).

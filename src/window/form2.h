@@ -10,6 +10,7 @@ namespace torvik {
 
 class Form2 {
 public:
+    static constexpr const char* kTitle = "";  // the box has no title
     static constexpr Place kClientArea{0, 0, 2355, 3015};
 
     // onClose runs when the user closes the box; the owner then destroys it.

@@ -6,6 +6,7 @@
 
 #include "model/controls.h"
 #include "window/closable_window.h"
+#include "window/save_request.h"
 
 namespace torvik {
 
@@ -31,8 +32,7 @@ inline constexpr const char* kImageKindCaption = "Jenis gambar";
 inline constexpr const char* kSaveDataCaption = "Simpan data";
 
 // The kinds of image "Simpan gambar" writes, in JenisGambar's order.
-enum class ImageKind : std::uint8_t { Svg, Png };
-inline constexpr const char* kImageKindTexts[] = {"Gambar SVG (*.svg)", "Gambar PNG (*.png)"};
+inline constexpr SaveKind kImageSaves[] = {kSvgSave, kPngSave};
 
 class GrafikWindow {
 public:
@@ -46,7 +46,8 @@ public:
 
     // The user closes it: its close box, "Tutup" or Escape.
     void close();
-    ImageKind imageKind() const { return JenisGambar.selectedIndex() == 1 ? ImageKind::Png : ImageKind::Svg; }
+    // The kind picked in JenisGambar.
+    const SaveKind& imageKind() const { return kImageSaves[JenisGambar.selectedIndex() == 1 ? 1 : 0]; }
 
     Window window{{"GrafikWindow", Parent::GrafikWindow, kClientArea, kTitle}};
 

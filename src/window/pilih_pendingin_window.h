@@ -4,12 +4,18 @@
 // on the Heatsink Fan page. Made when "Pendingin" is first pressed and destroyed when
 // closed; what it shows is written by the views (views/window_views.h).
 
+#include <iterator>
+
 #include "model/controls.h"
 #include "window/closable_window.h"
 
 namespace torvik {
 
 inline constexpr const char* kRankingColumns[] = {"Pendingin", "C/W (\u00B0C/W)", "Temperatur CPU (\u00B0C)"};
+// The width of each column in twips; a text wider than its column is shortened, whole
+// in its tool tip.
+inline constexpr int kRankingColumnWidths[] = {4560, 1440, 2100};
+static_assert(std::size(kRankingColumnWidths) == std::size(kRankingColumns));
 inline constexpr const char* kRankingHint = "Klik dua kali atau tekan Enter pada baris untuk memilih pendingin itu";
 
 class PilihPendinginWindow {
@@ -32,7 +38,9 @@ public:
     // How many coolers stay at or under the limit of Grafik, or why none.
     Label PilihPendinginBatas{{"PilihPendinginBatas", Parent::PilihPendinginWindow, {120, 540, 8400, 195}}};
     Table PilihPendinginTabel{
-        {"PilihPendinginTabel", Parent::PilihPendinginWindow, {120, 840, 8400, 6000}, "Pendingin"}, true};
+        {"PilihPendinginTabel", Parent::PilihPendinginWindow, {120, 840, 8400, 6000}, "Pendingin"},
+        true,
+        kRankingColumnWidths};
     Label PilihPendinginPetunjuk{
         {"PilihPendinginPetunjuk", Parent::PilihPendinginWindow, {120, 6960, 6780, 390}, kRankingHint}};
     PushButton TutupPilihPendingin{

@@ -126,20 +126,22 @@ inline constexpr PictureKey kPictureKeys[] = {
     {Key::PageDown, &Form1::SpinTK, false},
 };
 
-// The footer's buttons, in the footer's order (and Tab's, after "?"), each with its
-// keyboard shortcut and its tool tip.
-struct FooterButton {
+// The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain, then
+// the footer's buttons in the footer's order (and Tab's, after "?").
+struct ShortcutButton {
     PushButton Form1::*button;
     const char* shortcut;  // as a key sequence text: "Ctrl+G"
     const char* toolTip;
 };
-inline constexpr FooterButton kFooterButtons[] = {
+inline constexpr ShortcutButton kShortcutButtons[] = {
+    {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip},
     {&Form1::Grafik, "Ctrl+G", "Grafik wattage dan temperatur terhadap voltase dan frekuensi (Ctrl+G)"},
     {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
     {&Form1::PilihPendingin, "Ctrl+P",
      "Pilih pendingin: semua Heatsink Fan diurutkan menurut temperatur CPU pada wattage ini (Ctrl+P)"},
     {&Form1::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke clipboard (Ctrl+Shift+C)"},
 };
+inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
 
 // The added labels that show computed texts: selectable too. A text longer than its
 // place is shortened, whole in its tool tip.
@@ -167,6 +169,11 @@ struct WindowTable {
     std::span<const WindowCaption<W>> captions;        // the labels that name its inputs
     std::span<Label W::*const> results;                // the labels whose texts a user can select
 };
+
+// The about box keeps its two ways out, "OK" and its close box: Escape does nothing there.
+inline constexpr WindowFocusable<Form2> kAboutReadingOrder[] = {&Form2::Command1};
+inline constexpr WindowTable<Form2> kAboutTable{
+    kAboutReadingOrder, &Form2::Command1, &Form2::Command1, false, &Form1::Command1, {}, {}};
 
 inline constexpr WindowFocusable<GrafikWindow> kGrafikReadingOrder[] = {
     &GrafikWindow::BatasTemperatur, &GrafikWindow::JamPerHari, &GrafikWindow::HargaListrik, &GrafikWindow::SimpanGambar,
@@ -216,26 +223,5 @@ inline constexpr Label PilihPendinginWindow::*kPilihPendinginResults[] = {&Pilih
 inline constexpr WindowTable<PilihPendinginWindow> kPilihPendinginTable{
     kPilihPendinginReadingOrder, &PilihPendinginWindow::PilihPendinginTabel, nullptr, true, &Form1::PilihPendingin, {},
     kPilihPendinginResults};
-
-// The width of each table column in twips, in column order; a text wider than its
-// column is shortened, whole in its tool tip.
-inline constexpr int kCompareColumnWidths[] = {900, 2040, 2040, 1560, 1800, 1800, 1800, 1800};
-static_assert(std::size(kCompareColumnWidths) == std::size(kCompareColumns));
-inline constexpr int kRankingColumnWidths[] = {4560, 1440, 2100};
-static_assert(std::size(kRankingColumnWidths) == std::size(kRankingColumns));
-
-// What "Simpan gambar" and "Simpan data" write: the name the save starts from, the
-// filter of its file dialog, and for a PNG how many pixels it has to each of the picture's.
-struct SaveKind {
-    const char* fileName;
-    const char* filter;
-    const char* mediaType;
-};
-inline constexpr SaveKind kSvgSave{"grafik.svg", "Gambar SVG (*.svg)", "image/svg+xml"};
-inline constexpr SaveKind kPngSave{"grafik.png", "Gambar PNG (*.png)", "image/png"};
-inline constexpr SaveKind kCsvSave{"grafik.csv", "Data CSV (*.csv)", "text/csv"};
-inline constexpr int kPngScale = 2;  // for a sharp picture in a forum post
-inline constexpr const char* kSaveFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
-inline constexpr const char* kSaveFailedTitle = "Simpan Error";
 
 }  // namespace torvik

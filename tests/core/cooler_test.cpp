@@ -7,20 +7,17 @@
 #include <string>
 
 #include "heatsink/heatsink_table.h"
-#include "views/footer_extras.h"
+#include "support/worked_example.h"
+#include "views/cooler_ranking.h"
+#include "views/electricity_cost.h"
 #include "views/over_stock.h"
+#include "views/page_summary.h"
 #include "window/form1.h"
 
 namespace torvik {
 namespace {
 
-// Athlon XP 2500+ (68.3 W at 1833 MHz and 1.65 V) at 2300 MHz and 1.75 V: 96.4 W.
-void ComputeWattage(Form1& form, const char* mhz = "2300", const char* volt = "1.75") {
-    form.ComboTipe.pick(24);
-    form.TextBoxFrek.type(mhz);
-    form.TextBoxVolt.type(volt);
-    form.Hitung.click();
-}
+using support::ComputeWattage;  // 96.4 W: the worked example's overclock
 
 // Every control's shown state, one line each.
 std::string Snapshot(Form1& form) {
@@ -50,17 +47,19 @@ protected:
         form.CaseTemp.type("30");
     }
 
+    CoolerRanking rankAll() const { return RankEveryCooler(form, limit); }
+    ElectricityCost electricity() const { return ComputeElectricityCost(form, hours, price); }
+
     int messages = 0;
     Form1 form{[this](const std::string&, const std::string&) { ++messages; }};
-    FooterExtras extras{form, {}};
+    // Grafik's inputs as typed.
+    std::string limit = kDefaultTemperatureLimit, hours = kDefaultHoursPerDay, price = kDefaultPricePerKwh;
 };
 
 TEST_F(CoolerTest, EachRowIsWhatTheHeatsinkPageShowsForThatCooler) {
-    extras.PilihPendingin.click();
-    EXPECT_TRUE(extras.PilihPendinginWindow.visible());
     form.Cek2.click();
     form.CWHSF.type("0.2");
-    const CoolerRanking ranking = extras.ranking();
+    const CoolerRanking ranking = rankAll();
     ASSERT_EQ(ranking.rows.size(), std::size(kHeatsinks) + 1);
     EXPECT_EQ(ranking.missing, "");
     EXPECT_EQ(ranking.heading, "Untuk 96.4 W dan temperatur ruang/case 30 \u00B0C");
@@ -87,7 +86,7 @@ TEST_F(CoolerTest, EachRowIsWhatTheHeatsinkPageShowsForThatCooler) {
 TEST_F(CoolerTest, CoolestFirstEqualTemperaturesInTableOrderTheCustomRowAfterThem) {
     form.Cek2.click();
     form.CWHSF.type("0.18");  // as rows 7, 18 and 26
-    const CoolerRanking ranking = extras.ranking();
+    const CoolerRanking ranking = rankAll();
     ASSERT_EQ(ranking.rows.size(), 34u);
     EXPECT_EQ(ranking.rows.front().source.cooler, 14);  // BigTyphoon, 0.12
     EXPECT_EQ(ranking.rows.front().temperature, "41.6");
@@ -122,7 +121,7 @@ TEST_F(CoolerTest, CoolersOfAnotherListJoinTheRankingAndArePickedAsACustomCw) {
 
 TEST_F(CoolerTest, AKeptCoolerIsARowPickedAsItsOwnDialogPicksIt) {
     ASSERT_FALSE(form.parts.keep(parts::CoolerTexts{"Noctua NH-D15", "0.15"}));
-    const CoolerRanking ranking = extras.ranking();
+    const CoolerRanking ranking = rankAll();
     ASSERT_EQ(ranking.rows.size(), 34u);
     ASSERT_EQ(ranking.rows[4].name, "Noctua NH-D15");
     EXPECT_EQ(ranking.rows[4].temperature, "44.5");
@@ -133,13 +132,13 @@ TEST_F(CoolerTest, AKeptCoolerIsARowPickedAsItsOwnDialogPicksIt) {
     byDialog.CaseTemp.type("30");
     ASSERT_FALSE(byDialog.parts.keep(parts::CoolerTexts{"Noctua NH-D15", "0.15"}));
     ASSERT_TRUE(byDialog.pickSavedCooler(0));
-    extras.pickCooler(ranking.rows[4].source);
+    PickCooler(form, ranking.rows[4].source);
     EXPECT_EQ(Snapshot(form), Snapshot(byDialog));
 }
 
 TEST_F(CoolerTest, TheRowsAtOrUnderTheChartsLimitAreMarked) {
     // 96.4 W x C/W + 30 <= 70 for C/W up to 0.4149: 0.4 is under, 0.42 over.
-    CoolerRanking ranking = extras.ranking();
+    CoolerRanking ranking = rankAll();
     int under = 0;
     for (const CoolerChoice& row : ranking.rows) {
         const double cw = kHeatsinks[static_cast<std::size_t>(row.source.cooler)].ThermalResistance;
@@ -148,13 +147,13 @@ TEST_F(CoolerTest, TheRowsAtOrUnderTheChartsLimitAreMarked) {
     }
     EXPECT_EQ(ranking.limit, "Batas temperatur 70 \u00B0C: " + std::to_string(under) + " dari 33 pendingin tidak melebihinya");
 
-    extras.BatasTemperatur.type("47.4");  // exactly the temperature of 0.18: marked
-    ranking = extras.ranking();
+    limit = "47.4";  // exactly the temperature of 0.18: marked
+    ranking = rankAll();
     for (const CoolerChoice& row : ranking.rows) EXPECT_EQ(row.underLimit, std::stod(row.temperature) <= 47.4);
     EXPECT_TRUE(ranking.rows[5].underLimit && ranking.rows[5].temperature == "47.4");
 
-    extras.BatasTemperatur.type("abc");
-    ranking = extras.ranking();
+    limit = "abc";
+    ranking = rankAll();
     EXPECT_EQ(ranking.limit, "Masukkan hanya nilai angka pada batas temperatur");
     EXPECT_EQ(ranking.rows.size(), 33u);
     for (const CoolerChoice& row : ranking.rows) EXPECT_FALSE(row.underLimit);
@@ -162,15 +161,15 @@ TEST_F(CoolerTest, TheRowsAtOrUnderTheChartsLimitAreMarked) {
 
 TEST_F(CoolerTest, WithoutAWattageOrACaseTemperatureItSaysWhichIsMissing) {
     form.CaseTemp.type("");
-    EXPECT_EQ(extras.ranking().missing, "Isi temperatur ruang / case di tab Heatsink Fan terlebih dahulu");
+    EXPECT_EQ(rankAll().missing, "Isi temperatur ruang / case di tab Heatsink Fan terlebih dahulu");
     form.CaseTemp.type("hangat");
-    EXPECT_EQ(extras.ranking().missing, "Masukkan hanya nilai angka pada temperatur ruang/case");
+    EXPECT_EQ(rankAll().missing, "Masukkan hanya nilai angka pada temperatur ruang/case");
     form.TextBoxFrek.type("2400");  // empties WattOC
-    EXPECT_EQ(extras.ranking().missing,
+    EXPECT_EQ(rankAll().missing,
               "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU\n"
               "Masukkan hanya nilai angka pada temperatur ruang/case");
     form.CaseTemp.type("30");
-    const CoolerRanking ranking = extras.ranking();
+    const CoolerRanking ranking = rankAll();
     EXPECT_EQ(ranking.missing, "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU");
     EXPECT_TRUE(ranking.rows.empty());
 }
@@ -178,7 +177,7 @@ TEST_F(CoolerTest, WithoutAWattageOrACaseTemperatureItSaysWhichIsMissing) {
 TEST_F(CoolerTest, ABadCustomCwIsARowWithItsReasonLast) {
     form.Cek2.click();
     form.CWHSF.type("-0.2");
-    const CoolerRanking ranking = extras.ranking();
+    const CoolerRanking ranking = rankAll();
     ASSERT_EQ(ranking.rows.size(), 34u);
     EXPECT_EQ(ranking.rows.back().temperature, "");
     EXPECT_EQ(ranking.rows.back().refusal, "Heatsink Fan bukan generator daya Seebeck untuk pendingin subzero! Masukkan "
@@ -206,8 +205,7 @@ TEST_F(CoolerTest, APickLeavesThePageAsTheUsersOwnPickWould) {
             c.prepare(*f);
             f->SSTab2.show(0);
         }
-        FooterExtras pickedExtras{picked, {}};
-        pickedExtras.pickCooler({HeatsinkMode::ByBrand, 7, {}});
+        PickCooler(picked, {HeatsinkMode::ByBrand, 7, {}});
         byHand.SSTab2.show(1);
         byHand.Cek1.click();
         byHand.MerkHSF.pick(7);
@@ -222,26 +220,22 @@ TEST_F(CoolerTest, APickLeavesThePageAsTheUsersOwnPickWould) {
     // The custom row: its C/W typed in mode Cek2.
     Form1 picked{[](const std::string&, const std::string&) {}}, byHand{[](const std::string&, const std::string&) {}};
     for (Form1* f : {&picked, &byHand}) f->load(), ComputeWattage(*f), f->CaseTemp.type("30"), f->MerkHSF.pick(2);
-    FooterExtras pickedExtras{picked, {}};
-    pickedExtras.pickCooler({HeatsinkMode::Custom, -1, "0.25"});
+    PickCooler(picked, {HeatsinkMode::Custom, -1, "0.25"});
     byHand.SSTab2.show(1), byHand.Cek2.click(), byHand.CWHSF.type("0.25");
     EXPECT_EQ(Snapshot(picked), Snapshot(byHand));
 }
 
 TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
     EXPECT_EQ(WattageIncrease(form), "+28.1 W (+41.1 %)");
-    extras.showIncreases();
-    EXPECT_EQ(extras.SelisihWattage.caption(), "Selisih terhadap default: +28.1 W (+41.1 %)");
-    EXPECT_EQ(extras.SelisihTemperatur.caption(), "");  // not computed yet
+    EXPECT_EQ(WattageIncreaseLine(form), "Selisih terhadap default: +28.1 W (+41.1 %)");
+    EXPECT_EQ(TemperatureIncreaseLine(form), "");  // not computed yet
 
     form.MerkHSF.pick(7);  // 0.18: 96.4 W gives 47.4 degrees, 68.3 W gives 42.3
     form.Hitung2.click();
     const std::string line = "Selisih terhadap default (42.3 \u00B0C pada 68.3 W): +5.1 \u00B0C (+12.1 %)";
     EXPECT_EQ(TemperatureIncreaseLine(form), line);
-    extras.showIncreases();
-    EXPECT_EQ(extras.SelisihTemperatur.caption(), line);
     form.SSTab2.show(1);
-    const std::string summary = extras.summary();
+    const std::string summary = PageSummary(form);
     EXPECT_NE(summary.find("\n    Selisih terhadap default: +28.1 W (+41.1 %)\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\n    " + line + "\n"), std::string::npos) << summary;
 
@@ -271,13 +265,12 @@ TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
     form.TextBoxVolt.type("1.7");
     EXPECT_EQ(WattageIncrease(form), "");
     EXPECT_EQ(TemperatureIncrease(form), "");
-    extras.showIncreases();
-    EXPECT_EQ(extras.SelisihWattage.caption() + extras.SelisihTemperatur.caption(), "");
+    EXPECT_EQ(WattageIncreaseLine(form) + TemperatureIncreaseLine(form), "");
 }
 
 TEST_F(CoolerTest, TheElectricityOfTheOverclockWorkedByHand) {
     // 28.1 W x 8 h x 30 days = 6.744 kWh; x Rp 1444.7 = Rp 9743.0568.
-    ElectricityCost cost = extras.electricity();
+    ElectricityCost cost = electricity();
     EXPECT_EQ(cost.refusal, "");
     EXPECT_EQ(cost.extraPower, "+28.1 W (+41.1 %)");
     EXPECT_EQ(cost.extraEnergy, "6.74 kWh");
@@ -286,9 +279,9 @@ TEST_F(CoolerTest, TheElectricityOfTheOverclockWorkedByHand) {
               "28.1 W \u00D7 8 jam \u00D7 30 hari / 1000 = 6.74 kWh\n6.74 kWh \u00D7 Rp 1444.7 = Rp 9743");
 
     // 24 h at Rp 1000: 28.1 x 24 x 30 / 1000 = 20.232 kWh, Rp 20232.
-    extras.JamPerHari.type("24");
-    extras.HargaListrik.type("1000");
-    cost = extras.electricity();
+    hours = "24";
+    price = "1000";
+    cost = electricity();
     EXPECT_EQ(cost.extraEnergy, "20.23 kWh");
     EXPECT_EQ(cost.extraCost, "Rp 20232");
 }
@@ -312,18 +305,18 @@ TEST_F(CoolerTest, ABadHoursOrPriceIsRefusedWithItsOwnText) {
          "Masukkan hanya nilai positif pada harga listrik per kWh"},
     };
     for (const Case& c : cases) {
-        extras.JamPerHari.type(c.hours);
-        extras.HargaListrik.type(c.price);
-        const ElectricityCost cost = extras.electricity();
+        hours = c.hours;
+        price = c.price;
+        const ElectricityCost cost = electricity();
         EXPECT_EQ(cost.hoursRefusal, c.hoursRefusal) << c.hours << " " << c.price;
         EXPECT_EQ(cost.priceRefusal, c.priceRefusal) << c.hours << " " << c.price;
         EXPECT_EQ(cost.refusal, *c.hoursRefusal ? c.hoursRefusal : c.priceRefusal);
         EXPECT_EQ(cost.extraEnergy + cost.extraCost, "");
     }
-    extras.JamPerHari.type("8");
-    extras.HargaListrik.type("1444.7");
+    hours = "8";
+    price = "1444.7";
     form.TextBoxVolt.type("1.8");  // empties WattOC
-    EXPECT_EQ(extras.electricity().refusal, "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU");
+    EXPECT_EQ(electricity().refusal, "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU");
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 
 #include "cpu/cpu_page.h"
 #include "cpu/cpu_table.h"
-#include "window/form1.h"
+#include "support/locale_guard.h"
 #include "support/message.h"
+#include "window/form1.h"
 
 #include <gtest/gtest.h>
 
@@ -454,36 +455,7 @@ TEST_F(CpuPageTest, APowerBeyondTheRangeOfADoubleIsRefusedWithoutShowingIt) {
     EXPECT_EQ(form.WattOC.caption(), "56.9");
 }
 
-// Restores the C and C++ global locales when the test ends, however it ends.
-class LocaleGuard {
-public:
-    LocaleGuard() : cLocale_(std::setlocale(LC_ALL, nullptr)) {}
-    ~LocaleGuard() {
-        std::locale::global(cppLocale_);
-        std::setlocale(LC_ALL, cLocale_.c_str());
-    }
-    LocaleGuard(const LocaleGuard&) = delete;
-    LocaleGuard& operator=(const LocaleGuard&) = delete;
-
-    // Switches to the first of the names that the system has; the name, or nothing.
-    std::optional<std::string> switchToFirstOf(std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            if (!std::setlocale(LC_ALL, name)) continue;
-            try {
-                std::locale::global(std::locale(name));
-            } catch (const std::runtime_error&) {
-                // The C locale alone is switched; that is the one printf and strtod follow.
-            }
-            std::setlocale(LC_ALL, name);
-            return name;
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::string cLocale_;
-    std::locale cppLocale_;
-};
+using support::LocaleGuard;
 
 TEST_F(CpuPageTest, WattageIsTheSameUnderALocaleWithADecimalComma) {
     LocaleGuard guard;

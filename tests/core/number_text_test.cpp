@@ -7,9 +7,12 @@
 #include <cstring>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "support/locale_guard.h"
 
 namespace torvik {
 namespace {
@@ -285,21 +288,7 @@ TEST(FormatPatternTest, OutputsReadBackAsTheRoundedNumber) {
     }
 }
 
-// Restores the C and C++ global locales when the test ends.
-class LocaleGuard {
-public:
-    LocaleGuard() : cLocale_(std::setlocale(LC_ALL, nullptr)) {}
-    ~LocaleGuard() {
-        std::locale::global(cppLocale_);
-        std::setlocale(LC_ALL, cLocale_.c_str());
-    }
-    LocaleGuard(const LocaleGuard&) = delete;
-    LocaleGuard& operator=(const LocaleGuard&) = delete;
-
-private:
-    std::string cLocale_;
-    std::locale cppLocale_;
-};
+using support::LocaleGuard;
 
 TEST(NumberHelpersLocaleTest, IgnoreCommaDecimalLocale) {
     const double values[] = {-23.3, 0.84, 1.5e-5, 12345.67, 0.46, 1e300};
@@ -313,20 +302,9 @@ TEST(NumberHelpersLocaleTest, IgnoreCommaDecimalLocale) {
     }
 
     LocaleGuard guard;
-    const char* chosen = nullptr;
-    for (const char* name :
-         {"de_DE.UTF-8", "de_DE.utf8", "id_ID.UTF-8", "id_ID.utf8", "de_DE", "id_ID", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr && std::string(std::localeconv()->decimal_point) == ",") {
-            chosen = name;
-            break;
-        }
-    }
-    if (chosen == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
-    try {
-        std::locale::global(std::locale(chosen));
-    } catch (const std::runtime_error&) {
-        // The C locale alone is switched; that is the one the C conversions follow.
-    }
+    const std::optional<std::string> locale = guard.switchToDecimalComma();
+    if (!locale) GTEST_SKIP() << "no comma-decimal locale installed";
+    const std::string& chosen = *locale;
 
     for (std::size_t i = 0; i < std::size(values); ++i) {
         EXPECT_EQ(NumberToText(values[i]), texts[i]) << chosen;

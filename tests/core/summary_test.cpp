@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/invariants.h"
-#include "views/footer_extras.h"
+#include "views/page_summary.h"
 #include "window/form1.h"
 
 namespace torvik {
@@ -41,13 +41,11 @@ protected:
         }
     }
 
-    std::string copied;
     Form1 form{[](const std::string&, const std::string&) {}};
-    FooterExtras extras{form, [this](const std::string& text) { copied = text; }};
 };
 
 TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
-    extras.SalinRingkasan.click();
+    std::string copied = PageSummary(form);
     EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - CPU\nVendor: AMD\nTipe: Athlon XP 2500+ (Barton)\n")) << copied;
     for (const char* line : {"\nFrekuensi Default: 1833 MHz\n", "\nVoltase Default: 1.65 volt\n",
                              "\nFrekuensi Overclock: 2800 MHz\n", "\nVoltase Overclock: 1.85 volt\n",
@@ -57,7 +55,7 @@ TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
     expectExplained(copied, form.WattOC);
 
     form.SSTab2.show(1);
-    extras.SalinRingkasan.click();
+    copied = PageSummary(form);
     EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Heatsink Fan\n"));
     EXPECT_TRUE(holds(copied, "\nMerk Heatsink Fan: Zalman CNPS9500(Tembaga)\n"));
     EXPECT_TRUE(holds(copied, "\nTemperatur ruang / case: 30 \u00BAC\n"));
@@ -65,7 +63,7 @@ TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
     expectExplained(copied, form.OCTemp);
 
     form.SSTab2.show(2);
-    extras.SalinRingkasan.click();
+    copied = PageSummary(form);
     EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Phase Cooling\n"));
     EXPECT_TRUE(holds(copied, "\nJenis Refrigeran: R-22 (chlorodifluoromethane) - pure HCFC\n"));
     EXPECT_TRUE(holds(copied, "\nTE: -23.3 \u00BAC\nTK: 35 \u00BAC\n"));
@@ -82,38 +80,14 @@ TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
 TEST_F(SummaryTest, SaysWhatIsNotComputedOrPickedYet) {
     form.TextBoxFrek.type("");
     form.Refrigeran.pick(1);  // empties the phase results
-    const std::string cpu = extras.summary();
+    const std::string cpu = PageSummary(form);
     EXPECT_TRUE(holds(cpu, "\nFrekuensi Overclock: (kosong)\n")) << cpu;
     EXPECT_TRUE(holds(cpu, "\nWattage Overclock: (belum dihitung)\n")) << cpu;
     form.SSTab2.show(2);
-    EXPECT_TRUE(holds(extras.summary(), "\nPanjang Kapiler: (belum dihitung)\n"));
+    EXPECT_TRUE(holds(PageSummary(form), "\nPanjang Kapiler: (belum dihitung)\n"));
     form.VIA.click();
     form.SSTab2.show(0);
-    EXPECT_TRUE(holds(extras.summary(), "\nVendor: VIA\nTipe: (belum dipilih)\n"));
-}
-
-TEST(FooterExtrasTest, TheButtonsOpenTheirWindowsAndSitLeftOfTheHelpButton) {
-    Form1 form{[](const std::string&, const std::string&) {}};
-    form.load();
-    FooterExtras extras{form, {}};
-    EXPECT_FALSE(extras.GrafikWindow.visible() || extras.BandingkanWindow.visible());
-    extras.Grafik.click();
-    EXPECT_TRUE(extras.GrafikWindow.visible());
-    extras.Bandingkan.click();
-    EXPECT_TRUE(extras.BandingkanWindow.visible());
-    extras.SalinRingkasan.click();  // no clipboard given: nothing happens
-
-    const Place help = form.Command1.look().place;
-    const Place footer = form.Label2.look().place;
-    int left = footer.left + footer.width;
-    for (const ExtraButton& b : kExtraButtons) {
-        const Place p = (extras.*b.button).look().place;
-        EXPECT_GT(p.left, left) << (extras.*b.button).look().name;
-        EXPECT_EQ(p.top, help.top);
-        EXPECT_EQ(p.height, help.height);
-        left = p.left + p.width;
-    }
-    EXPECT_LT(left, help.left);
+    EXPECT_TRUE(holds(PageSummary(form), "\nVendor: VIA\nTipe: (belum dipilih)\n"));
 }
 
 }  // namespace

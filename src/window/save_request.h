@@ -1,0 +1,39 @@
+#pragma once
+// A file that a window asks the binding to write ("Simpan gambar", "Simpan data",
+// "Ekspor..."), and the kinds of file it writes.
+
+#include <functional>
+#include <string>
+
+namespace torvik {
+
+// The name a save starts from, the filter of its file dialog and the file's media type.
+struct SaveKind {
+    const char* fileName;
+    const char* filter;
+    const char* mediaType;
+};
+inline constexpr SaveKind kSvgSave{"grafik.svg", "Gambar SVG (*.svg)", "image/svg+xml"};
+inline constexpr SaveKind kPngSave{"grafik.png", "Gambar PNG (*.png)", "image/png"};
+inline constexpr SaveKind kCsvSave{"grafik.csv", "Data CSV (*.csv)", "text/csv"};
+inline constexpr SaveKind kPartsSave{"torvik-komponen.json", "Daftar komponen (*.json)", "application/json"};
+inline constexpr int kPngScale = 2;  // pixels to each of the picture's: sharp in a forum post
+
+inline constexpr const char* kSaveFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
+inline constexpr const char* kSaveFailedTitle = "Simpan Error";
+
+struct SaveRequest {
+    std::string caption;  // the file dialog's title: the button's caption
+    SaveKind kind;
+    std::string bytes;      // the file (SVG, CSV, JSON); for a PNG the SVG to render
+    std::string darkBytes;  // a picture in the dark colours, for a binding that saves what is shown; else empty
+    int pngScale = 1;       // for a PNG
+    int width = 0;          // for a picture: its size in pixels
+    int height = 0;
+};
+
+// Asks where and writes the file; false only when writing failed (a cancelled dialog is
+// no failure).
+using SaveFileFn = std::function<bool(const SaveRequest& request)>;
+
+}  // namespace torvik

@@ -1,0 +1,220 @@
+// The windows opened from the footer as models: each made on its first opening and
+// destroyed by every way out, every control inside its window and clear of the others,
+// Tab through every input and button in reading order, every input named by its caption.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "support/worked_example.h"
+#include "window/form1.h"
+#include "window/window_tables.h"
+
+namespace torvik {
+namespace {
+
+// How a test reaches one kind of window.
+template <class W>
+struct WindowKind {
+    const char* name;
+    W* (Form1::*get)();
+    PushButton W::*tutup;
+    const WindowTable<W>& table;
+};
+constexpr WindowKind<GrafikWindow> kGrafik{"Grafik", &Form1::grafikWindow, &GrafikWindow::TutupGrafik, kGrafikTable};
+constexpr WindowKind<BandingkanWindow> kBandingkan{"Bandingkan", &Form1::bandingkanWindow,
+                                                   &BandingkanWindow::TutupBandingkan, kBandingkanTable};
+constexpr WindowKind<PilihPendinginWindow> kPilihPendingin{"Pilih pendingin", &Form1::pilihPendinginWindow,
+                                                           &PilihPendinginWindow::TutupPilihPendingin,
+                                                           kPilihPendinginTable};
+
+// Runs check(kind) for each of the three windows.
+template <class Check>
+void ForEachWindowKind(Check&& check) {
+    check(kGrafik);
+    check(kBandingkan);
+    check(kPilihPendingin);
+}
+
+bool Overlap(const Place& a, const Place& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+template <class W>
+const Control& ControlOf(W& window, const WindowFocusable<W>& member) {
+    return std::visit([&window](auto m) -> const Control& { return window.*m; }, member);
+}
+
+TEST(WindowModelsTest, EachWindowIsMadeOnItsFirstOpeningAndDestroyedByEveryWayOut) {
+    ForEachWindowKind([](const auto& kind) {
+        support::StartedWindow started;
+        Form1& form = started.form;
+        std::vector<bool> told;  // true: made; false: destroyed
+        form.watchWindows([&] { told.push_back((form.*kind.get)() != nullptr); });
+        PushButton& opener = form.*kind.table.opener;
+        EXPECT_EQ((form.*kind.get)(), nullptr) << kind.name;
+
+        opener.click();
+        auto* window = (form.*kind.get)();
+        ASSERT_NE(window, nullptr) << kind.name;
+        EXPECT_TRUE(window->window.visible()) << kind.name;
+        const int fronts = window->window.frontRequests();
+        opener.click();  // a second press brings the same window to the front
+        EXPECT_EQ((form.*kind.get)(), window) << kind.name;
+        EXPECT_EQ(window->window.frontRequests(), fronts + 1) << kind.name;
+
+        // "Tutup"; then Escape and the close box, which both close it as close() does.
+        (window->*kind.tutup).click();
+        EXPECT_EQ((form.*kind.get)(), nullptr) << kind.name;
+        opener.click();
+        ASSERT_NE((form.*kind.get)(), nullptr) << kind.name;
+        EXPECT_TRUE(kind.table.escapeCloses) << kind.name;
+        (form.*kind.get)()->close();
+        EXPECT_EQ((form.*kind.get)(), nullptr) << kind.name;
+        EXPECT_EQ(told, (std::vector<bool>{true, false, true, false})) << kind.name;
+        EXPECT_TRUE(started.messages.empty());
+
+        // The main window works on, and is destroyed safely with the window open.
+        opener.click();
+        support::ComputeWorkedExample(form);
+        EXPECT_FALSE(form.OCTemp.caption().empty());
+    });
+}
+
+TEST(WindowModelsTest, TheWindowsLiveSideBySideAndCloseEachOnItsOwn) {
+    support::StartedWindow started;
+    Form1& form = started.form;
+    form.Grafik.click();
+    form.Bandingkan.click();
+    form.PilihPendingin.click();
+    form.bandingkanWindow()->close();
+    EXPECT_NE(form.grafikWindow(), nullptr);
+    EXPECT_EQ(form.bandingkanWindow(), nullptr);
+    EXPECT_NE(form.pilihPendinginWindow(), nullptr);
+    form.Command1.click();  // the about box beside them
+    form.aboutBox()->close();
+    EXPECT_NE(form.grafikWindow(), nullptr);
+}
+
+TEST(WindowModelsTest, EveryControlStandsInsideItsWindowClearOfTheOthers) {
+    ForEachWindowKind([](const auto& kind) {
+        using W = std::remove_pointer_t<decltype((std::declval<Form1&>().*kind.get)())>;
+        support::StartedWindow started;
+        (started.form.*kind.table.opener).click();
+        W& window = *(started.form.*kind.get)();
+        const Place area = W::kClientArea;
+        EXPECT_EQ(window.window.look().place.width, area.width);
+        std::vector<const Control*> controls;
+        window.forEachControl([&](const Control& control) { controls.push_back(&control); });
+        for (const Control* c : controls) {
+            const Place p = c->look().place;
+            EXPECT_EQ(c->look().parent, window.window.look().parent) << c->look().name;
+            EXPECT_TRUE(p.width > 0 && p.height > 0) << c->look().name;
+            EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.left + p.width <= area.width && p.top + p.height <= area.height)
+                << kind.name << ": " << c->look().name << " is outside the window";
+            for (const Control* other : controls) {
+                if (other >= c) continue;
+                EXPECT_FALSE(Overlap(p, other->look().place))
+                    << kind.name << ": " << c->look().name << " covers " << other->look().name;
+            }
+        }
+    });
+    // Grafik's picture has the chart's size in pixels.
+    constexpr Place picture{120, 1020, kChartWidth * kTwipsPerPixel, kChartHeight * kTwipsPerPixel};
+    support::StartedWindow started;
+    started.form.Grafik.click();
+    EXPECT_EQ(started.form.grafikWindow()->GrafikGambar.look().place.width, picture.width);
+    EXPECT_EQ(started.form.grafikWindow()->GrafikGambar.look().place.height, picture.height);
+}
+
+TEST(WindowModelsTest, TabGoesThroughEveryInputAndButtonOnceInReadingOrder) {
+    ForEachWindowKind([](const auto& kind) {
+        using W = std::remove_pointer_t<decltype((std::declval<Form1&>().*kind.get)())>;
+        support::StartedWindow started;
+        (started.form.*kind.table.opener).click();
+        W& window = *(started.form.*kind.get)();
+        std::set<const Control*> focusable;
+        window.forEachControl([&](const auto& control) {
+            using C = std::decay_t<decltype(control)>;
+            if constexpr (std::is_same_v<C, TextBox> || std::is_same_v<C, DropDownList> ||
+                          std::is_same_v<C, PushButton> || std::is_same_v<C, Table>)
+                focusable.insert(&control);
+        });
+        std::set<const Control*> reached;
+        const Control* previous = nullptr;
+        for (const WindowFocusable<W>& member : kind.table.readingOrder) {
+            const Control& control = ControlOf(window, member);
+            EXPECT_TRUE(reached.insert(&control).second) << kind.name << ": " << control.look().name << " twice";
+            if (previous) {
+                // The next stop stands on the same row further right, or on a later row.
+                const Place a = previous->look().place, b = control.look().place;
+                const bool sameRow = b.top < a.top + a.height && a.top < b.top + b.height;
+                EXPECT_TRUE(sameRow ? b.left > a.left : b.top > a.top)
+                    << kind.name << ": " << control.look().name << " after " << previous->look().name;
+            }
+            previous = &control;
+        }
+        EXPECT_EQ(reached, focusable) << kind.name;
+        EXPECT_TRUE(reached.contains(&ControlOf(window, kind.table.firstFocus))) << kind.name;
+        if (kind.table.defaultButton) {
+            EXPECT_TRUE(reached.contains(&(window.*kind.table.defaultButton)));
+        }
+
+        // The opener is a footer button: the focus returns there.
+        bool footer = false;
+        for (const ShortcutButton& b : kFooterButtons) footer = footer || b.button == kind.table.opener;
+        EXPECT_TRUE(footer) << kind.name;
+    });
+}
+
+TEST(WindowModelsTest, EveryInputIsNamedByTheCaptionBeforeIt) {
+    ForEachWindowKind([](const auto& kind) {
+        using W = std::remove_pointer_t<decltype((std::declval<Form1&>().*kind.get)())>;
+        support::StartedWindow started;
+        (started.form.*kind.table.opener).click();
+        W& window = *(started.form.*kind.get)();
+        std::set<const Control*> named;
+        for (const WindowCaption<W>& c : kind.table.captions) {
+            const Label& caption = window.*c.caption;
+            const Control& input = std::visit([&window](auto m) -> const Control& { return window.*m; }, c.input);
+            named.insert(&input);
+            EXPECT_FALSE(caption.caption().empty()) << input.look().name;
+            const Place a = caption.look().place, b = input.look().place;
+            EXPECT_TRUE(a.left + a.width <= b.left || a.top + a.height <= b.top)
+                << caption.look().name << " does not stand before " << input.look().name;
+        }
+        window.forEachControl([&](const auto& control) {
+            using C = std::decay_t<decltype(control)>;
+            if constexpr (std::is_same_v<C, TextBox> || std::is_same_v<C, DropDownList>) {
+                EXPECT_TRUE(named.contains(&control)) << control.look().name << " has no caption";
+            }
+            if constexpr (std::is_same_v<C, Table> || std::is_same_v<C, Picture>) {
+                EXPECT_STRNE(control.look().caption, "") << control.look().name << " has no name";
+            }
+        });
+    });
+}
+
+TEST(WindowModelsTest, TheFooterButtonsSitInOrderLeftOfTheHelpButton) {
+    support::StartedWindow started;
+    const Form1& form = started.form;
+    const Place help = form.Command1.look().place;
+    const Place footer = form.Label2.look().place;
+    int left = footer.left + footer.width;
+    for (const ShortcutButton& b : kFooterButtons) {
+        const Place p = (form.*b.button).look().place;
+        EXPECT_GT(p.left, left) << (form.*b.button).look().name;
+        EXPECT_EQ(p.top, help.top);
+        EXPECT_EQ(p.height, help.height);
+        left = p.left + p.width;
+    }
+    EXPECT_LT(left, help.left);
+}
+
+}  // namespace
+}  // namespace torvik
