@@ -223,6 +223,16 @@ export function bindControl(kind, element, control, act, states, fitter) {
     return binder ? binder(element, control, act, states, fitter) : { show() {} };
 }
 
+// A cut cell's tool tip holds its whole text, then its detail.
+function showWhole(body) {
+    for (const cell of body.querySelectorAll("td")) {
+        const whole = cell.scrollWidth > cell.clientWidth ? cell.textContent : "";
+        const title = [whole, cell.getAttribute("aria-description") ?? ""].filter(Boolean).join("\n");
+        if (title) cell.title = title;
+        else cell.removeAttribute("title");
+    }
+}
+
 // A table: its column captions, its rows of cells (a cell's detail is its tool tip and
 // description, its mark how it is drawn), and one current cell, or row where the table
 // picks rows. It is one stop of the Tab order: the arrow keys, Home and End move the
@@ -230,6 +240,15 @@ export function bindControl(kind, element, control, act, states, fitter) {
 function bindTable(element, control, act) {
     const head = element.tHead.rows[0];
     const body = element.tBodies[0];
+    // Each column at its width in twips; a text wider than its column is cut, whole in its tool tip.
+    const columns = document.createElement("colgroup");
+    for (const twips of control.widths ?? []) {
+        const column = document.createElement("col");
+        column.style.width = `calc(${twips} * var(--tw))`;
+        columns.append(column);
+    }
+    element.prepend(columns);
+    element.style.width = `calc(${(control.widths ?? []).reduce((sum, twips) => sum + twips, 0)} * var(--tw))`;
     const state = { columns: [], rows: [], current: [-1, -1], selectsRows: false };
     const cellId = (r, c) => `${element.parentElement.id}-${r}-${c}`;
     const setCurrent = (r, c) => act(control.name, Action.setCurrent, r, String(c));
@@ -301,7 +320,7 @@ function bindTable(element, control, act) {
                                         {
                                             id: cellId(r, c),
                                             class: cell.mark === "plain" ? undefined : `m-${cell.mark}`,
-                                            title: cell.detail || undefined,
+                                            "aria-description": cell.detail || undefined,
                                             "aria-selected": state.selectsRows ? undefined : "false",
                                         },
                                         escapeText(cell.text),
@@ -312,6 +331,7 @@ function bindTable(element, control, act) {
                     )
                     .join("");
             }
+            if (update.rows) showWhole(body);
             if (update.current) state.current = update.current;
             if (update.current || update.rows) showCurrent();
         },

@@ -1,6 +1,7 @@
 // The main window's keyboard tables (LOOK's keys) applied to the page: Enter in an
-// input presses its page's compute button, Picture1's keys step TE and TK, and the
-// footer's shortcuts press their buttons wherever the focus is.
+// input presses its page's compute button, Picture1's keys step TE and TK, and a
+// button's shortcut presses it (as a click would, not while it is disabled) wherever
+// the focus is.
 
 import { Action } from "./module.js";
 import { keyShortcut } from "./render.js";
@@ -37,12 +38,12 @@ export function bindKeys(page, keys) {
         page.act(key.spin, key.up ? Action.spinUp : Action.spinDown);
     });
 
-    const shortcuts = (keys.footer ?? []).map((button) => ({ name: button.name, shortcut: keyShortcut(button.shortcut) }));
+    const shortcuts = (keys.shortcuts ?? []).map((button) => ({ name: button.name, shortcut: keyShortcut(button.shortcut) }));
     document.addEventListener("keydown", (event) => {
         if (event.defaultPrevented || event.repeat || page.messages.open) return;
         const hit = shortcuts.find(({ shortcut }) => pressedBy(event, shortcut));
         if (!hit) return;
         event.preventDefault();
-        page.act(hit.name, Action.click);
+        page.mainControl(hit.name)?.click();
     });
 }

@@ -77,17 +77,9 @@ export class OwnParts {
         TEXT = core.parts(Step.list).texts;
         this.build();
         const button = mainWindow.querySelector('[data-control="ProsesorLain"]');
-        button?.setAttribute("title", TEXT.toolTip);
-        button?.setAttribute("aria-keyshortcuts", "Control+L");
         // Reached with Ctrl+L, as on the desktop: the pages' Tab order stays as it is.
         if (button) button.tabIndex = -1;
         button?.addEventListener("click", () => this.open());
-        document.addEventListener("keydown", (event) => {
-            if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "l") {
-                event.preventDefault();
-                this.open();
-            }
-        });
         this.loadStored();
     }
 

@@ -62,7 +62,7 @@ export const keyShortcut = (shortcut) => shortcut.replace(/^Ctrl\+/, "Control+")
 // The markup of one window's controls. `controls` lists containers before the controls
 // inside them. Options: `captionOf` names the caption of each input, `results` the
 // labels a user selects, `lines` the leader lines of Picture1, `names` and
-// `descriptions` what a screen reader says of a control, `footer` the buttons with
+// `descriptions` what a screen reader says of a control, `shortcuts` the buttons with
 // their shortcuts and tool tips.
 export function renderControls(windowName, controls, states, options = {}) {
     const byParent = new Map();
@@ -72,7 +72,7 @@ export function renderControls(windowName, controls, states, options = {}) {
     }
     const captionFor = new Map(Object.entries(options.captionOf ?? {}));
     const results = new Set(options.results ?? []);
-    const buttons = new Map((options.footer ?? []).map((button) => [button.name, button]));
+    const buttons = new Map((options.shortcuts ?? []).map((button) => [button.name, button]));
     const idOf = (name) => elementId(windowName, name);
 
     const renderChildren = (parentName) =>
@@ -255,7 +255,7 @@ export function renderMainWindow(look, stateList) {
         spinLabels: spinLabelsFrom(look),
         names: keys.names,
         descriptions: keys.descriptions,
-        footer: keys.footer,
+        shortcuts: keys.shortcuts,
     });
     const tabState = states.get(tabsControl.name) ?? { page: 0 };
     const byParent = (parent) => look.controls.filter((c) => c.parent === parent);
@@ -278,8 +278,8 @@ export function renderMainWindow(look, stateList) {
             ),
         )
         .join("");
-    const footerNames = new Set((keys.footer ?? []).map((button) => button.name));
-    const footerButtons = (keys.footer ?? []).map((button) => look.controls.find((c) => c.name === button.name));
+    const footerNames = new Set(keys.footer ?? []);
+    const footerButtons = (keys.footer ?? []).map((name) => look.controls.find((c) => c.name === name));
     const windowLevel = byParent("Form1").filter((c) => c !== tabsControl && !footerNames.has(c.name));
     const footer = [...readingRows(windowLevel), footerButtons]
         .filter((controls) => controls.length > 0)

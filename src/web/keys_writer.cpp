@@ -50,14 +50,17 @@ void writeKeys(JsonWriter& json, Form1& form) {
     }
     json.endArray();
 
-    json.key("footer").beginArray();
-    for (const FooterButton& button : kFooterButtons) {
+    json.key("shortcuts").beginArray();
+    for (const ShortcutButton& button : kShortcutButtons) {
         json.beginObject();
         json.stringMember("name", nameOf(button.button));
         json.stringMember("shortcut", button.shortcut);
         json.stringMember("toolTip", button.toolTip);
         json.endObject();
     }
+    json.endArray();
+    json.key("footer").beginArray();
+    for (const ShortcutButton& button : kFooterButtons) json.string(nameOf(button.button));
     json.endArray();
 
     json.key("names").beginObject();

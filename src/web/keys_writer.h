@@ -2,8 +2,8 @@
 // The windows' own keyboard tables, by control name. LOOK's "keys" for the main
 // window: each page's tab order, the compute button that Enter presses in each input,
 // the control whose caption names each input, the results a user can select and copy,
-// Picture1's keys, the footer's buttons with their shortcuts, and the names a screen
-// reader says where a caption says too little. And the "window" member of a window
+// Picture1's keys, the buttons with shortcuts and the footer's order of them, and the
+// names a screen reader says where a caption says too little. And the "window" member of a window
 // opened from it: its title and size, its tab order, where the focus goes as it opens
 // and returns as it closes, what Enter and Escape do, its captions and results.
 
@@ -19,11 +19,10 @@ void writeKeys(JsonWriter& json, Form1& form);
 template <class W>
 void writeWindowKeys(JsonWriter& json, Form1& form, W& window, const WindowTable<W>& table) {
     const auto nameOf = [&window](auto member) { return (window.*member).look().name; };
-    const Look& look = window.window.look();
     json.beginObject();
-    json.stringMember("title", look.caption);
-    json.integerMember("width", look.place.width);
-    json.integerMember("height", look.place.height);
+    json.stringMember("title", W::kTitle);
+    json.integerMember("width", W::kClientArea.width);
+    json.integerMember("height", W::kClientArea.height);
     json.key("tabOrder").beginArray();
     for (const WindowFocusable<W>& control : table.readingOrder) json.string(std::visit(nameOf, control));
     json.endArray();

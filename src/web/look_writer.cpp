@@ -13,6 +13,11 @@ void writeKindLook(JsonWriter& json, const Frame& frame) {
     json.booleanMember("border", frame.border());
 }
 void writeKindLook(JsonWriter& json, const TextBox& box) { json.booleanMember("editable", box.userEditable()); }
+void writeKindLook(JsonWriter& json, const Table& table) {
+    json.key("widths").beginArray();
+    for (const int twips : table.columnWidths()) json.integer(twips);
+    json.endArray();
+}
 
 template <class Kind>
 void writeControlLook(JsonWriter& json, const Kind& control) {

@@ -17,7 +17,7 @@ struct OwnedWindow {
     // Its controls, named "name.Control"; only while it exists.
     std::vector<NamedControl> (*controls)(Form1& form, const char* name);
     void (*close)(Form1& form);  // its close box; nothing while closed
-    // Its "window" member (keys_writer.h); nullptr for a window without a table.
+    // Its "window" member (keys_writer.h).
     void (*writeKeys)(JsonWriter& json, Form1& form);
 };
 
@@ -38,17 +38,13 @@ template <auto find, const auto& table>
 void keysOf(JsonWriter& json, Form1& form) {
     writeWindowKeys(json, form, *(form.*find)(), table);
 }
-template <auto find>
-constexpr OwnedWindow owned(const char* name) {
-    return {name, windowOf<find>, controlsOf<find>, closeOf<find>, nullptr};
-}
 template <auto find, const auto& table>
 constexpr OwnedWindow owned(const char* name) {
     return {name, windowOf<find>, controlsOf<find>, closeOf<find>, keysOf<find, table>};
 }
 
 inline constexpr OwnedWindow kOwnedWindows[] = {
-    owned<&Form1::aboutBox>("Form2"),
+    owned<&Form1::aboutBox, kAboutTable>("Form2"),
     owned<&Form1::grafikWindow, kGrafikTable>("GrafikWindow"),
     owned<&Form1::bandingkanWindow, kBandingkanTable>("BandingkanWindow"),
     owned<&Form1::pilihPendinginWindow, kPilihPendinginTable>("PilihPendinginWindow"),

@@ -72,10 +72,8 @@ void WebSession::writeChanges() {
         if (window->created) {
             json_.key("look");
             writeControlLooks(json_, window->controls);
-            if (window->owned->writeKeys) {
-                json_.key("window");
-                window->owned->writeKeys(json_, form_);
-            }
+            json_.key("window");
+            window->owned->writeKeys(json_, form_);
         }
         json_.endObject();
         if (window->created) {
