@@ -46,6 +46,16 @@ export class CalculatorModule {
         }
     }
 
+    // One step of the dialog "Prosesor lain" (src/web/parts_request.h): the parsed answer.
+    parts(step, index = 0, ...texts) {
+        const copied = [0, 1, 2, 3].map((i) => this.#copyIn(texts[i] ?? ''));
+        try {
+            return JSON.parse(this.#cString(this.exports.tk_parts(step, index, ...copied)));
+        } finally {
+            for (const pointer of copied) this.exports.tk_free(pointer);
+        }
+    }
+
     #bytes() { return new Uint8Array(this.exports.memory.buffer); }
 
     #utf8(pointer, length) {
@@ -67,4 +77,6 @@ export class CalculatorModule {
     }
 }
 
-export const Action = { click: 0, pick: 1, type: 2, up: 3, down: 4, show: 5, close: 6, focusLost: 7 };
+export const Action = {
+    click: 0, pick: 1, type: 2, up: 3, down: 4, show: 5, close: 6, focusLost: 7, activate: 8, setCurrent: 9,
+};

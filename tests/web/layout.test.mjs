@@ -49,12 +49,12 @@ function narrowProblems(page) {
         const shown = [...document.querySelectorAll("#w [data-control]")].filter(
             (e) => e.checkVisibility() && e.getBoundingClientRect().width > 0 && !e.matches(".k-frame, .tabstrip, .window"),
         );
-        const inPicture = (e) => e.closest(".k-picture");
+        const inPicture = (e) => e.closest(".k-pictureBox");
         for (const e of shown) {
             const r = e.getBoundingClientRect();
             if (r.left < 0 || r.right > document.documentElement.clientWidth) found.push(`${e.dataset.control} is cut by the screen`);
             const size = parseFloat(getComputedStyle(e).fontSize);
-            if (e.textContent.trim() && size < 12 && !e.matches(".k-picture")) found.push(`${e.dataset.control} text at ${size}px`);
+            if (e.textContent.trim() && size < 12 && !e.matches(".k-pictureBox")) found.push(`${e.dataset.control} text at ${size}px`);
             if (e.scrollWidth > e.clientWidth + 1 && !e.classList.contains("cut") && e.matches(".k-label"))
                 found.push(`${e.dataset.control} clips its text`);
         }
@@ -62,7 +62,7 @@ function narrowProblems(page) {
             for (let j = i + 1; j < shown.length; j++) {
                 const [a, b] = [shown[i], shown[j]];
                 if (a.contains(b) || b.contains(a)) continue;
-                if ((inPicture(a) && !a.matches(".k-picture")) || (inPicture(b) && !b.matches(".k-picture"))) continue;
+                if ((inPicture(a) && !a.matches(".k-pictureBox")) || (inPicture(b) && !b.matches(".k-pictureBox"))) continue;
                 const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
                 if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
                     found.push(`${a.dataset.control} overlaps ${b.dataset.control}`);

@@ -77,7 +77,8 @@ export function dump(page) {
     return page.evaluate(() => import("./main.js").then((main) => main.dump()));
 }
 
-// Each control's element against its state in the module; the differences found.
+// Each control's element against its state in the module, in every window; the
+// differences found.
 export function mismatches(page) {
     return page.evaluate(async () => {
         const core = await import("./main.js");
@@ -85,25 +86,35 @@ export function mismatches(page) {
         const check = (name, what, shown, expected) => {
             if (shown !== expected) found.push(`${name}.${what}: shows ${JSON.stringify(shown)}, holds ${JSON.stringify(expected)}`);
         };
+        const dark = matchMedia("(prefers-color-scheme: dark)").matches;
+        const svgText = (text) => {
+            const parsed = new DOMParser().parseFromString(text || "<none/>", "image/svg+xml").documentElement;
+            return parsed.localName === "svg" ? new XMLSerializer().serializeToString(document.importNode(parsed, true)) : "";
+        };
         for (const state of core.dump()) {
             const name = state.n;
             if (name === "Form1") continue;
-            if (name === "Form2") {
-                const dialogs = document.querySelectorAll('dialog[data-control="Form2"]');
+            if ("exists" in state) {
+                const dialogs = document.querySelectorAll(`dialog[data-control="${CSS.escape(name)}"]`);
                 check(name, "exists", dialogs.length === 1, state.exists);
                 if (state.exists) check(name, "open", dialogs[0]?.open, state.visible);
                 continue;
             }
-            const scope = name.startsWith("Form2.") ? 'dialog[data-control="Form2"]' : "#w";
-            const element = document.querySelector(`${scope} [data-control="${CSS.escape(name.replace(/^Form2\./, ""))}"]`);
+            const dot = name.indexOf(".");
+            const scope = dot < 0 ? "#w" : `dialog[data-control="${CSS.escape(name.slice(0, dot))}"]`;
+            const element = document.querySelector(`${scope} [data-control="${CSS.escape(name.slice(dot + 1))}"]`);
             if (!element) {
                 found.push(`${name}: no element`);
                 continue;
             }
             if ("chosen" in state) check(name, "checked", element.checked, state.chosen);
             if ("items" in state) {
-                check(name, "items", JSON.stringify([...element.options].map((o) => o.text)), JSON.stringify(state.items));
-                check(name, "selected", element.selectedIndex, state.selected);
+                const placeholder = element.options[0]?.dataset.part === "placeholder" ? element.options[0] : null;
+                const items = [...element.options].filter((o) => o !== placeholder).map((o) => o.text);
+                check(name, "items", JSON.stringify(items), JSON.stringify(state.items));
+                check(name, "placeholder", placeholder?.text ?? "", state.placeholder ?? "");
+                const selected = placeholder ? element.selectedIndex - 1 : element.selectedIndex;
+                check(name, "selected", selected, state.selected);
             }
             if ("text" in state) check(name, "value", element.value, state.text);
             if ("enabled" in state) check(name, "disabled", element.disabled, !state.enabled);
@@ -126,6 +137,25 @@ export function mismatches(page) {
                 });
             }
             if ("focus" in state && state.focus) check(name, "focused", document.activeElement === element, true);
+            if ("svg" in state) {
+                const shown = element.firstElementChild ? new XMLSerializer().serializeToString(element.firstElementChild) : "";
+                check(name, "picture", shown, svgText(dark ? state.darkSvg : state.svg));
+            }
+            if ("columns" in state) {
+                check(name, "columns", JSON.stringify([...element.tHead.rows[0].cells].map((c) => c.textContent)), JSON.stringify(state.columns));
+                const rows = [...element.tBodies[0].rows].map((row) =>
+                    [...row.cells].map((c) => ({
+                        text: c.textContent,
+                        detail: c.getAttribute("aria-description") ?? "",
+                        mark: c.classList.contains("m-dim") ? "dim" : c.classList.contains("m-marked") ? "marked" : "plain",
+                    })),
+                );
+                check(name, "rows", JSON.stringify(rows), JSON.stringify(state.rows));
+                const [r, c] = state.current;
+                const selected = [...element.querySelectorAll('tbody [aria-selected="true"]')];
+                const expected = r < 0 ? [] : [state.selectsRows ? element.tBodies[0].rows[r] : element.tBodies[0].rows[r]?.cells[c]];
+                check(name, "current", selected.length === expected.length && selected.every((e, i) => e === expected[i]), true);
+            }
         }
         return found;
     });
