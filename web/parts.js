@@ -185,7 +185,9 @@ export class OwnParts {
         ]);
         this.dialog.setAttribute("aria-labelledby", "p-title");
         title.querySelector('[data-part="close"]').addEventListener("click", () => this.close());
-        this.dialog.addEventListener("cancel", (event) => {
+        this.dialog.addEventListener("cancel", (event) => event.preventDefault());
+        this.dialog.addEventListener("keydown", (event) => {
+            if (event.key !== "Escape" || event.isComposing) return;
             event.preventDefault();
             this.close();
         });

@@ -65,14 +65,16 @@ export class WindowDialog {
             if (this.dialog.open) this.dialog.close();
             return;
         }
-        if (!this.dialog.open) {
+        // Shown: the focus on its first control. Brought to the front: there, unless it is in the window already.
+        const shown = !this.dialog.open;
+        if (shown) {
             this.dialog.show();
             this.fitToScreen();
             placeBeside(this.dialog, this.page.window);
         } else {
             this.dialog.scrollIntoView({ block: "nearest" });
         }
-        if (!this.dialog.contains(document.activeElement)) this.control(this.keys.focus)?.focus();
+        if (shown || !this.dialog.contains(document.activeElement)) this.control(this.keys.focus)?.focus();
     }
 
     destroy() {

@@ -170,3 +170,64 @@ describe("offline web app", () => {
         await context.close();
     });
 });
+
+// Each open window's box against the screen, its controls within it (unless it
+// scrolls, where it does not fit at its smallest), and at a narrow width its controls
+// against one another: none overlaps another.
+function windowProblems(page, narrow) {
+    return page.evaluate((narrow) => {
+        const found = [];
+        const width = document.documentElement.clientWidth;
+        for (const dialog of document.querySelectorAll("dialog.window-dialog[open]")) {
+            const name = dialog.dataset.control;
+            const box = dialog.getBoundingClientRect();
+            if (box.left < 0 || box.right > width) found.push(`${name} is wider than the screen`);
+            const shown = [...dialog.querySelectorAll(".client .c")].filter((e) => e.checkVisibility() && e.getBoundingClientRect().width > 0);
+            const scrolls = dialog.scrollWidth > dialog.clientWidth;
+            for (const e of shown) {
+                const r = e.getBoundingClientRect();
+                if (!scrolls && (r.left < box.left - 0.5 || r.right > box.right + 0.5)) found.push(`${name}: ${e.id} is cut by its window`);
+                if (narrow && e.textContent.trim() && parseFloat(getComputedStyle(e).fontSize) < 12) found.push(`${name}: ${e.id} text under 12px`);
+            }
+            if (!narrow) continue;
+            for (let i = 0; i < shown.length; i++)
+                for (let j = i + 1; j < shown.length; j++) {
+                    const [p, q] = [shown[i].getBoundingClientRect(), shown[j].getBoundingClientRect()];
+                    if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
+                        found.push(`${name}: ${shown[i].id} overlaps ${shown[j].id}`);
+                }
+        }
+        if (document.documentElement.scrollWidth > width) found.push("the page scrolls sideways");
+        return found;
+    }, narrow);
+}
+
+describe("the windows opened from the main window", () => {
+    for (const viewport of [
+        { width: 1280, height: 800 },
+        { width: 760, height: 560 },
+        { width: 390, height: 844 },
+    ]) {
+        test(`at ${viewport.width}x${viewport.height} each fits the screen and every one of its buttons can be reached`, async () => {
+            const { page, context, problems } = await openPage(shared.browser, shared.server.url, { viewport });
+            await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
+            await typeInto(page, "TextBoxFrek", "2300");
+            await typeInto(page, "TextBoxVolt", "1.75");
+            await press(page, "Hitung");
+            await showPage(page, "Heatsink Fan");
+            await typeInto(page, "CaseTemp", "30");
+            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1"]) {
+                await press(page, button);
+                assert.deepEqual(await windowProblems(page, viewport.width < 520), [], button);
+            }
+            for (const button of await page.locator("dialog.window-dialog[open] button.k-button").all()) {
+                await button.scrollIntoViewIfNeeded();
+                assert.equal(await button.isVisible(), true);
+                const box = await button.boundingBox();
+                assert.ok(box.x >= 0 && box.x + box.width <= viewport.width, JSON.stringify(box));
+            }
+            assert.deepEqual(problems, []);
+            await context.close();
+        });
+    }
+});

@@ -50,6 +50,19 @@ export function ready(page) {
 
 export const control = (page, name) => page.locator(`[data-control="${name}"]`).first();
 export const mainControl = (page, name) => page.locator(`#w [data-control="${name}"]`);
+// A window opened from the main window ("GrafikWindow"), and a control in it.
+export const windowOf = (page, window) => page.locator(`dialog[data-control="${window}"]`);
+export const windowControl = (page, window, name) => windowOf(page, window).locator(`[data-control="${name}"]`);
+// The module's entry of a control ("GrafikWindow.BatasTemperatur") as the page's module holds it now.
+export async function stateOf(page, name) {
+    return (await dump(page)).find((entry) => entry.n === name);
+}
+// The element that has the focus, by its data-control and its window's ("" for the main window).
+export const focused = (page) =>
+    page.evaluate(() => {
+        const element = document.activeElement;
+        return { control: element?.dataset.control, window: element?.closest("dialog")?.dataset.control ?? "" };
+    });
 
 export async function pick(page, name, item) {
     const select = mainControl(page, name);
