@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cpu/cpu_table.h"
-#include "cpu/overclock_wattage.h"
+#include "cpu/wattoc_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik::cpu {
@@ -80,7 +80,7 @@ void hitungClick(CpuPage& page) {
         return;
     }
     const WattageShown shown =
-        ShowOverclockWatts(TextToNumber(frequencyText), TextToNumber(voltageText), TextToNumber(page.FrekDef.caption()),
+        OverclockWattsText(TextToNumber(frequencyText), TextToNumber(voltageText), TextToNumber(page.FrekDef.caption()),
                            TextToNumber(page.VoltDef.caption()), TextToNumber(page.WattDef.caption()));
     if (shown.refusal) {
         page.showMessage(shown.refusal->text, shown.refusal->title);

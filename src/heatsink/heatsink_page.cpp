@@ -86,7 +86,7 @@ void hitungClick(HeatsinkPage& page) {
         page.showMessage(cooling.refusal->text, cooling.refusal->title);
         return;
     }
-    const TemperatureShown shown = ShowCpuTemperature(TextToNumber(wattageText), cooling);
+    const TemperatureShown shown = CpuTemperatureText(TextToNumber(wattageText), cooling);
     if (shown.refusal) {
         page.showMessage(shown.refusal->text, shown.refusal->title);
         return;

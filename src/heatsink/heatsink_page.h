@@ -2,7 +2,7 @@
 // The heatsink page: the cooler catalogue, the three input modes, and the CPU
 // temperature at the overclock wattage.
 
-#include "heatsink/overclock_temperature.h"
+#include "heatsink/octemp_text.h"
 #include "model/controls.h"
 #include "model/message.h"
 

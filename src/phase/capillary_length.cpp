@@ -57,7 +57,7 @@ double CorrectForCondensing(double length, double tk) {
     return shown;
 }
 
-CapillaryLengthShown ShowLength(double length) {
+CapillaryLengthShown CapillaryLengthText(double length) {
     CapillaryLengthShown shown{FormatPattern(length, "####"), "", ""};
     // Kept: the advice judges the whole centimetres shown (149.6 shows "150" and no advice).
     const double cm = TextToNumber(shown.Length);
@@ -72,7 +72,7 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
     const double atRefDiameter = LengthAtTe(atLoad, side, te);
     const double length = ScaleToDiameter(atRefDiameter, band.RefDiameter, diameter);
     const double corrected = CorrectForCondensing(length, tk);
-    CapillaryLengthShown shown = ShowLength(corrected);
+    CapillaryLengthShown shown = CapillaryLengthText(corrected);
 
     const TeReference reference = TeReferenceOf(side);
     const std::string cold = NumberToText(reference.Warm - reference.Span) + " \u00B0C";

@@ -59,7 +59,7 @@ struct CapillaryLengthShown {
 };
 
 // The length as whole centimetres, and the advice judged on that shown number.
-CapillaryLengthShown ShowLength(double length);
+CapillaryLengthShown CapillaryLengthText(double length);
 
 // Every step above for one band, one load and the page's TE, TK and bore.
 CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad, BackPressureClass side, double te,

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "cpu/overclock_wattage.h"
+#include "cpu/wattoc_text.h"
 #include "heatsink/heatsink_page.h"
 #include "numbers/number_text.h"
 
@@ -29,12 +29,12 @@ struct Defaults {
 // What Hitung and Hitung2 would show at frequency f and voltage v.
 ChartPoint PointAt(const Defaults& d, double f, double v, double x, const std::optional<heatsink::Cooling>& cooling) {
     ChartPoint point{x, {}, {}, false};
-    const cpu::WattageShown watts = cpu::ShowOverclockWatts(f, v, d.frequency, d.voltage, d.watts);
+    const cpu::WattageShown watts = cpu::OverclockWattsText(f, v, d.frequency, d.voltage, d.watts);
     if (watts.refusal) return point;
     point.watts = watts.text;
     // The later page reads the wattage as shown; "." is no wattage there.
     if (cooling && IsNumericText(watts.text)) {
-        const heatsink::TemperatureShown t = heatsink::ShowCpuTemperature(TextToNumber(watts.text), *cooling);
+        const heatsink::TemperatureShown t = heatsink::CpuTemperatureText(TextToNumber(watts.text), *cooling);
         if (!t.refusal) point.temperature = t.text;
     }
     return point;

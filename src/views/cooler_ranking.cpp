@@ -36,7 +36,7 @@ CoolerChoice Rank(const Form1& form, double watts, CoolerSource source, std::str
         row.refusal = cooling.refusal->text;
     } else {
         if (source.mode == HeatsinkMode::Custom) row.thermalResistance = NumberToText(cooling.thermalResistance);
-        const heatsink::TemperatureShown shown = heatsink::ShowCpuTemperature(watts, cooling);
+        const heatsink::TemperatureShown shown = heatsink::CpuTemperatureText(watts, cooling);
         if (shown.refusal)
             row.refusal = shown.refusal->text;
         else

@@ -47,7 +47,7 @@ std::optional<double> StockTemperature(const Form1& form) {
     const heatsink::Cooling cooling = heatsink::ResolveCooling(inputs);
     if (cooling.refusal) return std::nullopt;
     if (inputs.mode == HeatsinkMode::FromDefaultTemperature) return TextToNumber(inputs.defaultTemperature);
-    const heatsink::TemperatureShown stock = heatsink::ShowCpuTemperature(*stockWatts, cooling);
+    const heatsink::TemperatureShown stock = heatsink::CpuTemperatureText(*stockWatts, cooling);
     if (stock.refusal || !IsNumericText(stock.text)) return std::nullopt;
     return TextToNumber(stock.text);
 }

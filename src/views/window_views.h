@@ -34,6 +34,8 @@ public:
 
     // Rewrites every computed control of the main window and of each open window.
     void refresh();
+    // The limit the ranking reads: Grafik's while it is open, else the one typed there last.
+    const std::string& limitText() const { return limit_; }
 
 private:
     void adopt();  // hooks the buttons of a window made since the last change

@@ -14,7 +14,10 @@ Form1::Form1(ShowMessageFn showMessage) : showMessage_(std::move(showMessage)) {
     Bandingkan.onClick([this] { openWindow(bandingkan_); });
     PilihPendingin.onClick([this] { openWindow(pilihPendingin_); });
     ProsesorLain.onClick([this] {
-        if (partsDialog_) partsDialog_();
+        if (partsDialog_)
+            partsDialog_();
+        else
+            openWindow(prosesorLain_, *this, std::as_const(partsHooks_));
     });
     cpu::wire(cpuPage_);
     heatsink::wire(heatsinkPage_);
@@ -28,6 +31,7 @@ Form1::~Form1() {
     grafik_.reset();
     bandingkan_.reset();
     pilihPendingin_.reset();
+    prosesorLain_.reset();
 }
 
 void Form1::load() {
@@ -58,10 +62,10 @@ void Form1::closeAboutBox() {
     if (aboutWatcher_) aboutWatcher_();
 }
 
-template <class W>
-void Form1::openWindow(std::unique_ptr<W>& window) {
+template <class W, class... Args>
+void Form1::openWindow(std::unique_ptr<W>& window, Args&... args) {
     if (!window) {
-        window = std::make_unique<W>([this, &window] { closeWindow(window); });
+        window = std::make_unique<W>(args..., [this, &window] { closeWindow(window); });
         window->window.watchWindow(&anyChange_);
         window->forEachControl([this](Control& control) { control.watchWindow(&anyChange_); });
         windowsChanged();

@@ -20,6 +20,7 @@
 #include "window/form2.h"
 #include "window/grafik_window.h"
 #include "window/pilih_pendingin_window.h"
+#include "window/prosesor_lain_window.h"
 
 namespace torvik {
 
@@ -63,6 +64,9 @@ public:
     GrafikWindow* grafikWindow() { return grafik_.get(); }
     BandingkanWindow* bandingkanWindow() { return bandingkan_.get(); }
     PilihPendinginWindow* pilihPendinginWindow() { return pilihPendingin_.get(); }
+    ProsesorLainWindow* prosesorLainWindow() { return prosesorLain_.get(); }
+    // Where "Prosesor lain" stores the kept list and how it reaches files; given once by the binding.
+    void setPartsHooks(PartsHooks hooks) { partsHooks_ = std::move(hooks); }
     // Told after one of those windows was made (before it is shown) or destroyed.
     void watchWindows(Handler watcher) { windowsWatcher_ = std::move(watcher); }
 
@@ -196,7 +200,8 @@ public:
     // A kept cooler on the heatsink page: "Heatsink Fan Custom" chosen and its C/W typed;
     // without a kept cooler of that index a message says to pick one.
     bool pickSavedCooler(int index);
-    // Told when ProsesorLain is pressed: the binding opens the dialog.
+    // Told when ProsesorLain is pressed, for a binding that makes its own dialog; while
+    // none is set the press opens ProsesorLainWindow.
     void watchPartsDialog(Handler opener) { partsDialog_ = std::move(opener); }
 
     // Visits every control once, each container before the controls inside it:
@@ -235,8 +240,8 @@ private:
     void openAboutBox();
     void closeAboutBox();
     // Makes the window on first use (watched like every control) and shows it.
-    template <class W>
-    void openWindow(std::unique_ptr<W>& window);
+    template <class W, class... Args>
+    void openWindow(std::unique_ptr<W>& window, Args&... args);
     template <class W>
     void closeWindow(std::unique_ptr<W>& window);
     void windowsChanged();
@@ -251,6 +256,8 @@ private:
     std::unique_ptr<GrafikWindow> grafik_;
     std::unique_ptr<BandingkanWindow> bandingkan_;
     std::unique_ptr<PilihPendinginWindow> pilihPendingin_;
+    std::unique_ptr<ProsesorLainWindow> prosesorLain_;
+    PartsHooks partsHooks_;
     Handler partsDialog_;
 
     cpu::CpuPage cpuPage_{AMD,         Intel,       VIA,    Image1,       Image2,  Image4, ComboTipe,

@@ -148,7 +148,7 @@ inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kSho
 inline constexpr Label Form1::*kAddedResults[] = {&Form1::NamaProsesor, &Form1::SelisihWattage,
                                                   &Form1::SelisihTemperatur};
 
-// A window opened from the main window, as data for its binder: how the keyboard goes
+// A window opened from the main window (or the about box), as data for its binder: how the keyboard goes
 // through it and where the focus goes and returns. W is its model class.
 template <class W>
 using WindowFocusable = std::variant<TextBox W::*, DropDownList W::*, PushButton W::*, Table W::*>;
@@ -159,6 +159,12 @@ struct WindowCaption {
     Label W::*caption;
     WindowCaptioned<W> input;
 };
+// Enter in a text box or list inside `container` presses `button`.
+template <class W>
+struct EnterKey {
+    Parent container;
+    PushButton W::*button;
+};
 template <class W>
 struct WindowTable {
     std::span<const WindowFocusable<W>> readingOrder;  // Tab's order; round again after the last
@@ -166,8 +172,9 @@ struct WindowTable {
     PushButton W::*defaultButton;                      // what Enter presses; nullptr for none
     bool escapeCloses;                                 // Escape closes the window, as its close box
     PushButton Form1::*opener;                         // the focus returns here when it closes
-    std::span<const WindowCaption<W>> captions;        // the labels that name its inputs
+    std::span<const WindowCaption<W>> captions;        // the labels that name its inputs and results
     std::span<Label W::*const> results;                // the labels whose texts a user can select
+    std::span<const EnterKey<W>> enterKeys = {};       // Enter inside a frame, in place of defaultButton
 };
 
 // The about box keeps its two ways out, "OK" and its close box: Escape does nothing there.
@@ -223,5 +230,32 @@ inline constexpr Label PilihPendinginWindow::*kPilihPendinginResults[] = {&Pilih
 inline constexpr WindowTable<PilihPendinginWindow> kPilihPendinginTable{
     kPilihPendinginReadingOrder, &PilihPendinginWindow::PilihPendinginTabel, nullptr, true, &Form1::PilihPendingin, {},
     kPilihPendinginResults};
+
+inline constexpr WindowFocusable<ProsesorLainWindow> kProsesorLainReadingOrder[] = {
+    &ProsesorLainWindow::CustomSaved,  &ProsesorLainWindow::CustomName,   &ProsesorLainWindow::CustomMHz,
+    &ProsesorLainWindow::CustomVolt,   &ProsesorLainWindow::CustomWatt,   &ProsesorLainWindow::CustomSave,
+    &ProsesorLainWindow::CustomRename, &ProsesorLainWindow::CustomDelete, &ProsesorLainWindow::CustomUndo,
+    &ProsesorLainWindow::CoolerSaved,  &ProsesorLainWindow::CoolerName,   &ProsesorLainWindow::CoolerCW,
+    &ProsesorLainWindow::CoolerSave,   &ProsesorLainWindow::CoolerRename, &ProsesorLainWindow::CoolerDelete,
+    &ProsesorLainWindow::CoolerUndo,   &ProsesorLainWindow::CoolerUse,    &ProsesorLainWindow::PartsExport,
+    &ProsesorLainWindow::PartsImport,  &ProsesorLainWindow::CustomOK,     &ProsesorLainWindow::CustomCancel,
+};
+inline constexpr WindowCaption<ProsesorLainWindow> kProsesorLainCaptions[] = {
+    {&ProsesorLainWindow::LabelCustomSaved, &ProsesorLainWindow::CustomSaved},
+    {&ProsesorLainWindow::LabelCustomName, &ProsesorLainWindow::CustomName},
+    {&ProsesorLainWindow::LabelCustomMHz, &ProsesorLainWindow::CustomMHz},
+    {&ProsesorLainWindow::LabelCustomVolt, &ProsesorLainWindow::CustomVolt},
+    {&ProsesorLainWindow::LabelCustomWatt, &ProsesorLainWindow::CustomWatt},
+    {&ProsesorLainWindow::LabelCoolerSaved, &ProsesorLainWindow::CoolerSaved},
+    {&ProsesorLainWindow::LabelCoolerName, &ProsesorLainWindow::CoolerName},
+    {&ProsesorLainWindow::LabelCoolerCW, &ProsesorLainWindow::CoolerCW},
+};
+// Enter in a processor field is "OK"; in the cooler group it presses nothing.
+inline constexpr EnterKey<ProsesorLainWindow> kProsesorLainEnterKeys[] = {
+    {Parent::FrameProsesor, &ProsesorLainWindow::CustomOK},
+};
+inline constexpr WindowTable<ProsesorLainWindow> kProsesorLainTable{
+    kProsesorLainReadingOrder, &ProsesorLainWindow::CustomName, nullptr, true,
+    &Form1::ProsesorLain,      kProsesorLainCaptions,           {},      kProsesorLainEnterKeys};
 
 }  // namespace torvik

@@ -174,7 +174,7 @@ TEST(CapillaryLengthTest, AdviceJudgesTheShownWholeNumber) {
         {500, "500", ""},                {500.4, "500", ""}, {500.6, "501", kTooLongAdvice},
     };
     for (const Case& c : cases) {
-        const CapillaryLengthShown shown = ShowLength(c.length);
+        const CapillaryLengthShown shown = CapillaryLengthText(c.length);
         EXPECT_EQ(shown.Length, c.shown) << c.length;
         EXPECT_EQ(shown.Advice, c.advice) << c.length;
     }

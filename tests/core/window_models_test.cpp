@@ -31,13 +31,40 @@ constexpr WindowKind<BandingkanWindow> kBandingkan{"Bandingkan", &Form1::banding
 constexpr WindowKind<PilihPendinginWindow> kPilihPendingin{"Pilih pendingin", &Form1::pilihPendinginWindow,
                                                            &PilihPendinginWindow::TutupPilihPendingin,
                                                            kPilihPendinginTable};
+constexpr WindowKind<ProsesorLainWindow> kProsesorLain{"Prosesor lain", &Form1::prosesorLainWindow,
+                                                       &ProsesorLainWindow::CustomCancel, kProsesorLainTable};
 
-// Runs check(kind) for each of the three windows.
+// Runs check(kind) for each of the windows.
 template <class Check>
 void ForEachWindowKind(Check&& check) {
     check(kGrafik);
     check(kBandingkan);
     check(kPilihPendingin);
+    check(kProsesorLain);
+}
+
+// A control's place in its window: a control inside a frame counts from the frame's corner.
+template <class W>
+Place PlaceInWindow(W& window, const Control& control) {
+    Place place = control.look().place;
+    window.forEachControl([&](const auto& c) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, Frame>) {
+            if (c.self() == control.look().parent) place.left += c.look().place.left, place.top += c.look().place.top;
+        }
+    });
+    return place;
+}
+
+// The size of the container a control stands in: its frame, or the window.
+template <class W>
+Place ContainerOf(W& window, const Control& control) {
+    Place area = W::kClientArea;
+    window.forEachControl([&](const auto& c) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, Frame>) {
+            if (c.self() == control.look().parent) area = {0, 0, c.look().place.width, c.look().place.height};
+        }
+    });
+    return area;
 }
 
 bool Overlap(const Place& a, const Place& b) {
@@ -107,18 +134,17 @@ TEST(WindowModelsTest, EveryControlStandsInsideItsWindowClearOfTheOthers) {
         support::StartedWindow started;
         (started.form.*kind.table.opener).click();
         W& window = *(started.form.*kind.get)();
-        const Place area = W::kClientArea;
-        EXPECT_EQ(window.window.look().place.width, area.width);
+        EXPECT_EQ(window.window.look().place.width, W::kClientArea.width);
         std::vector<const Control*> controls;
         window.forEachControl([&](const Control& control) { controls.push_back(&control); });
         for (const Control* c : controls) {
             const Place p = c->look().place;
-            EXPECT_EQ(c->look().parent, window.window.look().parent) << c->look().name;
+            const Place area = ContainerOf(window, *c);
             EXPECT_TRUE(p.width > 0 && p.height > 0) << c->look().name;
             EXPECT_TRUE(p.left >= 0 && p.top >= 0 && p.left + p.width <= area.width && p.top + p.height <= area.height)
-                << kind.name << ": " << c->look().name << " is outside the window";
+                << kind.name << ": " << c->look().name << " is outside its container";
             for (const Control* other : controls) {
-                if (other >= c) continue;
+                if (other >= c || other->look().parent != c->look().parent) continue;
                 EXPECT_FALSE(Overlap(p, other->look().place))
                     << kind.name << ": " << c->look().name << " covers " << other->look().name;
             }
@@ -152,7 +178,7 @@ TEST(WindowModelsTest, TabGoesThroughEveryInputAndButtonOnceInReadingOrder) {
             EXPECT_TRUE(reached.insert(&control).second) << kind.name << ": " << control.look().name << " twice";
             if (previous) {
                 // The next stop stands on the same row further right, or on a later row.
-                const Place a = previous->look().place, b = control.look().place;
+                const Place a = PlaceInWindow(window, *previous), b = PlaceInWindow(window, control);
                 const bool sameRow = b.top < a.top + a.height && a.top < b.top + b.height;
                 EXPECT_TRUE(sameRow ? b.left > a.left : b.top > a.top)
                     << kind.name << ": " << control.look().name << " after " << previous->look().name;
@@ -165,10 +191,11 @@ TEST(WindowModelsTest, TabGoesThroughEveryInputAndButtonOnceInReadingOrder) {
             EXPECT_TRUE(reached.contains(&(window.*kind.table.defaultButton)));
         }
 
-        // The opener is a footer button: the focus returns there.
-        bool footer = false;
-        for (const ShortcutButton& b : kFooterButtons) footer = footer || b.button == kind.table.opener;
-        EXPECT_TRUE(footer) << kind.name;
+        // The opener is a button of the main window with a shortcut: the focus returns there.
+        bool opener = false;
+        for (const ShortcutButton& b : kShortcutButtons) opener = opener || b.button == kind.table.opener;
+        EXPECT_TRUE(opener) << kind.name;
+        for (const EnterKey<W>& key : kind.table.enterKeys) EXPECT_TRUE(reached.contains(&(window.*key.button)));
     });
 }
 
@@ -184,6 +211,7 @@ TEST(WindowModelsTest, EveryInputIsNamedByTheCaptionBeforeIt) {
             const Control& input = std::visit([&window](auto m) -> const Control& { return window.*m; }, c.input);
             named.insert(&input);
             EXPECT_FALSE(caption.caption().empty()) << input.look().name;
+            EXPECT_EQ(caption.look().parent, input.look().parent) << input.look().name;
             const Place a = caption.look().place, b = input.look().place;
             EXPECT_TRUE(a.left + a.width <= b.left || a.top + a.height <= b.top)
                 << caption.look().name << " does not stand before " << input.look().name;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/window_views_check.h"
 #include "support/worked_example.h"
 #include "views/chart_picture.h"
 #include "views/chart_series.h"
@@ -39,81 +40,14 @@ protected:
         return *form.pilihPendinginWindow();
     }
 
-    // What the ranking's rows should read for this limit.
-    static std::vector<std::string> RankedNames(const CoolerRanking& ranking) {
-        std::vector<std::string> names;
-        for (const CoolerChoice& row : ranking.rows)
-            names.push_back(row.underLimit ? std::string(kUnderLimitMark) + " " + row.name : row.name);
-        return names;
-    }
-    static std::vector<std::string> ShownNames(const Table& table) {
-        std::vector<std::string> names;
-        for (int r = 0; r < table.rowCount(); ++r) names.push_back(table.cell(r, 0).text);
-        return names;
-    }
-
-    // The first disagreement of an open window with the views' answer, or the empty text.
-    std::string Disagreement() {
-        const std::string limit = form.grafikWindow() ? form.grafikWindow()->BatasTemperatur.text() : lastLimit;
-        if (GrafikWindow* w = form.grafikWindow()) {
-            const ChartData chart = ComputeChart(form, limit);
-            if (w->VoltaseMaksimum.caption() != chart.voltage.maximum) return "VoltaseMaksimum";
-            if (w->FrekuensiMaksimum.caption() != chart.frequency.maximum) return "FrekuensiMaksimum";
-            if (w->BatasAlasan.caption() != chart.limitRefusal) return "BatasAlasan";
-            if (w->GrafikGambar.svg() != DrawChartSvg(chart, kLightChart)) return "GrafikGambar";
-            if (w->GrafikGambar.darkSvg() != DrawChartSvg(chart, kDarkChart)) return "GrafikGambar dark";
-            const ElectricityCost cost = ComputeElectricityCost(form, w->JamPerHari.text(), w->HargaListrik.text());
-            if (w->TambahanDaya.caption() != cost.extraPower) return "TambahanDaya";
-            if (w->TambahanEnergi.caption() != cost.extraEnergy) return "TambahanEnergi";
-            if (w->TambahanBiaya.caption() != cost.extraCost) return "TambahanBiaya";
-            if (w->TambahanBiaya.description() != (cost.extraCost.empty() ? "" : cost.explanation))
-                return "TambahanBiaya's explanation";
-            if (w->ListrikAlasan.caption() != cost.refusal) return "ListrikAlasan";
-        }
-        if (BandingkanWindow* w = form.bandingkanWindow()) {
-            const CompareTable table = CompareRefrigerants(form);
-            if (w->BandingkanJudul.caption() != (table.refusal.empty() ? table.heading : table.refusal))
-                return "BandingkanJudul";
-            for (int r = 0; r < kRefrigerantCount; ++r) {
-                const CompareRow& row = table.rows[static_cast<std::size_t>(r)];
-                const CompareCell* cells[] = {&row.compressor, &row.displacement, &row.motor,     &row.lengths[0],
-                                              &row.lengths[1], &row.lengths[2],   &row.lengths[3]};
-                if (w->BandingkanTabel.cell(r, 0).text != row.refrigerant) return "BandingkanTabel refrigerant";
-                for (int c = 0; c < 7; ++c) {
-                    const TableCell& shown = w->BandingkanTabel.cell(r, c + 1);
-                    const CompareCell& cell = *cells[c];
-                    const CellMark mark = cell.refused       ? CellMark::Dim
-                                          : cell.recommended ? CellMark::Marked
-                                                             : CellMark::Plain;
-                    if (shown != TableCell{cell.text, cell.detail, mark})
-                        return "BandingkanTabel " + std::to_string(r) + "," + std::to_string(c + 1);
-                }
-            }
-        }
-        if (PilihPendinginWindow* w = form.pilihPendinginWindow()) {
-            const CoolerRanking ranking = RankEveryCooler(form, limit);
-            const bool missing = !ranking.missing.empty();
-            if (w->PilihPendinginJudul.caption() != (missing ? ranking.missing : ranking.heading))
-                return "PilihPendinginJudul";
-            if (w->PilihPendinginBatas.caption() != (missing ? "" : ranking.limit)) return "PilihPendinginBatas";
-            if (ShownNames(w->PilihPendinginTabel) != RankedNames(ranking)) return "PilihPendinginTabel";
-            for (int r = 0; r < w->PilihPendinginTabel.rowCount(); ++r) {
-                const CoolerChoice& row = ranking.rows[static_cast<std::size_t>(r)];
-                const TableCell& t = w->PilihPendinginTabel.cell(r, 2);
-                if (t.text != (row.temperature.empty() ? row.refusal : row.temperature)) return "a temperature";
-                if ((t.mark == CellMark::Marked) != row.underLimit) return "a mark";
-            }
-        }
-        if (form.SelisihWattage.caption() != WattageIncreaseLine(form)) return "SelisihWattage";
-        if (form.SelisihTemperatur.caption() != TemperatureIncreaseLine(form)) return "SelisihTemperatur";
-        return {};
-    }
+    std::string Disagreement() { return support::CheckWindowViews(form, views.limitText()); }
+    static std::vector<std::string> RankedNames(const CoolerRanking& ranking) { return support::RankedNames(ranking); }
+    static std::vector<std::string> ShownNames(const Table& table) { return support::ShownNames(table); }
 
     support::StartedWindow started;
     std::vector<std::string> copied;
     std::vector<SaveRequest> saved;
     bool saveSucceeds = true;
-    std::string lastLimit = kDefaultTemperatureLimit;
     WindowViews views{form,
                       {[this](const std::string& text) { copied.push_back(text); },
                        [this](const SaveRequest& request) {

@@ -130,6 +130,7 @@ inline bool IsPatternText(std::string_view text, int decimals) {
 struct ScreenInputs {
     CpuVendor vendor = CpuVendor::AMD;
     int model = -1;
+    std::string processor, defaultMhz, defaultVolt, defaultWatt;  // one of "Prosesor lain", in place of a model
     std::string frequency, voltage;
     int mode = 0;  // 0 Cek1, 1 Cek2, 2 Cek3
     int cooler = -1;
@@ -141,6 +142,10 @@ struct ScreenInputs {
         ScreenInputs in;
         in.vendor = f.Intel.chosen() ? CpuVendor::Intel : f.VIA.chosen() ? CpuVendor::VIA : CpuVendor::AMD;
         in.model = f.ComboTipe.selectedIndex();
+        in.processor = f.NamaProsesor.caption();
+        if (!in.processor.empty())
+            in.defaultMhz = f.FrekDef.caption(), in.defaultVolt = f.VoltDef.caption(),
+            in.defaultWatt = f.WattDef.caption();
         in.frequency = f.TextBoxFrek.text();
         in.voltage = f.TextBoxVolt.text();
         in.mode = f.Cek2.chosen() ? 1 : f.Cek3.chosen() ? 2 : 0;
@@ -262,6 +267,11 @@ inline std::string CheckWindow(const Form1& f) {
         if (f.FrekDef.caption() != std::to_string(row.DefaultMHz) || f.VoltDef.caption() != NumberToText(row.DefaultVolt) ||
             f.WattDef.caption() != NumberToText(row.DefaultWatt))
             return "FrekDef/VoltDef/WattDef do not belong to the picked model: " + Results::of(f).describe();
+    } else if (!f.NamaProsesor.caption().empty()) {
+        // A processor of "Prosesor lain": its defaults are numbers as the page writes them.
+        for (const Label* value : {&f.FrekDef, &f.VoltDef, &f.WattDef})
+            if (!IsNumericText(value->caption()) || NumberToText(TextToNumber(value->caption())) != value->caption())
+                return "the typed processor's " + std::string(value->look().name) + " reads " + Quote(value->caption());
     } else if (!f.FrekDef.caption().empty() || !f.VoltDef.caption().empty() || !f.WattDef.caption().empty()) {
         return "defaults shown without a model: " + Results::of(f).describe();
     }
@@ -344,6 +354,7 @@ inline Results Recompute(const ScreenInputs& in, const Results& shown, std::stri
     if (in.vendor == CpuVendor::Intel) fresh.Intel.click();
     if (in.vendor == CpuVendor::VIA) fresh.VIA.click();
     if (in.model >= 0) fresh.ComboTipe.pick(in.model);
+    if (!in.processor.empty()) fresh.pickCustomProcessor({in.processor, in.defaultMhz, in.defaultVolt, in.defaultWatt});
     fresh.TextBoxFrek.type(in.frequency);
     fresh.TextBoxVolt.type(in.voltage);
     if (!shown.WattOC.empty()) fresh.Hitung.click();

@@ -1,4 +1,4 @@
-#include "heatsink/overclock_temperature.h"
+#include "heatsink/octemp_text.h"
 
 #include <cmath>
 #include <iterator>
@@ -22,7 +22,8 @@ constexpr Refusal kDefaultBelowCase{
     "Heatsink Fan bukan pendingin subzero/evaporatif yang memungkinkan temperatur CPU lebih rendah dari temperatur "
     "ruang/case",
     "Temperatur CPU Default Error"};
-constexpr Refusal kCaseNotANumber{"Masukkan hanya nilai angka pada temperatur ruang/case", "Temperatur Ruang/Case Error"};
+constexpr Refusal kCaseNotANumber{"Masukkan hanya nilai angka pada temperatur ruang/case",
+                                  "Temperatur Ruang/Case Error"};
 constexpr Refusal kTooLarge{"Nilai temperatur atau konstanta C/W terlalu besar, temperatur CPU tidak dapat dihitung",
                             "Temperatur CPU Error"};
 
@@ -67,7 +68,7 @@ Cooling ResolveCooling(const CoolerInputs& in) {
     return cooling;
 }
 
-TemperatureShown ShowCpuTemperature(double watts, const Cooling& cooling) {
+TemperatureShown CpuTemperatureText(double watts, const Cooling& cooling) {
     const double temperature = CpuTemperature(watts, cooling.thermalResistance, cooling.caseTemperature);
     // A temperature beyond a double's range, or not a number at all, is refused.
     if (!std::isfinite(temperature)) return {kTooLarge, {}, {}};

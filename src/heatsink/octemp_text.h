@@ -1,6 +1,7 @@
 #pragma once
 // What a press of Hitung2 checks and writes, as plain functions: the page's handler and
-// the chart's temperature curve use these, so that they cannot disagree.
+// every view that asks "what would Hitung2 show here" (the chart, the ranking of the
+// coolers, the increase over stock) use these, so that they cannot disagree.
 
 #include <optional>
 #include <string>
@@ -37,6 +38,6 @@ struct TemperatureShown {
     std::string text;                // "####.#"
     std::string explanation;
 };
-TemperatureShown ShowCpuTemperature(double watts, const Cooling& cooling);
+TemperatureShown CpuTemperatureText(double watts, const Cooling& cooling);
 
 }  // namespace torvik::heatsink

@@ -1,7 +1,7 @@
 #pragma once
 // What a press of Hitung checks and writes, as plain functions: the page's handler and
 // every view that asks "what would Hitung show here" (the chart) use these, so that
-// they cannot disagree.
+// they cannot disagree. The formula itself is OverclockWatts (cpu/overclock_watts.h).
 
 #include <optional>
 #include <string>
@@ -25,6 +25,6 @@ struct WattageShown {
 
 // The overclock wattage as WattOC shows it: frequency f (MHz) and voltage v (V) over
 // the model's defaults F, V and W.
-WattageShown ShowOverclockWatts(double f, double v, double defaultF, double defaultV, double defaultW);
+WattageShown OverclockWattsText(double f, double v, double defaultF, double defaultV, double defaultW);
 
 }  // namespace torvik::cpu

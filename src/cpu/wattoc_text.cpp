@@ -1,4 +1,4 @@
-#include "cpu/overclock_wattage.h"
+#include "cpu/wattoc_text.h"
 
 #include <cmath>
 
@@ -8,7 +8,8 @@
 namespace torvik::cpu {
 namespace {
 
-constexpr Refusal kFrequencyNotANumber{"Masukkan hanya nilai angka pada frekuensi overclock CPU", "Frekuensi CPU Error"};
+constexpr Refusal kFrequencyNotANumber{"Masukkan hanya nilai angka pada frekuensi overclock CPU",
+                                       "Frekuensi CPU Error"};
 constexpr Refusal kFrequencyNotPositive{"Masukkan hanya nilai positif pada frekuensi overclock CPU",
                                         "Frekuensi CPU Error"};
 constexpr Refusal kVoltageNotANumber{"Masukkan hanya nilai angka pada voltase overclock CPU", "Voltase CPU Error"};
@@ -17,7 +18,8 @@ constexpr Refusal kTooLarge{
     "Nilai frekuensi atau voltase overclock terlalu besar, wattage overclock tidak dapat dihitung",
     "Wattage Overclock Error"};
 
-std::optional<Refusal> CheckPositiveNumber(std::string_view text, const Refusal& notANumber, const Refusal& notPositive) {
+std::optional<Refusal> CheckPositiveNumber(std::string_view text, const Refusal& notANumber,
+                                           const Refusal& notPositive) {
     if (!IsNumericText(text)) return notANumber;
     if (!(TextToNumber(text) > 0)) return notPositive;
     return std::nullopt;
@@ -33,7 +35,7 @@ std::optional<Refusal> CheckVoltageText(std::string_view text) {
     return CheckPositiveNumber(text, kVoltageNotANumber, kVoltageNotPositive);
 }
 
-WattageShown ShowOverclockWatts(double f, double v, double defaultF, double defaultV, double defaultW) {
+WattageShown OverclockWattsText(double f, double v, double defaultF, double defaultV, double defaultW) {
     const double watts = OverclockWatts(f, v, defaultF, defaultV, defaultW);
     // A power beyond a double's range is refused rather than shown.
     if (!std::isfinite(watts)) return {kTooLarge, {}, {}};
@@ -42,8 +44,8 @@ WattageShown ShowOverclockWatts(double f, double v, double defaultF, double defa
     // the window always wrote it, not of the power itself.
     shown.text = FormatPattern(RoundTo15Digits(watts), "####.#");
     shown.explanation = NumberToText(defaultW) + " W \u00D7 (" + NumberToText(f) + " MHz / " + NumberToText(defaultF) +
-                        " MHz) \u00D7 (" + NumberToText(v) + " V / " + NumberToText(defaultV) + " V)\u00B2 = " +
-                        shown.text + " W";
+                        " MHz) \u00D7 (" + NumberToText(v) + " V / " + NumberToText(defaultV) +
+                        " V)\u00B2 = " + shown.text + " W";
     return shown;
 }
 

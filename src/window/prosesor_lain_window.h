@@ -1,0 +1,144 @@
+#pragma once
+// "Prosesor lain": a processor that is not in the catalogue, and the user's kept
+// processors and coolers, each group with its own list, fields and steps. Every step is
+// decided here, for both editions: which kept row is current in each group afterwards,
+// and a step in one group never touches the other's list or fields. "Hapus" can be
+// undone with "Urungkan". Made when ProsesorLain is pressed and destroyed when closed.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/controls.h"
+#include "parts/parts_book.h"
+#include "parts/parts_texts.h"
+#include "window/closable_window.h"
+#include "window/save_request.h"
+
+namespace torvik {
+
+class Form1;
+
+// What the dialog needs from the binding: the place the kept list is stored, and files.
+struct PartsHooks {
+    // Stores the list's text after every change that went through; false when that
+    // failed (the dialog then says the change is lost when the program closes).
+    std::function<bool(const std::string& json)> store;
+    // "Ekspor...": as ViewHooks::saveFile.
+    SaveFileFn saveFile;
+    // "Impor...": the binding lets the user choose a file, then hands its bytes to
+    // ProsesorLainWindow::importChosen if the window is still open.
+    std::function<void()> chooseImportFile;
+};
+
+inline constexpr const char* kUndoCaption = "Urungkan";
+
+class ProsesorLainWindow {
+public:
+    static constexpr const char* kTitle = parts::kDialogTitle;
+    static constexpr Place kClientArea{0, 0, 7200, 5925};
+
+    // The fields start empty, no kept row current; onClose runs when the user closes it.
+    ProsesorLainWindow(Form1& form, const PartsHooks& hooks, Handler onClose);
+    ProsesorLainWindow(const ProsesorLainWindow&) = delete;
+    ProsesorLainWindow& operator=(const ProsesorLainWindow&) = delete;
+
+    // The user closes it: "Batal", its close box or Escape.
+    void close();
+    // The file the user chose for "Impor...": its bytes, or nothing when it could not be read.
+    void importChosen(const std::optional<std::string>& bytes);
+
+    Window window{{"ProsesorLainWindow", Parent::ProsesorLainWindow, kClientArea, kTitle}};
+
+    Frame FrameProsesor{{"FrameProsesor", Parent::ProsesorLainWindow, {120, 120, 6960, 2955}, parts::kProcessorGroup},
+                        Parent::FrameProsesor,
+                        true};
+    Label LabelCustomSaved{{"LabelCustomSaved", Parent::FrameProsesor, {120, 360, 1500, 195}, parts::kSavedCaption}};
+    DropDownList CustomSaved{{"CustomSaved", Parent::FrameProsesor, {1680, 300, 5100, 315}}};
+    Label LabelCustomName{{"LabelCustomName", Parent::FrameProsesor, {120, 780, 1500, 195}, parts::kNameCaption}};
+    TextBox CustomName{{"CustomName", Parent::FrameProsesor, {1680, 720, 5100, 315}}};
+    Label LabelCustomMHz{{"LabelCustomMHz", Parent::FrameProsesor, {120, 1200, 1500, 195}, parts::kMhzCaption}};
+    TextBox CustomMHz{{"CustomMHz", Parent::FrameProsesor, {1680, 1140, 1500, 315}}};
+    Label SatuanCustomMHz{{"SatuanCustomMHz", Parent::FrameProsesor, {3240, 1200, 600, 195}, parts::kMhzUnit}};
+    Label LabelCustomVolt{{"LabelCustomVolt", Parent::FrameProsesor, {120, 1620, 1500, 195}, parts::kVoltCaption}};
+    TextBox CustomVolt{{"CustomVolt", Parent::FrameProsesor, {1680, 1560, 1500, 315}}};
+    Label SatuanCustomVolt{{"SatuanCustomVolt", Parent::FrameProsesor, {3240, 1620, 600, 195}, parts::kVoltUnit}};
+    Label LabelCustomWatt{{"LabelCustomWatt", Parent::FrameProsesor, {120, 2040, 1500, 195}, parts::kWattCaption}};
+    TextBox CustomWatt{{"CustomWatt", Parent::FrameProsesor, {1680, 1980, 1500, 315}}};
+    Label SatuanCustomWatt{{"SatuanCustomWatt", Parent::FrameProsesor, {3240, 2040, 600, 195}, parts::kWattUnit}};
+    PushButton CustomSave{{"CustomSave", Parent::FrameProsesor, {120, 2460, 1170, 375}, parts::kSaveCaption}};
+    PushButton CustomRename{{"CustomRename", Parent::FrameProsesor, {1350, 2460, 1170, 375}, parts::kRenameCaption}};
+    PushButton CustomDelete{{"CustomDelete", Parent::FrameProsesor, {2580, 2460, 1170, 375}, parts::kDeleteCaption}};
+    PushButton CustomUndo{{"CustomUndo", Parent::FrameProsesor, {3810, 2460, 1170, 375}, kUndoCaption}, false};
+
+    Frame FrameCooler{{"FrameCooler", Parent::ProsesorLainWindow, {120, 3195, 6960, 2115}, parts::kCoolerGroup},
+                      Parent::FrameCooler,
+                      true};
+    Label LabelCoolerSaved{{"LabelCoolerSaved", Parent::FrameCooler, {120, 360, 1500, 195}, parts::kSavedCaption}};
+    DropDownList CoolerSaved{{"CoolerSaved", Parent::FrameCooler, {1680, 300, 5100, 315}}};
+    Label LabelCoolerName{{"LabelCoolerName", Parent::FrameCooler, {120, 780, 1500, 195}, parts::kNameCaption}};
+    TextBox CoolerName{{"CoolerName", Parent::FrameCooler, {1680, 720, 5100, 315}}};
+    Label LabelCoolerCW{{"LabelCoolerCW", Parent::FrameCooler, {120, 1200, 1500, 195}, parts::kCwCaption}};
+    TextBox CoolerCW{{"CoolerCW", Parent::FrameCooler, {1680, 1140, 1500, 315}}};
+    Label SatuanCoolerCW{{"SatuanCoolerCW", Parent::FrameCooler, {3240, 1200, 600, 195}, parts::kCwUnit}};
+    PushButton CoolerSave{{"CoolerSave", Parent::FrameCooler, {120, 1620, 1170, 375}, parts::kSaveCaption}};
+    PushButton CoolerRename{{"CoolerRename", Parent::FrameCooler, {1350, 1620, 1170, 375}, parts::kRenameCaption}};
+    PushButton CoolerDelete{{"CoolerDelete", Parent::FrameCooler, {2580, 1620, 1170, 375}, parts::kDeleteCaption}};
+    PushButton CoolerUndo{{"CoolerUndo", Parent::FrameCooler, {3810, 1620, 1170, 375}, kUndoCaption}, false};
+    PushButton CoolerUse{{"CoolerUse", Parent::FrameCooler, {5040, 1620, 1800, 375}, parts::kUseCoolerCaption}};
+
+    PushButton PartsExport{{"PartsExport", Parent::ProsesorLainWindow, {120, 5430, 1170, 375}, parts::kExportCaption}};
+    PushButton PartsImport{{"PartsImport", Parent::ProsesorLainWindow, {1350, 5430, 1170, 375}, parts::kImportCaption}};
+    PushButton CustomOK{{"CustomOK", Parent::ProsesorLainWindow, {4620, 5430, 1170, 375}, parts::kOkCaption}};
+    PushButton CustomCancel{
+        {"CustomCancel", Parent::ProsesorLainWindow, {5850, 5430, 1170, 375}, parts::kCancelCaption}};
+
+    // Every control once, each frame before the controls inside it (the window itself is
+    // not one of them).
+    template <class Visitor>
+    void forEachControl(Visitor&& visit) {
+        visit(FrameProsesor), visit(FrameCooler);
+        visit(LabelCustomSaved), visit(CustomSaved), visit(LabelCustomName), visit(CustomName);
+        visit(LabelCustomMHz), visit(CustomMHz), visit(SatuanCustomMHz);
+        visit(LabelCustomVolt), visit(CustomVolt), visit(SatuanCustomVolt);
+        visit(LabelCustomWatt), visit(CustomWatt), visit(SatuanCustomWatt);
+        visit(CustomSave), visit(CustomRename), visit(CustomDelete), visit(CustomUndo);
+        visit(LabelCoolerSaved), visit(CoolerSaved), visit(LabelCoolerName), visit(CoolerName);
+        visit(LabelCoolerCW), visit(CoolerCW), visit(SatuanCoolerCW);
+        visit(CoolerSave), visit(CoolerRename), visit(CoolerDelete), visit(CoolerUndo), visit(CoolerUse);
+        visit(PartsExport), visit(PartsImport), visit(CustomOK), visit(CustomCancel);
+    }
+
+private:
+    // One group of the dialog: its list, its fields and its steps on one kind of part.
+    struct Group {
+        parts::PartKind kind;
+        DropDownList& saved;
+        PushButton& undo;
+        std::optional<parts::ProcessorTexts> removedProcessor;  // what "Urungkan" brings back
+        std::optional<parts::CoolerTexts> removedCooler;
+    };
+
+    parts::ProcessorTexts processorTexts() const;
+    parts::CoolerTexts coolerTexts() const;
+    // The group's list as kept, the row of `name` (tidied) current, or none.
+    void fillList(Group& group, const std::string& currentName);
+    // The fields of the group from its kept row `index`.
+    void showSaved(Group& group, int index);
+    // The step's refusal shown, or the list stored; true when the step went through.
+    bool settle(const std::optional<parts::Refusal>& refusal);
+    void keep(Group& group);
+    void rename(Group& group);
+    void remove(Group& group);
+    void undo(Group& group);
+    void exportList();
+    std::string currentName(const Group& group) const;
+
+    Form1& form_;
+    const PartsHooks& hooks_;
+    Handler onClose_;
+    Group processors_{parts::PartKind::Processor, CustomSaved, CustomUndo, {}, {}};
+    Group coolers_{parts::PartKind::Cooler, CoolerSaved, CoolerUndo, {}, {}};
+};
+
+}  // namespace torvik
