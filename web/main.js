@@ -7,7 +7,7 @@ import { bindControl } from "./binders.js";
 import { MessageBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
 import { bindKeys } from "./keys.js";
-import { OwnParts } from "./parts.js";
+import { PartsStorage } from "./parts.js";
 import { carryOut } from "./save.js";
 import { WindowDialog } from "./window-dialog.js";
 
@@ -21,8 +21,10 @@ const documentReady =
 export const dump = () => core.dump();
 
 class Page {
-    constructor({ look, state }) {
+    // `storage` keeps the kept parts in the browser.
+    constructor({ look, state }, storage) {
         this.look = look;
+        this.storage = storage;
         this.states = new Map();
         this.binders = new Map();
         // The windows opened from the main window, by name, while they exist.
@@ -43,6 +45,7 @@ class Page {
         this.binders.set("Form1", { show: (entry) => this.bringToFront(entry) });
         bindKeys(this, look.keys ?? {});
         this.apply(state);
+        this.showMessages();
     }
 
     mainControl(name) {
@@ -74,7 +77,16 @@ class Page {
             else this.binderFor(entry.n)?.show(entry);
         }
         this.fitter.flush();
-        for (const request of requests) carryOut(request, (message) => this.messages.show([message]));
+        for (const request of requests) this.carryOut(request);
+    }
+
+    // What the module asks of the page: the clipboard and files (save.js), and the kept parts' storage.
+    carryOut(request) {
+        const showMessage = (message) => this.messages.show([message]);
+        if (request.do === "store") this.storage.store(request.text, request.failed);
+        else if (request.do === "setAside") this.storage.setAside(request.key);
+        else if (request.do === "import") this.storage.chooseImportFile();
+        else carryOut(request, showMessage);
     }
 
     showWindow(entry) {
@@ -82,6 +94,7 @@ class Page {
         if (entry.look && !window) {
             window = new WindowDialog(this, entry);
             this.windows.set(entry.n, window);
+            if (entry.n === "ProsesorLainWindow") this.storage.attachImport(window.dialog, entry.n, (...args) => this.act(...args));
         }
         window?.show(entry);
         if (entry.exists === false) this.windows.delete(entry.n);
@@ -94,6 +107,10 @@ class Page {
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
         if (own) this.binderFor(control)?.show(own);
+        this.showMessages();
+    }
+
+    showMessages() {
         const messages = core.takeMessages();
         if (messages.length) this.messages.show(messages);
     }
@@ -116,8 +133,8 @@ class Page {
 
 await loaded;
 await documentReady;
-const page = new Page(core.start());
-new OwnParts(page, page.window);
+const storage = new PartsStorage((message) => page.messages.show([message]));
+const page = new Page(core.start(storage.loadStored(), Date.now()), storage);
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";

@@ -16,6 +16,7 @@ export const Action = Object.freeze({
     focusLost: 7,
     activate: 8,
     setCurrent: 9,
+    importFile: 10,
 });
 
 let core = null;
@@ -124,9 +125,12 @@ export async function load(source) {
     core._initialize?.();
 }
 
-// Makes the window and runs its load handler: {look, state}.
-export function start() {
-    const json = readCString(core.tk_start());
+// Makes the window and runs its load handler, with the kept parts the page stored (null
+// for none) and the time that names a broken list's aside key: {look, state}.
+export function start(stored = null, now = Date.now()) {
+    const text = stored === null ? 0 : writeCString(stored);
+    const json = readCString(core.tk_start(text, now));
+    if (text) core.tk_free(text);
     return JSON.parse(json);
 }
 
@@ -148,13 +152,4 @@ export function dump() {
 // The messages the last actions showed, oldest first; the list is emptied.
 export function takeMessages() {
     return pendingMessages.splice(0, pendingMessages.length);
-}
-
-// One step of the dialog "Prosesor lain" (src/web/parts_request.h):
-// {parts, store, aside, done, state}.
-export function parts(step, index = 0, a = "", b = "", c = "", d = "") {
-    const texts = [a, b, c, d].map(writeCString);
-    const json = readCString(core.tk_parts(step, index, ...texts));
-    for (const text of texts) core.tk_free(text);
-    return JSON.parse(json);
 }

@@ -63,7 +63,7 @@ export const keyShortcut = (shortcut) => shortcut.replace(/^Ctrl\+/, "Control+")
 // inside them. Options: `captionOf` names the caption of each input, `results` the
 // labels a user selects, `lines` the leader lines of Picture1, `names` and
 // `descriptions` what a screen reader says of a control, `shortcuts` the buttons with
-// their shortcuts and tool tips.
+// their shortcuts and tool tips, `untabbed` the buttons that are no stop of Tab.
 export function renderControls(windowName, controls, states, options = {}) {
     const byParent = new Map();
     for (const control of controls) {
@@ -73,6 +73,7 @@ export function renderControls(windowName, controls, states, options = {}) {
     const captionFor = new Map(Object.entries(options.captionOf ?? {}));
     const results = new Set(options.results ?? []);
     const buttons = new Map((options.shortcuts ?? []).map((button) => [button.name, button]));
+    const untabbed = new Set(options.untabbed ?? []);
     const idOf = (name) => elementId(windowName, name);
 
     const renderChildren = (parentName) =>
@@ -135,6 +136,7 @@ export function renderControls(windowName, controls, states, options = {}) {
                         ...common,
                         class: classes(control),
                         disabled: state.enabled === false,
+                        tabindex: untabbed.has(control.name) ? "-1" : undefined,
                         title: button?.toolTip,
                         "aria-keyshortcuts": button && keyShortcut(button.shortcut),
                         "aria-label": options.names?.[control.name],
@@ -248,7 +250,11 @@ export function renderMainWindow(look, stateList) {
     const states = new Map(stateList.map((s) => [s.n, s]));
     const keys = look.keys ?? {};
     const tabsControl = look.controls.find((c) => c.kind === "tabs");
+    const pageParents = ["PageCpu", "PageHeatsink", "PagePhase"];
+    // A button on a page outside the page's Tab order is reached by its shortcut only.
+    const tabStops = new Set((keys.tabOrder ?? []).flat());
     const { renderControl } = renderControls("w", look.controls, states, {
+        untabbed: look.controls.filter((c) => c.kind === "button" && pageParents.includes(c.parent) && !tabStops.has(c.name)).map((c) => c.name),
         captionOf: keys.captionOf,
         results: keys.results,
         lines: look.lines,
@@ -259,7 +265,6 @@ export function renderMainWindow(look, stateList) {
     });
     const tabState = states.get(tabsControl.name) ?? { page: 0 };
     const byParent = (parent) => look.controls.filter((c) => c.parent === parent);
-    const pageParents = ["PageCpu", "PageHeatsink", "PagePhase"];
     const tabs = look.tabs
         .map((caption, i) =>
             markup(

@@ -90,9 +90,13 @@ export class WindowDialog {
         if (event.key === "Escape") {
             event.preventDefault();
             if (this.keys.escape) this.page.act(this.name, Action.close);
-        } else if (event.key === "Enter" && this.keys.enter && event.target.matches("input, select")) {
+        } else if (event.key === "Enter" && event.target.matches("input, select")) {
+            // A frame's own default button, else the window's.
+            const frame = Object.keys(this.keys.enterIn ?? {}).find((name) => this.control(name)?.contains(event.target));
+            const button = frame ? this.keys.enterIn[frame] : this.keys.enter;
+            if (!button) return;
             event.preventDefault();
-            this.page.act(`${this.name}.${this.keys.enter}`, Action.click);
+            this.page.act(`${this.name}.${button}`, Action.click);
         }
     }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "web/message_import.h"
@@ -26,11 +27,12 @@ TORVIK_EXPORT(tk_alloc) std::uint8_t* tk_alloc(std::uint32_t bytes) {
 
 TORVIK_EXPORT(tk_free) void tk_free(std::uint8_t* memory) { std::free(memory); }
 
-// A new window each time: the page starts afresh.
-TORVIK_EXPORT(tk_start) const char* tk_start() {
+// A new window each time: the page starts afresh, with the kept parts it stored (a null
+// `stored` for none) and the time in ms since 1970 that names a broken list's aside key.
+TORVIK_EXPORT(tk_start) const char* tk_start(const char* stored, double nowMs) {
     session.reset();
     session = std::make_unique<torvik::web::WebSession>(torvik::web::pageMessageBox());
-    return session->start();
+    return session->start(stored ? std::optional<std::string_view>(stored) : std::nullopt, nowMs);
 }
 
 TORVIK_EXPORT(tk_act) const char* tk_act(const char* control, int action, int index, const char* text) {
@@ -39,10 +41,3 @@ TORVIK_EXPORT(tk_act) const char* tk_act(const char* control, int action, int in
 }
 
 TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() : "[]"; }
-
-// One step of the dialog "Prosesor lain": the kept list, a change of it, or a pick.
-TORVIK_EXPORT(tk_parts)
-const char* tk_parts(int step, int index, const char* a, const char* b, const char* c, const char* d) {
-    if (!session) return "{}";
-    return session->parts({static_cast<torvik::web::PartsStep>(step), index, viewOf(a), viewOf(b), viewOf(c), viewOf(d)});
-}

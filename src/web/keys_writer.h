@@ -5,12 +5,14 @@
 // Picture1's keys, the buttons with shortcuts and the footer's order of them, and the
 // names a screen reader says where a caption says too little. And the "window" member of a window
 // opened from it: its title and size, its tab order, where the focus goes as it opens
-// and returns as it closes, what Enter and Escape do, its captions and results.
+// and returns as it closes, what Enter does (in the whole window, or in a frame of it)
+// and Escape, its captions and results.
 
 #include <variant>
 
 #include "window/window_tables.h"
 #include "web/json_writer.h"
+#include "web/look_names.h"
 
 namespace torvik::web {
 
@@ -28,6 +30,9 @@ void writeWindowKeys(JsonWriter& json, Form1& form, W& window, const WindowTable
     json.endArray();
     json.stringMember("focus", std::visit(nameOf, table.firstFocus));
     json.stringMember("enter", table.defaultButton ? nameOf(table.defaultButton) : "");
+    json.key("enterIn").beginObject();
+    for (const EnterKey<W>& key : table.enterKeys) json.stringMember(web::nameOf(key.container), nameOf(key.button));
+    json.endObject();
     json.booleanMember("escape", table.escapeCloses);
     json.stringMember("opener", (form.*table.opener).look().name);
     json.key("captionOf").beginObject();

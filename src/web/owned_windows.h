@@ -1,6 +1,6 @@
 #pragma once
 // The windows the main window makes and destroys (the about box, Grafik, Bandingkan,
-// Pilih pendingin), as the page knows them: each under its name, found through Form1
+// Pilih pendingin, Prosesor lain), as the page knows them: each under its name, found through Form1
 // while it exists, with its controls and its own way out.
 
 #include <iterator>
@@ -48,6 +48,7 @@ inline constexpr OwnedWindow kOwnedWindows[] = {
     owned<&Form1::grafikWindow, kGrafikTable>("GrafikWindow"),
     owned<&Form1::bandingkanWindow, kBandingkanTable>("BandingkanWindow"),
     owned<&Form1::pilihPendinginWindow, kPilihPendinginTable>("PilihPendinginWindow"),
+    owned<&Form1::prosesorLainWindow, kProsesorLainTable>("ProsesorLainWindow"),
 };
 inline constexpr int kOwnedWindowCount = static_cast<int>(std::size(kOwnedWindows));
 

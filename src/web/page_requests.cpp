@@ -1,34 +1,64 @@
 #include "web/page_requests.h"
 
-namespace torvik::web {
+#include "parts/parts_texts.h"
 
-ViewHooks PageRequests::hooks() {
+namespace torvik::web {
+namespace {
+
+void writeFailed(JsonWriter& json, const char* title, const char* text) {
+    json.key("failed").beginObject();
+    json.stringMember("title", title);
+    json.stringMember("text", text);
+    json.endObject();
+}
+
+}  // namespace
+
+ViewHooks PageRequests::viewHooks() {
     return {[this](const std::string& text) { pending_.push_back(CopyText{text}); },
             [this](const SaveRequest& request) {
-                pending_.push_back(request);
+                pending_.push_back(Save{request, kSaveFailedTitle, kSaveFailedText});
                 return true;
             }};
 }
 
+PartsHooks PageRequests::partsHooks() {
+    return {[this](const std::string& json) {
+                pending_.push_back(Store{json});
+                return true;
+            },
+            [this](const SaveRequest& request) {
+                pending_.push_back(Save{request, parts::kExportFailedTitle, parts::kExportFailedText});
+                return true;
+            },
+            [this] { pending_.push_back(Import{}); }};
+}
+
 void PageRequests::write(JsonWriter& json) const {
-    for (const auto& request : pending_) {
+    for (const auto& pending : pending_) {
         json.beginObject();
-        if (const auto* copy = std::get_if<CopyText>(&request)) {
+        if (const auto* copy = std::get_if<CopyText>(&pending)) {
             json.stringMember("do", "copy");
             json.stringMember("text", copy->text);
-        } else {
-            const auto& save = std::get<SaveRequest>(request);
+        } else if (const auto* save = std::get_if<Save>(&pending)) {
+            const SaveRequest& request = save->request;
             json.stringMember("do", "save");
-            json.stringMember("name", save.kind.fileName);
-            json.stringMember("type", save.kind.mediaType);
-            json.stringMember("text", save.bytes);
-            json.integerMember("pngScale", save.pngScale);
-            json.integerMember("width", save.width);
-            json.integerMember("height", save.height);
-            json.key("failed").beginObject();
-            json.stringMember("title", kSaveFailedTitle);
-            json.stringMember("text", kSaveFailedText);
-            json.endObject();
+            json.stringMember("name", request.kind.fileName);
+            json.stringMember("type", request.kind.mediaType);
+            json.stringMember("text", request.bytes);
+            json.integerMember("pngScale", request.pngScale);
+            json.integerMember("width", request.width);
+            json.integerMember("height", request.height);
+            writeFailed(json, save->failedTitle, save->failedText);
+        } else if (const auto* store = std::get_if<Store>(&pending)) {
+            json.stringMember("do", "store");
+            json.stringMember("text", store->text);
+            writeFailed(json, parts::kStoreFailedTitle, parts::kStoreFailedText);
+        } else if (std::holds_alternative<Import>(pending)) {
+            json.stringMember("do", "import");
+        } else {
+            json.stringMember("do", "setAside");
+            json.stringMember("key", std::get<SetAside>(pending).key);
         }
         json.endObject();
     }

@@ -1,6 +1,7 @@
 #pragma once
-// What the views ask of the page beyond showing the controls: a text for the clipboard
-// and a file to save. The hooks collect them during an action; the answer carries them
+// What the windows ask of the page beyond showing the controls: a text for the
+// clipboard, a file to save, the kept parts to store, a file to import, a broken stored
+// list to keep aside. The hooks collect them during an action; the answer carries them
 // after the changed controls' entries, and the page carries them out in order.
 
 #include <string>
@@ -8,16 +9,20 @@
 #include <vector>
 
 #include "views/window_views.h"
+#include "window/prosesor_lain_window.h"
 #include "web/json_writer.h"
 
 namespace torvik::web {
 
 class PageRequests {
 public:
-    // The hooks that collect the requests. The page saves without a dialog and tells a
-    // failed save itself (the answer carries the message), so a save never fails here.
-    ViewHooks hooks();
-    // Each request as an entry: {"do":"copy",...} or {"do":"save",...} (src/web/README.md).
+    // The hooks that collect the requests. The page saves and stores without a dialog
+    // and tells a failure itself (the request carries the message), so nothing fails here.
+    ViewHooks viewHooks();
+    PartsHooks partsHooks();
+    // The stored list was unreadable: the page keeps the text it read under `key`.
+    void setAside(std::string key) { pending_.push_back(SetAside{std::move(key)}); }
+    // Each request as an entry: {"do":"copy",...}, {"do":"save",...} (src/web/README.md).
     void write(JsonWriter& json) const;
     void clear() { pending_.clear(); }
 
@@ -25,7 +30,19 @@ private:
     struct CopyText {
         std::string text;
     };
-    std::vector<std::variant<CopyText, SaveRequest>> pending_;
+    struct Save {
+        SaveRequest request;
+        const char* failedTitle;
+        const char* failedText;
+    };
+    struct Store {
+        std::string text;
+    };
+    struct Import {};
+    struct SetAside {
+        std::string key;
+    };
+    std::vector<std::variant<CopyText, Save, Store, Import, SetAside>> pending_;
 };
 
 }  // namespace torvik::web

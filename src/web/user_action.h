@@ -18,6 +18,8 @@ enum class Action : int {
     FocusLost = 7,   // the picture box lost the keyboard focus
     Activate = 8,    // row `index` of a table: a double click or Enter on it
     SetCurrent = 9,  // the current cell of a table: row `index`, the column as the decimal `text`
+    Import = 10,     // the file chosen for "Impor..." (window ProsesorLainWindow): `text` its bytes
+                     // when `index` is 1, and 0 when it could not be read
 };
 
 struct UserAction {

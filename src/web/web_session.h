@@ -4,6 +4,7 @@
 // state of every control that changed and what the page is asked to do. Every answer
 // is a JSON text (see src/web/README.md) that stays valid until the session's next call.
 
+#include <optional>
 #include <string_view>
 
 #include "views/window_views.h"
@@ -11,11 +12,13 @@
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
 #include "web/page_requests.h"
-#include "web/parts_request.h"
 #include "web/state_writer.h"
 #include "web/user_action.h"
 
 namespace torvik::web {
+
+// The key under which the page stores the kept parts; a broken list is kept aside under it and a date.
+inline constexpr std::string_view kStorageKey = "torvik-kalkulator.parts";
 
 class WebSession {
 public:
@@ -23,25 +26,23 @@ public:
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
 
-    // Runs the load handler and shows the window: {"look":LOOK,"state":[every control]}.
-    const char* start();
+    // Runs the load handler, reads the kept parts the page stored (none: nullopt; `nowMs`
+    // names a broken one's aside key) and shows the window:
+    // {"look":LOOK,"state":[every control, then the requests]}.
+    const char* start(std::optional<std::string_view> stored, double nowMs);
     // Delivers one action to the control of that name: [each control that changed,
     // then each request to the page].
     const char* act(std::string_view control, const UserAction& user);
     // [every control], for tests.
     const char* dump();
-    // One step of the dialog "Prosesor lain" (see parts_request.h):
-    // {"parts":{...},"json":TEXT,"changed":BOOL,"aside":KEY,"done":BOOL,"state":[changes]},
-    // and for the step List also "texts", the dialog's captions.
-    const char* parts(const PartsRequest& request);
-
 private:
-    void writeAll();
+    void writeAll(bool withRequests);
     void writeChanges();
+    void importChosen(const TrackedWindow& window, const UserAction& user);
 
     Form1 form_;
     PageRequests requests_;
-    WindowViews views_{form_, requests_.hooks()};
+    WindowViews views_{form_, requests_.viewHooks()};
     ChangeTracker tracker_{form_};
     StateWriter states_{tracker_};
     JsonWriter json_;

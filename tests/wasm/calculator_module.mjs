@@ -31,7 +31,15 @@ export class CalculatorModule {
         this.exports._initialize();
     }
 
-    start() { return JSON.parse(this.#cString(this.exports.tk_start())); }
+    // The kept parts the page stored: none (null) or their text, read at the time `now` (ms since 1970).
+    start(stored = null, now = 0) {
+        const text = stored === null ? 0 : this.#copyIn(stored);
+        try {
+            return JSON.parse(this.#cString(this.exports.tk_start(text, now)));
+        } finally {
+            if (text) this.exports.tk_free(text);
+        }
+    }
     dump() { return JSON.parse(this.#cString(this.exports.tk_dump())); }
 
     // One user action; returns the parsed list of changed controls.
@@ -43,16 +51,6 @@ export class CalculatorModule {
         } finally {
             this.exports.tk_free(name);
             this.exports.tk_free(typed);
-        }
-    }
-
-    // One step of the dialog "Prosesor lain" (src/web/parts_request.h): the parsed answer.
-    parts(step, index = 0, ...texts) {
-        const copied = [0, 1, 2, 3].map((i) => this.#copyIn(texts[i] ?? ''));
-        try {
-            return JSON.parse(this.#cString(this.exports.tk_parts(step, index, ...copied)));
-        } finally {
-            for (const pointer of copied) this.exports.tk_free(pointer);
         }
     }
 

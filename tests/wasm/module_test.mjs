@@ -28,6 +28,7 @@ const byName = (entries) => new Map(entries.map((entry) => [entry.n, entry]));
 const kStateFields = {
     option: ['n', 'chosen'],
     list: ['n', 'items', 'selected', 'enabled', 'background'],
+    listWithPlaceholder: ['n', 'items', 'selected', 'enabled', 'background', 'placeholder'],
     text: ['n', 'text', 'enabled', 'background'],
     label: ['n', 'caption'],
     button: ['n', 'enabled'],
@@ -40,10 +41,10 @@ const kStateFields = {
 // The windows opened from the main window, each with its button (the about box's is "?").
 const kWindows = [
     ['Form2', 'Command1'], ['GrafikWindow', 'Grafik'], ['BandingkanWindow', 'Bandingkan'],
-    ['PilihPendinginWindow', 'PilihPendingin'],
+    ['PilihPendinginWindow', 'PilihPendingin'], ['ProsesorLainWindow', 'ProsesorLain'],
 ];
 // The exports, each driven by a test of this file.
-const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump', 'tk_parts'];
+const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump'];
 
 test('the module imports show_message and a few WASI calls, and exports the tk_ calls and nothing else', () => {
     const imports = WebAssembly.Module.imports(compiled);
@@ -143,7 +144,10 @@ test('a dump holds one entry per control of every window with exactly the fields
     for (const entry of dump) {
         if (entry.n === 'Form1') assert.deepEqual(Object.keys(entry), ['n', 'front']);
         else if (kWindows.some(([window]) => window === entry.n)) assert.deepEqual(Object.keys(entry), ['n', 'exists', 'visible']);
-        else assert.deepEqual(Object.keys(entry), kStateFields[kinds.get(entry.n)], entry.n);
+        else {
+            const kind = kinds.get(entry.n) === 'list' && 'placeholder' in entry ? 'listWithPlaceholder' : kinds.get(entry.n);
+            assert.deepEqual(Object.keys(entry), kStateFields[kind], entry.n);
+        }
     }
     const stateful = [...kinds.values()].filter((kind) => kind !== 'image' && kind !== 'frame');
     assert.equal(dump.length, stateful.length + 1 + kWindows.length);
@@ -208,7 +212,7 @@ test('the about box: at most one, OK hides it, its close box destroys it', () =>
     // Its keys: OK is its only stop and what Enter presses; Escape does nothing there.
     assert.deepEqual(opened[0].window, {
         title: '', width: 2355, height: 3015, tabOrder: ['Command1'], focus: 'Command1', enter: 'Command1',
-        escape: false, opener: 'Command1', captionOf: {}, results: [],
+        enterIn: {}, escape: false, opener: 'Command1', captionOf: {}, results: [],
     });
     assert.deepEqual(opened[0].look.map((control) => [control.name, control.parent]),
                      aboutLabels.map((name) => [name, 'Form2']));
@@ -318,7 +322,7 @@ function heatsinkExample(calculator, state) {
     calculator.act('CaseTemp', Action.type, 0, '30');
 }
 
-test('each window opened from the footer: made with its look, keys and controls, named under it, gone when closed', () => {
+test('each window opened from the main window's buttons: made with its look, keys and controls, named under it, gone when closed', () => {
     for (const [window, button] of kWindows.slice(1)) {
         const { calculator } = started();
         const opened = calculator.act(button, Action.click);
@@ -326,9 +330,14 @@ test('each window opened from the footer: made with its look, keys and controls,
         assert.deepEqual({ n: made.n, exists: made.exists, visible: made.visible }, { n: window, exists: true, visible: true });
         assert.deepEqual(controls.map((entry) => entry.n),
                          made.look.filter((c) => c.kind !== 'frame' && c.kind !== 'image').map((c) => `${window}.${c.name}`));
-        assert.ok(made.look.every((control) => control.parent === window), window);
+        // In the window itself or in a frame of it, each frame before its controls.
+        const containers = new Set([window]);
+        for (const control of made.look) {
+            assert.ok(containers.has(control.parent), `${window}: ${control.name}`);
+            if (control.self) containers.add(control.self);
+        }
         const keys = made.window;
-        assert.ok(keys.title.endsWith(' - Torvik Kalkulator'), keys.title);
+        assert.notEqual(keys.title, '');
         assert.equal(keys.opener, button);
         assert.equal(keys.escape, true);
         const names = new Set(made.look.map((control) => control.name));
@@ -340,9 +349,10 @@ test('each window opened from the footer: made with its look, keys and controls,
         assert.deepEqual(calculator.act(window, Action.close), [{ n: window, exists: false }]);
         assert.deepEqual(calculator.act(controls[0].n, Action.click), []);
         assert.equal(calculator.dump().some((entry) => entry.n.startsWith(`${window}.`)), false);
-        // Its Tutup button closes it the same way.
-        const tutup = calculator.act(button, Action.click)[0].look.find((c) => c.kind === 'button' && c.caption === 'Tutup');
-        assert.deepEqual(calculator.act(`${window}.${tutup.name}`, Action.click), [{ n: window, exists: false }]);
+        // Its last stop of Tab, "Tutup" ("Batal"), closes it the same way.
+        assert.deepEqual(calculator.act(`${window}.${keys.tabOrder.at(-1)}`, Action.click), []);
+        calculator.act(button, Action.click);
+        assert.deepEqual(calculator.act(`${window}.${keys.tabOrder.at(-1)}`, Action.click), [{ n: window, exists: false }]);
     }
 });
 
@@ -418,14 +428,55 @@ test('the views ask the page to copy and to save: each request after the changes
     assert.deepEqual(calculator.messages, []);
 });
 
-test('the dialog "Prosesor lain" through tk_parts: its texts, a processor kept and picked', () => {
-    const { calculator } = started();
-    const listed = calculator.parts(0);
-    assert.deepEqual(listed.parts, { processors: [], coolers: [] });
-    assert.equal(listed.texts.title, 'Prosesor lain');
-    const kept = calculator.parts(2, 0, 'Ryzen 7 7700X', '4500', '1.2', '105');
-    assert.deepEqual([kept.changed, kept.done, kept.parts.processors.map((p) => p.name)], [true, true, ['Ryzen 7 7700X']]);
-    const picked = calculator.parts(9, 0, 'Ryzen 7 7700X', '4500', '1.2', '105');
-    assert.equal(byName(picked.state).get('NamaProsesor').caption, 'Ryzen 7 7700X');
-    assert.deepEqual(calculator.messages, []);
+test('Prosesor lain: the stored list read at start, each change stored, the export and the import through the page', () => {
+    const calculator = new CalculatorModule(compiled);
+    const stored = '{"version":1,"processors":[{"name":"Kept","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}';
+    const { state } = calculator.start(stored, Date.UTC(2026, 0, 2));
+    assert.equal(state.some((entry) => entry.do), false, 'a readable list asks nothing');
+    const opened = byName(calculator.act('ProsesorLain', Action.click));
+    assert.deepEqual(opened.get('ProsesorLainWindow.CustomSaved').items, ['Kept']);
+    assert.notEqual(opened.get('ProsesorLainWindow.CustomSaved').placeholder, '');
+    // Enter in the processor's frame presses OK.
+    assert.deepEqual(opened.get('ProsesorLainWindow').window.enterIn, { FrameProsesor: 'CustomOK' });
+
+    for (const [name, text] of [['CustomName', 'Ryzen 7 7700X'], ['CustomMHz', '4500'], ['CustomVolt', '1.2'], ['CustomWatt', '105']])
+        calculator.act(`ProsesorLainWindow.${name}`, Action.type, 0, text);
+    const kept = calculator.act('ProsesorLainWindow.CustomSave', Action.click);
+    const store = kept.find((entry) => entry.do === 'store');
+    assert.deepEqual(JSON.parse(store.text).processors.map((p) => p.name), ['Kept', 'Ryzen 7 7700X']);
+    assert.equal(store.failed.title, 'Simpan Error');
+    assert.equal(kept.at(-1), store, 'the request comes after the changes');
+    assert.deepEqual(byName(kept).get('ProsesorLainWindow.CustomSaved').items, ['Kept', 'Ryzen 7 7700X']);
+
+    const [exported] = calculator.act('ProsesorLainWindow.PartsExport', Action.click);
+    assert.deepEqual([exported.do, exported.type, exported.text], ['save', 'application/json', store.text]);
+    assert.ok(exported.name.endsWith('.json'));
+    assert.deepEqual(calculator.act('ProsesorLainWindow.PartsImport', Action.click), [{ do: 'import' }]);
+    // The chosen file's bytes go to the window; a file that could not be read is told.
+    const other = '{"version":1,"processors":[],"coolers":[{"name":"Noctua NH-D15","cw":0.12}]}';
+    const imported = calculator.act('ProsesorLainWindow', Action.importFile, 1, other);
+    assert.deepEqual(byName(imported).get('ProsesorLainWindow.CoolerSaved').items, ['Noctua NH-D15']);
+    assert.ok(imported.some((entry) => entry.do === 'store'));
+    assert.deepEqual(calculator.act('ProsesorLainWindow', Action.importFile, 0), []);
+    assert.equal(calculator.messages.at(-1).title, 'Impor Error');
+    assert.deepEqual(calculator.act('ProsesorLainWindow.CustomOK', Action.click).map((entry) => entry.n).slice(-1), ['ProsesorLainWindow']);
 });
+
+test('a stored list that cannot be read is kept aside under a dated key, told once, and the page starts', () => {
+    const calculator = new CalculatorModule(compiled);
+    const when = Date.UTC(2026, 0, 2, 3, 4, 5);
+    const { state } = calculator.start('{"version":1,"processors":[{"name":"x","mhz":1e999}]}', when);
+    const aside = state.filter((entry) => entry.do);
+    assert.equal(aside.length, 1);
+    assert.equal(aside[0].do, 'setAside');
+    assert.ok(aside[0].key.startsWith('torvik-kalkulator.parts.'), aside[0].key);
+    assert.equal(calculator.messages.length, 1);
+    assert.ok(calculator.messages[0].text.includes(aside[0].key));
+    assert.equal(byName(state).get('ComboTipe').items.length, 72);
+    // Without a time that is one, the key is still a key.
+    for (const now of [NaN, Infinity, -1e300]) {
+        const again = new CalculatorModule(compiled).start('not json', now).state.find((entry) => entry.do);
+        assert.ok(again.key.startsWith('torvik-kalkulator.parts.'), again.key);
+    }
+});
+

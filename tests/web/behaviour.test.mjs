@@ -235,23 +235,29 @@ describe("keyboard", () => {
         ["Grafik", "GrafikWindow"],
         ["Bandingkan", "BandingkanWindow"],
         ["PilihPendingin", "PilihPendinginWindow"],
+        ["ProsesorLain", "ProsesorLainWindow"],
     ];
     for (const [button, window] of windows) {
-        test(`${window}: Tab goes through it in its reading order and on out of it; Escape closes it, the focus back on ${button}`, () =>
+        test(`${window}: the focus on its first control, Tab through it in its reading order and on out of it; Escape closes it, the focus back on ${button}`, () =>
             withPage(async (page) => {
                 await press(page, button);
                 const dialog = page.locator(`dialog[data-control="${window}"]`);
                 core.start();
-                const { tabOrder } = core.act(button, Action.click)[0].window;
+                const { tabOrder, focus } = core.act(button, Action.click)[0].window;
+                assert.deepEqual(await focused(page), { control: focus, window });
+                // Tab passes over a disabled control.
+                const enabled = [];
+                for (const name of tabOrder) if ((await stateOf(page, `${window}.${name}`)).enabled !== false) enabled.push(name);
+                await dialog.locator(`[data-control="${enabled[0]}"]`).focus();
                 const stops = [];
-                for (let i = 0; i < 12; i++) {
+                for (let i = 0; i <= tabOrder.length; i++) {
                     const at = await focused(page);
                     if (at.window !== window) break;
                     stops.push(at.control);
                     await page.keyboard.press("Tab");
                 }
                 assert.notEqual((await focused(page)).window, window, "the last stop hands the focus on");
-                assert.deepEqual(stops, tabOrder);
+                assert.deepEqual(stops, enabled);
                 await dialog.locator(`[data-control="${stops[0]}"]`).focus();
                 await page.keyboard.press("Shift+Tab");
                 assert.notEqual((await focused(page)).window, window, "so does the first, backwards");
@@ -261,16 +267,6 @@ describe("keyboard", () => {
                 assert.deepEqual(await focused(page), { control: button, window: "" });
             }));
     }
-
-    test("Prosesor lain: Escape closes it, the focus back on ProsesorLain", () =>
-        withPage(async (page) => {
-            await page.keyboard.press("Control+l");
-            const dialog = page.locator('dialog[data-role="parts"]');
-            assert.equal(await dialog.evaluate((d) => d.open), true);
-            await page.keyboard.press("Escape");
-            assert.equal(await dialog.evaluate((d) => d.open), false);
-            assert.deepEqual(await focused(page), { control: "ProsesorLain", window: "" });
-        }));
 
     test("the about box keeps its two ways out: Escape does nothing there", () =>
         withPage(async (page) => {

@@ -216,7 +216,7 @@ describe("the windows opened from the main window", () => {
             await press(page, "Hitung");
             await showPage(page, "Heatsink Fan");
             await typeInto(page, "CaseTemp", "30");
-            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1"]) {
+            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "ProsesorLain", "Command1"]) {
                 await press(page, button);
                 assert.deepEqual(await windowProblems(page, viewport.width < 520), [], button);
             }
