@@ -192,6 +192,7 @@ function windowProblems(page, narrow) {
             if (!narrow) continue;
             for (let i = 0; i < shown.length; i++)
                 for (let j = i + 1; j < shown.length; j++) {
+                    if (shown[i].contains(shown[j]) || shown[j].contains(shown[i])) continue;
                     const [p, q] = [shown[i].getBoundingClientRect(), shown[j].getBoundingClientRect()];
                     if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
                         found.push(`${name}: ${shown[i].id} overlaps ${shown[j].id}`);
@@ -216,8 +217,9 @@ describe("the windows opened from the main window", () => {
             await press(page, "Hitung");
             await showPage(page, "Heatsink Fan");
             await typeInto(page, "CaseTemp", "30");
-            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "ProsesorLain", "Command1"]) {
-                await press(page, button);
+            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1", "Control+l"]) {
+                if (button.includes("+")) await page.keyboard.press(button);
+                else await press(page, button);
                 assert.deepEqual(await windowProblems(page, viewport.width < 520), [], button);
             }
             for (const button of await page.locator("dialog.window-dialog[open] button.k-button").all()) {

@@ -97,9 +97,10 @@ async function randomAction(page, rng) {
             await page.keyboard.type("5");
             return `click ${target.name} and type`;
         case "list": {
-            const count = await element.evaluate((s) => s.options.length);
-            if (count === 0) return `empty ${target.name}`;
-            const index = rng.below(count);
+            // A list's placeholder is no option to pick.
+            const indices = await element.evaluate((s) => [...s.options].flatMap((o, i) => (o.disabled ? [] : [i])));
+            if (indices.length === 0) return `empty ${target.name}`;
+            const index = rng.one(indices);
             await element.selectOption({ index });
             return `pick ${target.name} ${index}`;
         }
