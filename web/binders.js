@@ -3,7 +3,7 @@
 // events that its own updates cause.
 
 import { Action } from "./module.js";
-import { escapeText, markup, spinLimitClasses } from "./render.js";
+import { elementsOf, escapeText, markup, spinLimitClasses } from "./render.js";
 import { describe } from "./fit.js";
 
 const DARK = "(prefers-color-scheme: dark)";
@@ -51,13 +51,8 @@ const binders = {
                         texts.every((t, i) => options[i].text === t) &&
                         (options[0]?.dataset.part === "placeholder") === (placeholder !== "");
                     if (!same) {
-                        element.replaceChildren(...items.map((t) => new Option(t)));
-                        if (placeholder) {
-                            const first = new Option(placeholder);
-                            first.disabled = first.hidden = true;
-                            first.dataset.part = "placeholder";
-                            element.prepend(first);
-                        }
+                        const first = placeholder ? markup("option", { disabled: true, hidden: true, "data-part": "placeholder" }, escapeText(placeholder)) : "";
+                        element.innerHTML = first + items.map((text) => markup("option", {}, escapeText(text))).join("");
                     }
                 }
                 if (state.selected !== undefined) {
@@ -241,13 +236,9 @@ function bindTable(element, control, act) {
     const head = element.tHead.rows[0];
     const body = element.tBodies[0];
     // Each column at its width in twips; a text wider than its column is cut, whole in its tool tip.
-    const columns = document.createElement("colgroup");
-    for (const twips of control.widths ?? []) {
-        const column = document.createElement("col");
-        column.style.width = `calc(${twips} * var(--tw))`;
-        columns.append(column);
-    }
-    element.prepend(columns);
+    const widths = control.widths ?? [];
+    element.prepend(elementsOf(markup("colgroup", {}, widths.map(() => markup("col")).join(""))));
+    widths.forEach((twips, i) => element.querySelectorAll("col")[i].style.setProperty("width", `calc(${twips} * var(--tw))`));
     element.style.width = `calc(${(control.widths ?? []).reduce((sum, twips) => sum + twips, 0)} * var(--tw))`;
     const state = { columns: [], rows: [], current: [-1, -1], selectsRows: false };
     const cellId = (r, c) => `${element.parentElement.id}-${r}-${c}`;

@@ -4,6 +4,7 @@
 // is the module's window, bound like every other (window-dialog.js).
 
 import { Action } from "./module.js";
+import { elementsOf, markup } from "./render.js";
 
 const KEY = "torvik-kalkulator.parts";
 const MAX_FILE_BYTES = 1 << 20; // the module refuses anything longer as too large
@@ -51,11 +52,7 @@ export class PartsStorage {
     // The import's file input in the dialog `dialog`; a chosen file goes to the module's
     // window `window` through `act`.
     attachImport(dialog, window, act) {
-        const input = document.createElement("input");
-        input.type = "file";
-        input.accept = IMPORT_TYPES;
-        input.hidden = true;
-        input.dataset.part = "import-file";
+        const input = elementsOf(markup("input", { type: "file", accept: IMPORT_TYPES, hidden: true, "data-part": "import-file" })).firstElementChild;
         input.addEventListener("change", () => this.importFile(input, window, act));
         dialog.querySelector(".client").append(input);
         this.importInput = input;

@@ -9,7 +9,7 @@
 // several windows at once, and none of them keeps the focus to itself.
 
 import { Action } from "./module.js";
-import { applyPlaces, elementsOf, renderWindow } from "./render.js";
+import { applyPlaces, elementsOf, markup, renderWindow } from "./render.js";
 import { bindControl } from "./binders.js";
 import { placeBeside } from "./dialogs.js";
 
@@ -23,11 +23,8 @@ export class WindowDialog {
         this.name = entry.n;
         this.keys = entry.window ?? {};
         const size = entry.window ?? page.look.form2;
-        const dialog = document.createElement("dialog");
-        dialog.dataset.control = this.name;
-        dialog.className = "window-dialog";
-        if (this.keys.title) dialog.setAttribute("aria-labelledby", `${this.name}-title`);
-        dialog.append(elementsOf(renderWindow(this.name, entry.look, this.keys, page.look.close)));
+        const attributes = { "data-control": this.name, class: "window-dialog", "aria-labelledby": this.keys.title ? `${this.name}-title` : undefined };
+        const dialog = elementsOf(markup("dialog", attributes, renderWindow(this.name, entry.look, this.keys, page.look.close))).firstElementChild;
         this.client = dialog.querySelector(".client");
         this.client.style.setProperty("--cw", size.width);
         this.client.style.setProperty("--ch", size.height);
