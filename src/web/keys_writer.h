@@ -10,9 +10,9 @@
 
 #include <variant>
 
-#include "window/window_tables.h"
 #include "web/json_writer.h"
 #include "web/look_names.h"
+#include "window/window_tables.h"
 
 namespace torvik::web {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "views/window_views.h"
-#include "window/prosesor_lain_window.h"
 #include "web/json_writer.h"
+#include "window/prosesor_lain_window.h"
 
 namespace torvik::web {
 

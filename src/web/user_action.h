@@ -9,11 +9,11 @@ namespace torvik::web {
 
 enum class Action : int {
     Click = 0,
-    Pick = 1,       // item `index` of a list
-    Type = 2,       // `text` is the whole new text of the box after one edit
+    Pick = 1,  // item `index` of a list
+    Type = 2,  // `text` is the whole new text of the box after one edit
     SpinUp = 3,
     SpinDown = 4,
-    ShowPage = 5,   // page `index` of the tab control
+    ShowPage = 5,    // page `index` of the tab control
     Close = 6,       // a window's close box (the window's own name: "Form2", "GrafikWindow")
     FocusLost = 7,   // the picture box lost the keyboard focus
     Activate = 8,    // row `index` of a table: a double click or Enter on it

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "views/window_views.h"
-#include "window/form1.h"
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
 #include "web/page_requests.h"
 #include "web/state_writer.h"
 #include "web/user_action.h"
+#include "window/form1.h"
 
 namespace torvik::web {
 
@@ -35,6 +35,7 @@ public:
     const char* act(std::string_view control, const UserAction& user);
     // [every control], for tests.
     const char* dump();
+
 private:
     void writeAll(bool withRequests);
     void writeChanges();

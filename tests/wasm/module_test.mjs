@@ -322,7 +322,7 @@ function heatsinkExample(calculator, state) {
     calculator.act('CaseTemp', Action.type, 0, '30');
 }
 
-test('each window opened from the main window's buttons: made with its look, keys and controls, named under it, gone when closed', () => {
+test('each window opened by its button in the main window: made with its look, keys and controls, named under it, gone when closed', () => {
     for (const [window, button] of kWindows.slice(1)) {
         const { calculator } = started();
         const opened = calculator.act(button, Action.click);
