@@ -91,7 +91,8 @@ void hitungClick(CpuPage& page) {
 
 }  // namespace
 
-void pickCustom(CpuPage& page, std::string_view name, double defaultMHz, double defaultVolt, double defaultWatt) {
+void pickOtherProcessor(CpuPage& page, std::string_view name, double defaultMHz, double defaultVolt,
+                        double defaultWatt) {
     // Refilling the list is how it loses its selection; a later pick of any row is a change again.
     page.ComboTipe.fill(cpuRows(chosenVendor(page)), [](const CpuSpec& row) { return row.Model; });
     page.NamaProsesor.setCaption(name);

@@ -25,7 +25,7 @@ struct CpuPage {
     TextBox& TextBoxVolt;
     Label& WattOC;
     PushButton& Hitung;
-    Label& NamaProsesor;  // the name of the user's own processor while its values are shown
+    Label& NamaProsesor;  // the name of the other processor while its values are shown
     const ShowMessageFn& showMessage;
     // Runs right after WattOC has been emptied, so that the later pages empty what
     // they computed from it.
@@ -35,9 +35,10 @@ struct CpuPage {
 // Connects the page's handlers to its controls; the page must outlive them.
 void wire(CpuPage& page);
 
-// The user's own processor, its values already checked (each above 0 and finite): its
+// A processor of "Prosesor lain", its values already checked (each above 0 and finite): its
 // defaults take the place of a model's, with the same emptying of every result and
 // the same Hitung rule; the list then shows no model and NamaProsesor the name.
-void pickCustom(CpuPage& page, std::string_view name, double defaultMHz, double defaultVolt, double defaultWatt);
+void pickOtherProcessor(CpuPage& page, std::string_view name, double defaultMHz, double defaultVolt,
+                        double defaultWatt);
 
 }  // namespace torvik::cpu

@@ -153,7 +153,7 @@ PartsDialog::PartsDialog(Form1& form, PartsFile& file, QWidget* parent) : QDialo
     connect(exportButton, &QPushButton::clicked, this, &PartsDialog::exportList);
     connect(importButton, &QPushButton::clicked, this, &PartsDialog::importList);
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (form_.pickCustomProcessor(processorTexts())) accept();
+        if (form_.pickOtherProcessor(processorTexts())) accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Reading order: the fields were moved into their rows, which Tab would otherwise follow.

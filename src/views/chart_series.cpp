@@ -165,6 +165,18 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
     return chart;
 }
 
+std::string ChartInputs(const Form1& form, std::string_view limitText) {
+    const heatsink::CoolerInputs cooler = form.heatsinkInputs();
+    std::string key;
+    for (std::string_view part :
+         {limitText, std::string_view(form.TextBoxFrek.text()), std::string_view(form.TextBoxVolt.text()),
+          std::string_view(form.FrekDef.caption()), std::string_view(form.VoltDef.caption()),
+          std::string_view(form.WattDef.caption()), cooler.custom, cooler.defaultTemperature, cooler.caseTemperature,
+          cooler.defaultWatts})
+        key.append(part) += '\n';
+    return key + std::to_string(static_cast<int>(cooler.mode)) + ' ' + std::to_string(cooler.cooler);
+}
+
 std::string ChartCsv(const ChartData& chart) {
     std::string csv = "kurva,voltase_V,frekuensi_MHz,wattage_W,temperatur_C,masukan\n";
     auto rows = [&csv](const ChartCurve& curve, const char* name, bool voltageSweep, const std::string& other) {

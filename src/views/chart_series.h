@@ -53,6 +53,10 @@ TemperatureLimit ReadTemperatureLimit(std::string_view text);
 // The two curves for the inputs on screen and the typed limit text.
 ChartData ComputeChart(const Form1& form, std::string_view limitText);
 
+// Everything ComputeChart reads, as one text: equal texts give equal charts, so a view
+// draws again only when this changes.
+std::string ChartInputs(const Form1& form, std::string_view limitText);
+
 // The points of both curves as CSV, a header row first.
 std::string ChartCsv(const ChartData& chart);
 

@@ -40,7 +40,7 @@ struct CoolerRanking {
     std::vector<CoolerChoice> rows;  // coolest first; equal temperatures in table order
 };
 
-// A cooler from another list (the user's own, say), ranked beside the table's and picked
+// A cooler from another list (the kept ones, say), ranked beside the table's and picked
 // as a C/W typed in mode Cek2.
 struct OtherCooler {
     std::string name;

@@ -33,7 +33,7 @@ public:
     PushButton SalinRingkasan{
         {"SalinRingkasan", Parent::Form1, {6315, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
 
-    // The two windows, hidden until their button is pressed.
+    // The three windows, hidden until their button is pressed.
     Window GrafikWindow{{"GrafikWindow"}};
     Window BandingkanWindow{{"BandingkanWindow"}};
     Window PilihPendinginWindow{{"PilihPendinginWindow"}};

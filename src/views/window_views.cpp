@@ -62,6 +62,7 @@ void WindowViews::refresh() {
 void WindowViews::adopt() {
     GrafikWindow* grafik = form_.grafikWindow();
     if (grafik != grafik_ && grafik) {
+        chartInputs_.clear();
         // Reopened, it starts from what was typed last.
         grafik->BatasTemperatur.setText(limit_);
         grafik->JamPerHari.setText(hours_);
@@ -106,11 +107,15 @@ void WindowViews::fill(GrafikWindow& w) {
     limit_ = w.BatasTemperatur.text();
     hours_ = w.JamPerHari.text();
     price_ = w.HargaListrik.text();
-    const ChartData chart = ComputeChart(form_, limit_);
-    w.BatasAlasan.setCaption(chart.limitRefusal);
-    w.VoltaseMaksimum.setCaption(chart.voltage.maximum);
-    w.FrekuensiMaksimum.setCaption(chart.frequency.maximum);
-    w.GrafikGambar.setSvg(DrawChartSvg(chart, kLightChart), DrawChartSvg(chart, kDarkChart));
+    // The chart is the dearest view: drawn again only when what it reads has changed.
+    if (std::string inputs = ChartInputs(form_, limit_); inputs != chartInputs_) {
+        chartInputs_ = std::move(inputs);
+        const ChartData chart = ComputeChart(form_, limit_);
+        w.BatasAlasan.setCaption(chart.limitRefusal);
+        w.VoltaseMaksimum.setCaption(chart.voltage.maximum);
+        w.FrekuensiMaksimum.setCaption(chart.frequency.maximum);
+        w.GrafikGambar.setSvg(DrawChartSvg(chart, kLightChart), DrawChartSvg(chart, kDarkChart));
+    }
 
     const ElectricityCost cost = ComputeElectricityCost(form_, hours_, price_);
     w.TambahanDaya.setCaption(cost.extraPower);

@@ -25,8 +25,8 @@ struct ViewHooks {
 
 class WindowViews {
 public:
-    // Made by each binding right after Form1, before any window opens; takes Form1's
-    // window-wide change hook (watchAnyChange) until destroyed.
+    // Made by each binding right after Form1, before any window opens, and destroyed
+    // before it; takes Form1's window-wide change hook (watchAnyChange) until then.
     WindowViews(Form1& form, ViewHooks hooks);
     WindowViews(const WindowViews&) = delete;
     WindowViews& operator=(const WindowViews&) = delete;
@@ -57,6 +57,8 @@ private:
     std::string limit_ = kDefaultTemperatureLimit;
     std::string hours_ = kDefaultHoursPerDay;
     std::string price_ = kDefaultPricePerKwh;
+    // What Grafik's chart was last drawn from (ChartInputs).
+    std::string chartInputs_;
     // The page's picks that Bandingkan's current cell last followed.
     int comparedRefrigerant_ = -1;
     int comparedDiameter_ = -1;

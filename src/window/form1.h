@@ -174,7 +174,7 @@ public:
 
     // Controls added to the window's own set (forEachAddedControl): each binding makes
     // them next to it.
-    // The user's own processors and coolers: the button that opens their dialog, beside
+    // Prosesor lain, for other processors and the kept ones: the button that opens it, beside
     // the model list, and the name of the one picked, just left of that button.
     PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, parts::kButtonCaption}};
     Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
@@ -196,7 +196,7 @@ public:
 
     // The dialog's "OK" for a processor: the values checked as typed, then put in place
     // of a model's. A refusal is shown and false returned; nothing changes then.
-    bool pickCustomProcessor(const parts::ProcessorTexts& texts);
+    bool pickOtherProcessor(const parts::ProcessorTexts& texts);
     // A kept cooler on the heatsink page: "Heatsink Fan Custom" chosen and its C/W typed;
     // without a kept cooler of that index a message says to pick one.
     bool pickSavedCooler(int index);

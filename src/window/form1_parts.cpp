@@ -1,4 +1,4 @@
-// The user's own parts as the window takes them: a checked processor in place of a
+// What Prosesor lain puts on the pages: a checked other processor in place of a
 // model, a kept cooler through the heatsink page's own controls.
 
 #include "numbers/number_text.h"
@@ -6,14 +6,15 @@
 
 namespace torvik {
 
-bool Form1::pickCustomProcessor(const parts::ProcessorTexts& texts) {
+bool Form1::pickOtherProcessor(const parts::ProcessorTexts& texts) {
     const parts::Checked<parts::SavedProcessor> checked = parts::CheckProcessor(texts);
     if (!checked.part) {
         ShowMessage(checked.refusal.Text, checked.refusal.Title);
         return false;
     }
     const parts::SavedProcessor& processor = *checked.part;
-    cpu::pickCustom(cpuPage_, processor.Name, processor.DefaultMHz, processor.DefaultVolt, processor.DefaultWatt);
+    cpu::pickOtherProcessor(cpuPage_, processor.Name, processor.DefaultMHz, processor.DefaultVolt,
+                            processor.DefaultWatt);
     return true;
 }
 

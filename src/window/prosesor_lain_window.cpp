@@ -41,7 +41,7 @@ ProsesorLainWindow::ProsesorLainWindow(Form1& form, const PartsHooks& hooks, Han
     CoolerUndo.onClick([this] { undo(coolers_); });
     // "OK" and "Pakai di Heatsink Fan" close the dialog once the page took the part.
     CustomOK.onClick([this] {
-        if (form_.pickCustomProcessor(processorTexts())) close();
+        if (form_.pickOtherProcessor(processorTexts())) close();
     });
     CoolerUse.onClick([this] {
         if (form_.pickSavedCooler(CoolerSaved.selectedIndex())) close();

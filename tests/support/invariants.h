@@ -354,7 +354,7 @@ inline Results Recompute(const ScreenInputs& in, const Results& shown, std::stri
     if (in.vendor == CpuVendor::Intel) fresh.Intel.click();
     if (in.vendor == CpuVendor::VIA) fresh.VIA.click();
     if (in.model >= 0) fresh.ComboTipe.pick(in.model);
-    if (!in.processor.empty()) fresh.pickCustomProcessor({in.processor, in.defaultMhz, in.defaultVolt, in.defaultWatt});
+    if (!in.processor.empty()) fresh.pickOtherProcessor({in.processor, in.defaultMhz, in.defaultVolt, in.defaultWatt});
     fresh.TextBoxFrek.type(in.frequency);
     fresh.TextBoxVolt.type(in.voltage);
     if (!shown.WattOC.empty()) fresh.Hitung.click();

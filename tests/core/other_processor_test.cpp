@@ -1,4 +1,4 @@
-// The user's own processor on the CPU page: the dialog's three values in place of a
+// A processor of "Prosesor lain" on the CPU page: the dialog's three values in place of a
 // model's, with the same results, the same emptying and the same Hitung rule.
 
 #include "cpu/cpu_table.h"
@@ -16,7 +16,7 @@ namespace {
 
 using support::Message;
 
-class CustomProcessorTest : public ::testing::Test {
+class OtherProcessorTest : public ::testing::Test {
 protected:
     void SetUp() override { form.load(); }
 
@@ -51,7 +51,7 @@ protected:
     Form1 form{[this](const std::string& text, const std::string& title) { messages.push_back({text, title}); }};
 };
 
-TEST_F(CustomProcessorTest, EveryCatalogueRowTypedAsOwnProcessorGivesTheSameDefaultsAndWattage) {
+TEST_F(OtherProcessorTest, EveryCatalogueRowTypedAsOtherProcessorGivesTheSameDefaultsAndWattage) {
     for (CpuVendor vendor : {CpuVendor::AMD, CpuVendor::Intel, CpuVendor::VIA}) {
         for (const CpuSpec& row : cpuRows(vendor)) {
             (vendor == CpuVendor::AMD ? form.AMD : vendor == CpuVendor::Intel ? form.Intel : form.VIA).click();
@@ -62,8 +62,8 @@ TEST_F(CustomProcessorTest, EveryCatalogueRowTypedAsOwnProcessorGivesTheSameDefa
             const std::vector<std::string> fromCatalogue = {form.FrekDef.caption(), form.VoltDef.caption(),
                                                             form.WattDef.caption(), form.WattOC.caption()};
 
-            ASSERT_TRUE(form.pickCustomProcessor({"Sendiri", std::to_string(row.DefaultMHz),
-                                                  NumberToText(row.DefaultVolt), NumberToText(row.DefaultWatt)}));
+            ASSERT_TRUE(form.pickOtherProcessor({"Sendiri", std::to_string(row.DefaultMHz),
+                                                 NumberToText(row.DefaultVolt), NumberToText(row.DefaultWatt)}));
             EXPECT_TRUE(form.WattOC.caption().empty());
             form.Hitung.click();
             const std::vector<std::string> fromDialog = {form.FrekDef.caption(), form.VoltDef.caption(),
@@ -74,9 +74,9 @@ TEST_F(CustomProcessorTest, EveryCatalogueRowTypedAsOwnProcessorGivesTheSameDefa
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(CustomProcessorTest, PickEmptiesEveryLaterResultShowsNoModelAndTheName) {
+TEST_F(OtherProcessorTest, PickEmptiesEveryLaterResultShowsNoModelAndTheName) {
     computeEverything();
-    ASSERT_TRUE(form.pickCustomProcessor({"  Ryzen 7 7700X ", "4500", "1.2", "105"}));
+    ASSERT_TRUE(form.pickOtherProcessor({"  Ryzen 7 7700X ", "4500", "1.2", "105"}));
     EXPECT_EQ(form.ComboTipe.selectedIndex(), -1);
     EXPECT_EQ(form.ComboTipe.count(), static_cast<int>(cpuRows(CpuVendor::AMD).size()));
     EXPECT_EQ(form.NamaProsesor.caption(), "Ryzen 7 7700X");
@@ -100,15 +100,15 @@ TEST_F(CustomProcessorTest, PickEmptiesEveryLaterResultShowsNoModelAndTheName) {
     EXPECT_TRUE(form.Hitung.enabled());
 }
 
-TEST_F(CustomProcessorTest, ModelOrVendorPickedAfterwardsWorksAsBefore) {
-    ASSERT_TRUE(form.pickCustomProcessor({"Core i9", "3000", "1.3", "125"}));
+TEST_F(OtherProcessorTest, ModelOrVendorPickedAfterwardsWorksAsBefore) {
+    ASSERT_TRUE(form.pickOtherProcessor({"Core i9", "3000", "1.3", "125"}));
     form.ComboTipe.pick(0);
     EXPECT_EQ(form.NamaProsesor.caption(), "");
     EXPECT_EQ(form.FrekDef.caption(), "1000");
     EXPECT_EQ(form.VoltDef.caption(), "1.75");
     EXPECT_EQ(form.WattDef.caption(), "42.4");
 
-    ASSERT_TRUE(form.pickCustomProcessor({"Core i9", "3000", "1.3", "125"}));
+    ASSERT_TRUE(form.pickOtherProcessor({"Core i9", "3000", "1.3", "125"}));
     form.Image2.click();
     EXPECT_TRUE(form.Intel.chosen());
     EXPECT_EQ(form.NamaProsesor.caption(), "");
@@ -117,7 +117,7 @@ TEST_F(CustomProcessorTest, ModelOrVendorPickedAfterwardsWorksAsBefore) {
     EXPECT_FALSE(form.Hitung.enabled());
 }
 
-TEST_F(CustomProcessorTest, ARefusedValueShowsItsMessageAndChangesNothing) {
+TEST_F(OtherProcessorTest, ARefusedValueShowsItsMessageAndChangesNothing) {
     struct Case {
         parts::ProcessorTexts texts;
         Message message;
@@ -151,17 +151,17 @@ TEST_F(CustomProcessorTest, ARefusedValueShowsItsMessageAndChangesNothing) {
     const std::vector<std::string> before = shown();
     for (const Case& c : cases) {
         messages.clear();
-        EXPECT_FALSE(form.pickCustomProcessor(c.texts));
+        EXPECT_FALSE(form.pickOtherProcessor(c.texts));
         EXPECT_EQ(messages, std::vector<Message>{c.message}) << c.texts.Name << "|" << c.texts.Mhz;
         EXPECT_EQ(shown(), before);
     }
     // A name of 60 characters of any script is a name.
     std::string sixty;
     for (int i = 0; i < 60; ++i) sixty += "\xC3\xA9";
-    EXPECT_TRUE(form.pickCustomProcessor({sixty, "100000", "10", "10000"}));
+    EXPECT_TRUE(form.pickOtherProcessor({sixty, "100000", "10", "10000"}));
 }
 
-TEST_F(CustomProcessorTest, KeptCoolerIsTypedIntoTheCustomModeAndComputesAsTyped) {
+TEST_F(OtherProcessorTest, KeptCoolerIsTypedIntoTheCustomModeAndComputesAsTyped) {
     ASSERT_FALSE(form.parts.keep(parts::CoolerTexts{"Noctua NH-D15", "0.12"}));
     form.ComboTipe.pick(0);
     form.TextBoxFrek.type("1200");
