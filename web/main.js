@@ -7,11 +7,11 @@ import { bindControl } from "./binders.js";
 import { MessageBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
 import { bindKeys } from "./keys.js";
-import { PartsStorage } from "./parts.js";
+import { browserStorage, listenToOtherTabs, PartsImport } from "./parts.js";
 import { carryOut } from "./save.js";
 import { WindowDialog } from "./window-dialog.js";
 
-const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
+const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)), browserStorage);
 const documentReady =
     document.readyState === "loading"
         ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
@@ -21,10 +21,9 @@ const documentReady =
 export const dump = () => core.dump();
 
 class Page {
-    // `storage` keeps the kept parts in the browser.
-    constructor({ look, state }, storage) {
+    constructor({ look, state }) {
         this.look = look;
-        this.storage = storage;
+        this.partsImport = new PartsImport();
         this.states = new Map();
         this.binders = new Map();
         // The windows opened from the main window, by name, while they exist.
@@ -80,13 +79,10 @@ class Page {
         for (const request of requests) this.carryOut(request);
     }
 
-    // What the module asks of the page: the clipboard and files (save.js), and the kept parts' storage.
+    // What the module asks of the page: the clipboard and files (save.js), a file to import.
     carryOut(request) {
-        const showMessage = (message) => this.messages.show([message]);
-        if (request.do === "store") this.storage.store(request.text, request.failed);
-        else if (request.do === "setAside") this.storage.setAside(request.key);
-        else if (request.do === "import") this.storage.chooseImportFile();
-        else carryOut(request, showMessage);
+        if (request.do === "import") this.partsImport.chooseImportFile();
+        else carryOut(request, (message) => this.messages.show([message]));
     }
 
     showWindow(entry) {
@@ -94,7 +90,7 @@ class Page {
         if (entry.look && !window) {
             window = new WindowDialog(this, entry);
             this.windows.set(entry.n, window);
-            if (entry.n === "ProsesorLainWindow") this.storage.attachImport(window.dialog, entry.n, (...args) => this.act(...args));
+            if (entry.n === "ProsesorLainWindow") this.partsImport.attach(window.dialog, entry.n, (...args) => this.act(...args));
         }
         window?.show(entry);
         if (entry.exists === false) this.windows.delete(entry.n);
@@ -107,6 +103,12 @@ class Page {
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
         if (own) this.binderFor(control)?.show(own);
+        this.showMessages();
+    }
+
+    // Another tab changed the kept parts: heard even while a message box is open.
+    otherTabChanged() {
+        this.apply(core.act("Form1", core.Action.storedChanged));
         this.showMessages();
     }
 
@@ -133,8 +135,8 @@ class Page {
 
 await loaded;
 await documentReady;
-const storage = new PartsStorage((message) => page.messages.show([message]));
-const page = new Page(core.start(storage.loadStored(), Date.now()), storage);
+const page = new Page(core.start(Date.now()));
+listenToOtherTabs(() => page.otherTabChanged());
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";

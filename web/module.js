@@ -17,6 +17,7 @@ export const Action = Object.freeze({
     activate: 8,
     setCurrent: 9,
     importFile: 10,
+    storedChanged: 11,
 });
 
 let core = null;
@@ -97,48 +98,65 @@ function wasiImports() {
     return new Proxy(known, { get: (target, name) => target[name] ?? (() => ENOSYS) });
 }
 
-function imports() {
+// Where the kept parts are stored when the page gives no storage (the build, under node): nowhere.
+const NO_STORAGE = Object.freeze({ read: () => null, write: () => false, keepAside: () => false });
+
+function imports(storage) {
     return {
         torvik: {
             show_message(text, textLength, title, titleLength) {
                 pendingMessages.push({ text: readString(text, textLength), title: readString(title, titleLength) });
+            },
+            // The kept parts' stored text (parts.js), its bytes into the module's buffer.
+            storage_read(out, capacity) {
+                const stored = storage.read();
+                if (stored === null) return -1;
+                memoryBytes().set(stored.subarray(0, capacity), out);
+                return stored.length;
+            },
+            storage_write(text, length) {
+                return storage.write(memoryBytes().slice(text, text + length)) ? 1 : 0;
+            },
+            storage_keep_aside(key, length) {
+                return storage.keepAside(readString(key, length)) ? 1 : 0;
             },
         },
         wasi_snapshot_preview1: wasiImports(),
     };
 }
 
-// Loads the module from a fetch response (the browser) or from its bytes (node).
-export async function load(source) {
+// Loads the module from a fetch response (the browser) or from its bytes (node);
+// `storage` keeps the kept parts ({read, write, keepAside}, see parts.js).
+export async function load(source, storage = NO_STORAGE) {
     let instance;
     const response = await source;
     if (typeof Response !== "undefined" && response instanceof Response) {
         const streaming = (response.headers.get("Content-Type") ?? "").startsWith("application/wasm");
         instance = streaming
-            ? (await WebAssembly.instantiateStreaming(response, imports())).instance
-            : (await WebAssembly.instantiate(await response.arrayBuffer(), imports())).instance;
+            ? (await WebAssembly.instantiateStreaming(response, imports(storage))).instance
+            : (await WebAssembly.instantiate(await response.arrayBuffer(), imports(storage))).instance;
     } else {
-        instance = (await WebAssembly.instantiate(response, imports())).instance;
+        instance = (await WebAssembly.instantiate(response, imports(storage))).instance;
     }
     core = instance.exports;
     bytes = null;
     core._initialize?.();
 }
 
-// Makes the window and runs its load handler, with the kept parts the page stored (null
-// for none) and the time that names a broken list's aside key: {look, state}.
-export function start(stored = null, now = Date.now()) {
-    const text = stored === null ? 0 : writeCString(stored);
-    const json = readCString(core.tk_start(text, now));
-    if (text) core.tk_free(text);
-    return JSON.parse(json);
+// Makes the window and runs its load handler, the kept parts read from the storage;
+// `now` names a broken list's aside key: {look, state}.
+export function start(now = Date.now()) {
+    return JSON.parse(readCString(core.tk_start(now)));
 }
 
-// One user action; the entries of the controls whose shown state changed.
+// One user action; `text` a string or bytes (a Uint8Array: a file as it is). The
+// entries of the controls whose shown state changed, then the module's requests.
 export function act(control, action, index = 0, text = "") {
     const name = writeCString(control);
-    const input = writeCString(text);
-    const json = readCString(core.tk_act(name, action, index, input));
+    const data = typeof text === "string" ? encoder.encode(text) : text;
+    const input = core.tk_alloc(data.length + 1);
+    memoryBytes().set(data, input);
+    const json = readCString(core.tk_act(name, action, index, input, data.length));
     core.tk_free(name);
     core.tk_free(input);
     return JSON.parse(json);

@@ -1,7 +1,10 @@
 // Where the kept processors and coolers of "Prosesor lain" live on the page: their text
-// in localStorage under one key, read as the page starts and written after every change
-// the module makes; and the file a user imports, read for the module. The dialog itself
-// is the module's window, bound like every other (window-dialog.js).
+// in localStorage under one key that every tab of the site shares, which the module
+// reads and writes while it runs (its storage imports, module.js); and the file a user
+// imports, read as bytes for the module. The module decides what the text holds, what
+// an unreadable one becomes and how a save meets another tab's (src/parts/parts_store.h);
+// another tab's change is heard through the storage event. The dialog itself is the
+// module's window, bound like every other (window-dialog.js).
 
 import { Action } from "./module.js";
 import { elementsOf, markup } from "./render.js";
@@ -10,48 +13,73 @@ const KEY = "torvik-kalkulator.parts";
 const MAX_FILE_BYTES = 1 << 20; // the module refuses anything longer as too large
 const IMPORT_TYPES = ".json,application/json";
 
-export class PartsStorage {
-    // `showMessage` shows a message box ({title, text}).
-    constructor(showMessage) {
-        this.showMessage = showMessage;
-        this.text = null;
-        this.keepAway = false;
-    }
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
 
-    // The stored text as the page starts, or null for none.
-    loadStored() {
+// The text's UTF-8 bytes. A lone surrogate (which no UTF-8 holds) stays a byte sequence
+// that the module refuses, as the desktop refuses such a file, instead of turning into U+FFFD.
+function bytesOf(text) {
+    if (text.isWellFormed()) return encoder.encode(text);
+    const bytes = [];
+    for (const char of text) {
+        const point = char.codePointAt(0);
+        if (point >= 0xd800 && point <= 0xdfff) bytes.push(0xe0 | (point >> 12), 0x80 | ((point >> 6) & 0x3f), 0x80 | (point & 0x3f));
+        else bytes.push(...encoder.encode(char));
+    }
+    return Uint8Array.from(bytes);
+}
+
+// What is stored now. Storage that cannot be read at all counts as nothing stored:
+// writing to it fails as well, and the module says so.
+function storedNow() {
+    try {
+        return localStorage.getItem(KEY);
+    } catch {
+        return null;
+    }
+}
+
+// The module's storage imports: {read, write, keepAside} (module.js).
+export const browserStorage = Object.freeze({
+    read() {
+        const text = storedNow();
+        return text === null ? null : bytesOf(text);
+    },
+    write(bytes) {
         try {
-            this.text = localStorage.getItem(KEY);
+            localStorage.setItem(KEY, decoder.decode(bytes));
+            return true;
         } catch {
-            this.text = null;
+            return false;
         }
-        return this.text;
-    }
-
-    // The module found the stored list unreadable: it is kept aside under the module's
-    // dated key before the message says so.
-    setAside(key) {
+    },
+    // The unreadable text kept under the module's dated key, and taken from its own key
+    // only once that copy exists.
+    keepAside(aside) {
         try {
-            localStorage.setItem(key, this.text);
+            const text = localStorage.getItem(KEY);
+            localStorage.setItem(aside, text);
+            if (localStorage.getItem(aside) !== text) return false;
             localStorage.removeItem(KEY);
+            return true;
         } catch {
-            this.keepAway = true;
+            return false;
         }
-    }
+    },
+});
 
-    store(text, failed) {
-        try {
-            // An unreadable list that could not be kept aside is never written over.
-            if (this.keepAway) throw new Error("the stored list is kept where it is");
-            localStorage.setItem(KEY, text);
-        } catch {
-            this.showMessage(failed);
-        }
-    }
+// Tells `changed()` when another tab changed the stored list.
+export function listenToOtherTabs(changed) {
+    addEventListener("storage", (event) => {
+        if (event.storageArea !== localStorage || (event.key !== KEY && event.key !== null)) return;
+        changed();
+    });
+}
 
-    // The import's file input in the dialog `dialog`; a chosen file goes to the module's
-    // window `window` through `act`.
-    attachImport(dialog, window, act) {
+export class PartsImport {
+    // The import's file input in the dialog `dialog`; a chosen file's bytes go to the
+    // module's window `window` through `act`.
+    attach(dialog, window, act) {
         const input = elementsOf(markup("input", { type: "file", accept: IMPORT_TYPES, hidden: true, "data-part": "import-file" })).firstElementChild;
         input.addEventListener("change", () => this.importFile(input, window, act));
         dialog.querySelector(".client").append(input);
@@ -67,8 +95,8 @@ export class PartsStorage {
         input.value = "";
         if (!file) return;
         try {
-            const text = await file.slice(0, MAX_FILE_BYTES + 1).text();
-            act(window, Action.importFile, 1, text);
+            const bytes = new Uint8Array(await file.slice(0, MAX_FILE_BYTES + 1).arrayBuffer());
+            act(window, Action.importFile, 1, bytes);
         } catch {
             act(window, Action.importFile, 0);
         }

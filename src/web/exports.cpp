@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "web/message_import.h"
@@ -27,17 +26,20 @@ TORVIK_EXPORT(tk_alloc) std::uint8_t* tk_alloc(std::uint32_t bytes) {
 
 TORVIK_EXPORT(tk_free) void tk_free(std::uint8_t* memory) { std::free(memory); }
 
-// A new window each time: the page starts afresh, with the kept parts it stored (a null
-// `stored` for none) and the time in ms since 1970 that names a broken list's aside key.
-TORVIK_EXPORT(tk_start) const char* tk_start(const char* stored, double nowMs) {
+// A new window each time: the page starts afresh, the kept parts read from the browser's
+// storage; `nowMs` (ms since 1970) names a broken list's aside key.
+TORVIK_EXPORT(tk_start) const char* tk_start(double nowMs) {
     session.reset();
     session = std::make_unique<torvik::web::WebSession>(torvik::web::pageMessageBox());
-    return session->start(stored ? std::optional<std::string_view>(stored) : std::nullopt, nowMs);
+    return session->start(nowMs);
 }
 
-TORVIK_EXPORT(tk_act) const char* tk_act(const char* control, int action, int index, const char* text) {
+// `text` is `textLength` bytes, NULs and all (a typed text, a file's bytes).
+TORVIK_EXPORT(tk_act)
+const char* tk_act(const char* control, int action, int index, const char* text, std::uint32_t textLength) {
     if (!session) return "[]";
-    return session->act(viewOf(control), {static_cast<torvik::web::Action>(action), index, viewOf(text)});
+    const std::string_view bytes = text ? std::string_view(text, textLength) : std::string_view();
+    return session->act(viewOf(control), {static_cast<torvik::web::Action>(action), index, bytes});
 }
 
 TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() : "[]"; }

@@ -1,5 +1,7 @@
 #include "web/page_requests.h"
 
+#include <utility>
+
 #include "parts/parts_texts.h"
 
 namespace torvik::web {
@@ -22,11 +24,8 @@ ViewHooks PageRequests::viewHooks() {
             }};
 }
 
-PartsHooks PageRequests::partsHooks() {
-    return {[this](const std::string& json) {
-                pending_.push_back(Store{json});
-                return true;
-            },
+PartsHooks PageRequests::partsHooks(std::function<bool(const std::string& json)> store) {
+    return {std::move(store),
             [this](const SaveRequest& request) {
                 pending_.push_back(Save{request, parts::kExportFailedTitle, parts::kExportFailedText});
                 return true;
@@ -50,15 +49,8 @@ void PageRequests::write(JsonWriter& json) const {
             json.integerMember("width", request.width);
             json.integerMember("height", request.height);
             writeFailed(json, save->failedTitle, save->failedText);
-        } else if (const auto* store = std::get_if<Store>(&pending)) {
-            json.stringMember("do", "store");
-            json.stringMember("text", store->text);
-            writeFailed(json, parts::kStoreFailedTitle, parts::kStoreFailedText);
-        } else if (std::holds_alternative<Import>(pending)) {
-            json.stringMember("do", "import");
         } else {
-            json.stringMember("do", "setAside");
-            json.stringMember("key", std::get<SetAside>(pending).key);
+            json.stringMember("do", "import");
         }
         json.endObject();
     }

@@ -1,8 +1,8 @@
 #pragma once
 // What the windows ask of the page beyond showing the controls: a text for the
-// clipboard, a file to save, the kept parts to store, a file to import, a broken stored
-// list to keep aside. The hooks collect them during an action; the answer carries them
-// after the changed controls' entries, and the page carries them out in order.
+// clipboard, a file to save, a file to import. The hooks collect them during an action;
+// the answer carries them after the changed controls' entries, and the page carries them
+// out in order. (The kept parts' storage is read and written at once: browser_storage.h.)
 
 #include <string>
 #include <variant>
@@ -16,12 +16,11 @@ namespace torvik::web {
 
 class PageRequests {
 public:
-    // The hooks that collect the requests. The page saves and stores without a dialog
-    // and tells a failure itself (the request carries the message), so nothing fails here.
+    // The hooks that collect the requests. The page saves without a dialog and tells a
+    // failed save itself (the request carries the message), so a save never fails here.
     ViewHooks viewHooks();
-    PartsHooks partsHooks();
-    // The stored list was unreadable: the page keeps the text it read under `key`.
-    void setAside(std::string key) { pending_.push_back(SetAside{std::move(key)}); }
+    // "Ekspor..." and "Impor..." of Prosesor lain; `store` is the caller's.
+    PartsHooks partsHooks(std::function<bool(const std::string& json)> store);
     // Each request as an entry: {"do":"copy",...}, {"do":"save",...} (src/web/README.md).
     void write(JsonWriter& json) const;
     void clear() { pending_.clear(); }
@@ -35,14 +34,8 @@ private:
         const char* failedTitle;
         const char* failedText;
     };
-    struct Store {
-        std::string text;
-    };
     struct Import {};
-    struct SetAside {
-        std::string key;
-    };
-    std::vector<std::variant<CopyText, Save, Store, Import, SetAside>> pending_;
+    std::vector<std::variant<CopyText, Save, Import>> pending_;
 };
 
 }  // namespace torvik::web

@@ -20,6 +20,7 @@ enum class Action : int {
     SetCurrent = 9,  // the current cell of a table: row `index`, the column as the decimal `text`
     Import = 10,     // the file chosen for "Impor..." (window ProsesorLainWindow): `text` its bytes
                      // when `index` is 1, and 0 when it could not be read
+    StoredChanged = 11,  // another tab changed the kept parts' stored text (control "Form1")
 };
 
 struct UserAction {

@@ -5,39 +5,75 @@
 #include <utility>
 
 #include "parts/parts_book.h"
+#include "parts/parts_texts.h"
 #include "web/look_writer.h"
 
 namespace torvik::web {
 
 WebSession::WebSession(ShowMessageFn showMessage) : form_(std::move(showMessage)) {
-    form_.setPartsHooks(requests_.partsHooks());
+    form_.setPartsHooks(requests_.partsHooks([this](const std::string&) {
+        // The change stays in use whatever the storage says; the message says so.
+        if (const std::optional<parts::Refusal> message = saveParts()) form_.ShowMessage(message->Text, message->Title);
+        return true;
+    }));
 }
 
-const char* WebSession::start(std::optional<std::string_view> stored, double nowMs) {
+const char* WebSession::start(double nowMs) {
     form_.load();
-    requests_.clear();
-    if (stored) {
-        if (const parts::ReadProblem problem = form_.parts.loadStored(*stored); problem != parts::ReadProblem::None) {
-            // A time the page could not give (not a number, out of range) names the key as 1970 would.
-            const bool known = std::isfinite(nowMs) && std::abs(nowMs) < 1e15;
-            const auto when = std::chrono::system_clock::time_point(
-                std::chrono::milliseconds(known ? static_cast<long long>(nowMs) : 0));
-            std::string aside = parts::SetAsideName(kStorageKey, when);
-            const parts::Refusal message = parts::StoredBrokenMessage(problem, aside);
-            requests_.setAside(std::move(aside));
-            form_.ShowMessage(message.Text, message.Title);
-        }
-    }
+    loadStoredParts(nowMs);
     form_.window.show();
     tracker_.clear();
+    requests_.clear();
     json_.clear();
     json_.beginObject();
     json_.key("look");
     writeLook(json_, form_);
     json_.key("state");
-    writeAll(true);
+    writeAll();
     json_.endObject();
     return json_.text();
+}
+
+void WebSession::loadStoredParts(double nowMs) {
+    parts::PartsBook& book = form_.parts;
+    if (store_.load(book, storage_.read()) == parts::ReadProblem::None) return;
+    // A time the page could not give (not a number, out of range) names the key as 1970 would.
+    const bool known = std::isfinite(nowMs) && std::abs(nowMs) < 1e15;
+    const auto when =
+        std::chrono::system_clock::time_point(std::chrono::milliseconds(known ? static_cast<long long>(nowMs) : 0));
+    const std::string aside = parts::SetAsideName(kStorageKey, when);
+    std::vector<parts::Refusal> messages;
+    if (!storage_.keepAside(aside)) {
+        messages.push_back(store_.leftInPlace(book));
+    } else {
+        messages.push_back(store_.keptAside(book, aside, storage_.read()));
+        // The entries that passed the checks are written again under the key.
+        if (!book.empty())
+            if (std::optional<parts::Refusal> failed = saveParts()) messages.push_back(*failed);
+    }
+    for (const parts::Refusal& message : messages) form_.ShowMessage(message.Text, message.Title);
+}
+
+std::optional<parts::Refusal> WebSession::saveParts() {
+    parts::PartsBook& book = form_.parts;
+    const parts::StoreStep step = store_.beforeSave(book, storage_.read());
+    if (!step.write) return step.message;
+    if (!storage_.write(book.json())) return parts::Refusal{parts::kStoreFailedText, parts::kStoreFailedTitle};
+    store_.written(book);
+    partsChanged();
+    return step.message;
+}
+
+void WebSession::partsChanged() {
+    // Waiting for Form1::partsChanged (REQUESTS.md, windows-web 2): until then the lists
+    // show the merged book at the window's next step.
+}
+
+void WebSession::storedChanged() {
+    std::optional<parts::Refusal> message;
+    if (!store_.notice(form_.parts, storage_.read(), message)) return;
+    partsChanged();
+    if (message) form_.ShowMessage(message->Text, message->Title);
 }
 
 const char* WebSession::act(std::string_view control, const UserAction& user) {
@@ -47,6 +83,8 @@ const char* WebSession::act(std::string_view control, const UserAction& user) {
         if (const TrackedWindow* window = tracker_.windowOf(*target)) {
             if (user.action == Action::Close) window->owned->close(form_);
             if (user.action == Action::Import) importChosen(*window, user);
+        } else if (target->name == "Form1" && user.action == Action::StoredChanged) {
+            storedChanged();
         } else if (deliver(target->control, user)) {
             tracker_.mark(*target);
         }
@@ -58,7 +96,7 @@ const char* WebSession::act(std::string_view control, const UserAction& user) {
 
 const char* WebSession::dump() {
     json_.clear();
-    writeAll(false);
+    writeAll();
     return json_.text();
 }
 
@@ -68,7 +106,7 @@ void WebSession::importChosen(const TrackedWindow& window, const UserAction& use
     parts->importChosen(user.index == 1 ? std::optional<std::string>(user.text) : std::nullopt);
 }
 
-void WebSession::writeAll(bool withRequests) {
+void WebSession::writeAll() {
     json_.beginArray();
     for (const NamedControl& entry : tracker_.mainControls()) states_.write(json_, entry, StateWriter::Items::Always);
     for (const TrackedWindow& window : tracker_.windows()) {
@@ -77,7 +115,6 @@ void WebSession::writeAll(bool withRequests) {
         json_.endObject();
         for (const NamedControl& entry : window.controls) states_.write(json_, entry, StateWriter::Items::Always);
     }
-    if (withRequests) requests_.write(json_);
     json_.endArray();
 }
 

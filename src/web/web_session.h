@@ -7,7 +7,9 @@
 #include <optional>
 #include <string_view>
 
+#include "parts/parts_store.h"
 #include "views/window_views.h"
+#include "web/browser_storage.h"
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
 #include "web/page_requests.h"
@@ -17,19 +19,16 @@
 
 namespace torvik::web {
 
-// The key under which the page stores the kept parts; a broken list is kept aside under it and a date.
-inline constexpr std::string_view kStorageKey = "torvik-kalkulator.parts";
-
 class WebSession {
 public:
     explicit WebSession(ShowMessageFn showMessage);
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
 
-    // Runs the load handler, reads the kept parts the page stored (none: nullopt; `nowMs`
-    // names a broken one's aside key) and shows the window:
-    // {"look":LOOK,"state":[every control, then the requests]}.
-    const char* start(std::optional<std::string_view> stored, double nowMs);
+    // Runs the load handler, reads the kept parts from the browser's storage (`nowMs`, the
+    // time in ms since 1970, names a broken list's aside key) and shows the window:
+    // {"look":LOOK,"state":[every control]}.
+    const char* start(double nowMs);
     // Delivers one action to the control of that name: [each control that changed,
     // then each request to the page].
     const char* act(std::string_view control, const UserAction& user);
@@ -37,11 +36,20 @@ public:
     const char* dump();
 
 private:
-    void writeAll(bool withRequests);
+    void writeAll();
     void writeChanges();
     void importChosen(const TrackedWindow& window, const UserAction& user);
+    // The kept parts and their stored text, as PartsFile does on the desktop.
+    void loadStoredParts(double nowMs);
+    // Writes the list, merged with another tab's save; the message to show, if any.
+    std::optional<parts::Refusal> saveParts();
+    void storedChanged();
+    // The book changed from outside the windows (another tab's save merged in).
+    void partsChanged();
 
     Form1 form_;
+    BrowserStorage storage_;
+    parts::PartsStore store_{parts::BrowserPlace(kStorageKey)};
     PageRequests requests_;
     WindowViews views_{form_, requests_.viewHooks()};
     ChangeTracker tracker_{form_};

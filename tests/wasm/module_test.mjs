@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { Action, CalculatorModule, kWasiCalls } from './calculator_module.mjs';
+import { Action, CalculatorModule, PageStorage, kWasiCalls } from './calculator_module.mjs';
 
 const modulePath = process.argv[2];
 if (!modulePath) throw new Error('usage: node module_test.mjs path/to/torvik.wasm');
@@ -43,13 +43,15 @@ const kWindows = [
     ['Form2', 'Command1'], ['GrafikWindow', 'Grafik'], ['BandingkanWindow', 'Bandingkan'],
     ['PilihPendinginWindow', 'PilihPendingin'], ['ProsesorLainWindow', 'ProsesorLain'],
 ];
+// What the module asks of the page.
+const kPageImports = ['show_message', 'storage_read', 'storage_write', 'storage_keep_aside'];
 // The exports, each driven by a test of this file.
 const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump'];
 
-test('the module imports show_message and a few WASI calls, and exports the tk_ calls and nothing else', () => {
+test('the module imports show_message, the storage and a few WASI calls, and exports the tk_ calls and nothing else', () => {
     const imports = WebAssembly.Module.imports(compiled);
     for (const entry of imports) {
-        if (entry.module === 'torvik') assert.equal(entry.name, 'show_message');
+        if (entry.module === 'torvik') assert.ok(kPageImports.includes(entry.name), entry.name);
         else assert.ok(entry.module === 'wasi_snapshot_preview1' && kWasiCalls.includes(entry.name), entry.name);
     }
     assert.deepEqual(WebAssembly.Module.exports(compiled).map((entry) => entry.name).sort(), [...kExports].sort());
@@ -429,10 +431,11 @@ test('the views ask the page to copy and to save: each request after the changes
 });
 
 test('Prosesor lain: the stored list read at start, each change stored, the export and the import through the page', () => {
-    const calculator = new CalculatorModule(compiled);
-    const stored = '{"version":1,"processors":[{"name":"Kept","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}';
-    const { state } = calculator.start(stored, Date.UTC(2026, 0, 2));
-    assert.equal(state.some((entry) => entry.do), false, 'a readable list asks nothing');
+    const storage = new PageStorage('{"version":1,"processors":[{"name":"Kept","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}');
+    const calculator = new CalculatorModule(compiled, storage);
+    const { state } = calculator.start(Date.UTC(2026, 0, 2));
+    assert.deepEqual(calculator.messages, [], 'a readable list says nothing');
+    assert.equal(state.some((entry) => entry.do), false);
     const opened = byName(calculator.act('ProsesorLain', Action.click));
     assert.deepEqual(opened.get('ProsesorLainWindow.CustomSaved').items, ['Kept']);
     assert.notEqual(opened.get('ProsesorLainWindow.CustomSaved').placeholder, '');
@@ -442,41 +445,72 @@ test('Prosesor lain: the stored list read at start, each change stored, the expo
     for (const [name, text] of [['CustomName', 'Ryzen 7 7700X'], ['CustomMHz', '4500'], ['CustomVolt', '1.2'], ['CustomWatt', '105']])
         calculator.act(`ProsesorLainWindow.${name}`, Action.type, 0, text);
     const kept = calculator.act('ProsesorLainWindow.CustomSave', Action.click);
-    const store = kept.find((entry) => entry.do === 'store');
-    assert.deepEqual(JSON.parse(store.text).processors.map((p) => p.name), ['Kept', 'Ryzen 7 7700X']);
-    assert.equal(store.failed.title, 'Simpan Error');
-    assert.equal(kept.at(-1), store, 'the request comes after the changes');
+    assert.deepEqual(JSON.parse(storage.text).processors.map((p) => p.name), ['Kept', 'Ryzen 7 7700X']);
     assert.deepEqual(byName(kept).get('ProsesorLainWindow.CustomSaved').items, ['Kept', 'Ryzen 7 7700X']);
 
     const [exported] = calculator.act('ProsesorLainWindow.PartsExport', Action.click);
-    assert.deepEqual([exported.do, exported.type, exported.text], ['save', 'application/json', store.text]);
+    assert.deepEqual([exported.do, exported.type, exported.text], ['save', 'application/json', storage.text]);
     assert.ok(exported.name.endsWith('.json'));
+    assert.equal(exported.failed.title, 'Ekspor Error');
     assert.deepEqual(calculator.act('ProsesorLainWindow.PartsImport', Action.click), [{ do: 'import' }]);
     // The chosen file's bytes go to the window; a file that could not be read is told.
     const other = '{"version":1,"processors":[],"coolers":[{"name":"Noctua NH-D15","cw":0.12}]}';
     const imported = calculator.act('ProsesorLainWindow', Action.importFile, 1, other);
     assert.deepEqual(byName(imported).get('ProsesorLainWindow.CoolerSaved').items, ['Noctua NH-D15']);
-    assert.ok(imported.some((entry) => entry.do === 'store'));
+    assert.deepEqual(JSON.parse(storage.text).coolers.map((c) => c.name), ['Noctua NH-D15']);
+    // Bytes cross as they are: a NUL in a file is the file's, and the module refuses it.
+    const before = storage.text;
+    calculator.act('ProsesorLainWindow', Action.importFile, 1, other.replace('Noctua', 'Noc\u0000tua'));
+    assert.equal(calculator.messages.at(-1).title, 'Impor Error');
+    assert.equal(storage.text, before);
     assert.deepEqual(calculator.act('ProsesorLainWindow', Action.importFile, 0), []);
     assert.equal(calculator.messages.at(-1).title, 'Impor Error');
+
+    // A full storage: the change stays in use, and the message says it was not stored.
+    storage.full = true;
+    calculator.act('ProsesorLainWindow.CustomName', Action.type, 0, 'Lain');
+    calculator.act('ProsesorLainWindow.CustomSave', Action.click);
+    assert.equal(calculator.messages.at(-1).title, 'Simpan Error');
+    assert.equal(storage.text, before);
     assert.deepEqual(calculator.act('ProsesorLainWindow.CustomOK', Action.click).map((entry) => entry.n).slice(-1), ['ProsesorLainWindow']);
 });
 
+test('a save of another tab is merged in when the page hears of it', () => {
+    const storage = new PageStorage();
+    const calculator = new CalculatorModule(compiled, storage);
+    calculator.start(0);
+    storage.text = '{"version":1,"processors":[{"name":"Dari tab lain","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}';
+    calculator.act('Form1', Action.storedChanged);
+    const opened = byName(calculator.act('ProsesorLain', Action.click));
+    assert.deepEqual(opened.get('ProsesorLainWindow.CustomSaved').items, ['Dari tab lain']);
+    assert.deepEqual(calculator.messages, []);
+});
+
 test('a stored list that cannot be read is kept aside under a dated key, told once, and the page starts', () => {
-    const calculator = new CalculatorModule(compiled);
-    const when = Date.UTC(2026, 0, 2, 3, 4, 5);
-    const { state } = calculator.start('{"version":1,"processors":[{"name":"x","mhz":1e999}]}', when);
-    const aside = state.filter((entry) => entry.do);
-    assert.equal(aside.length, 1);
-    assert.equal(aside[0].do, 'setAside');
-    assert.ok(aside[0].key.startsWith('torvik-kalkulator.parts.'), aside[0].key);
+    const broken = '{"version":1,"processors":[{"name":"x","mhz":1e999}]}';
+    const storage = new PageStorage(broken);
+    const calculator = new CalculatorModule(compiled, storage);
+    const { state } = calculator.start(Date.UTC(2026, 0, 2, 3, 4, 5));
+    assert.equal(storage.aside.size, 1);
+    const [[key, text]] = storage.aside;
+    assert.ok(key.startsWith('torvik-kalkulator.parts.rusak-'), key);
+    assert.equal(text, broken);
+    assert.equal(storage.text, null);
     assert.equal(calculator.messages.length, 1);
-    assert.ok(calculator.messages[0].text.includes(aside[0].key));
+    assert.ok(calculator.messages[0].text.includes(key));
     assert.equal(byName(state).get('ComboTipe').items.length, 72);
     // Without a time that is one, the key is still a key.
     for (const now of [NaN, Infinity, -1e300]) {
-        const again = new CalculatorModule(compiled).start('not json', now).state.find((entry) => entry.do);
-        assert.ok(again.key.startsWith('torvik-kalkulator.parts.'), again.key);
+        const again = new PageStorage('not json');
+        new CalculatorModule(compiled, again).start(now);
+        assert.ok([...again.aside.keys()][0].startsWith('torvik-kalkulator.parts.rusak-'));
     }
+    // Where no copy can be made, it stays where it is and is never written over.
+    const full = new PageStorage(broken);
+    full.full = true;
+    const left = new CalculatorModule(compiled, full);
+    left.start(0);
+    assert.equal(full.text, broken);
+    assert.match(left.messages[0].text, /dibiarkan di tempatnya/);
 });
 
