@@ -6,25 +6,10 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import * as core from "../../web/module.js";
 import { Action } from "../../web/module.js";
-import {
-    acceptMessage,
-    caption,
-    focused,
-    mainControl,
-    pick,
-    press,
-    ready,
-    servedSite,
-    showPage,
-    stateOf,
-    typeInto,
-    withCheckedPage,
-} from "./support.mjs";
+import { acceptMessage, caption, focused, loadModule, mainControl, pick, press, ready, servedSite, showPage, stateOf, typeInto, withCheckedPage } from "./support.mjs";
 
 // Each window's keys are compared with the same module run here.
-const shared = servedSite(async ({ server }) => {
-    await core.load(new Uint8Array(await (await fetch(new URL("torvik.wasm", server.url))).arrayBuffer()));
-});
+const shared = servedSite(loadModule);
 
 const withPage = (body, options) => withCheckedPage(shared, body, options);
 

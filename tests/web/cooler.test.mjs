@@ -6,34 +6,11 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import {
-    caption,
-    focused,
-    mainControl,
-    pick,
-    press,
-    servedSite,
-    showPage,
-    stateOf,
-    typeInto,
-    windowControl,
-    windowOf,
-    withCheckedPage,
-} from "./support.mjs";
+import { caption, focused, mainControl, press, servedSite, stateOf, wattageAndCase, windowControl, windowOf, withCheckedPage } from "./support.mjs";
 
 const shared = servedSite();
 
 const withPage = (body, options) => withCheckedPage(shared, body, options);
-
-// The CPU page's worked example and a 30 °C case.
-async function wattageAndCase(page) {
-    await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
-    await typeInto(page, "TextBoxFrek", "2300");
-    await typeInto(page, "TextBoxVolt", "1.75");
-    await press(page, "Hitung");
-    await showPage(page, "Heatsink Fan");
-    await typeInto(page, "CaseTemp", "30");
-}
 
 const dialog = (page) => windowOf(page, "PilihPendinginWindow");
 const table = (page) => windowControl(page, "PilihPendinginWindow", "PilihPendinginTabel");

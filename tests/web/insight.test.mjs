@@ -9,38 +9,18 @@ import { readFile } from "node:fs/promises";
 import { describe, test } from "node:test";
 import * as core from "../../web/module.js";
 import { Action } from "../../web/module.js";
-import {
-    caption,
-    focused,
-    mainControl,
-    pick,
-    press,
-    servedSite,
-    showPage,
-    stateOf,
-    typeInto,
-    windowControl,
-    windowOf,
-    withCheckedPage,
-} from "./support.mjs";
+import { caption, focused, loadModule, mainControl, pick, press, servedSite, showPage, stateOf, typeInto, windowControl, wattageAndCase, windowOf, withCheckedPage, WORKED_EXAMPLE } from "./support.mjs";
 
 // The page's saves and copies are compared with the same module run here.
-const shared = servedSite(async ({ server }) => {
-    await core.load(new Uint8Array(await (await fetch(new URL("torvik.wasm", server.url))).arrayBuffer()));
-});
+const shared = servedSite(loadModule);
 
-const CPU = { model: "Athlon XP 2500+ (Barton)", frequency: "2300", voltage: "1.75" };
+const CPU = WORKED_EXAMPLE;
 const COOLER = "Zalman CNPS9500(Tembaga)";
 
 // The worked examples of the CPU and Heatsink Fan pages, in the page and in the module.
 async function heatsinkExample(page) {
-    await pick(page, "ComboTipe", CPU.model);
-    await typeInto(page, "TextBoxFrek", CPU.frequency);
-    await typeInto(page, "TextBoxVolt", CPU.voltage);
-    await press(page, "Hitung");
-    await showPage(page, "Heatsink Fan");
+    await wattageAndCase(page);
     await pick(page, "MerkHSF", COOLER);
-    await typeInto(page, "CaseTemp", "30");
     await press(page, "Hitung2");
 }
 function moduleAfterHeatsinkExample() {
@@ -52,7 +32,7 @@ function moduleAfterHeatsinkExample() {
     core.act("Hitung", Action.click);
     core.act("SSTab2", Action.showPage, 1);
     core.act("MerkHSF", Action.pick, itemOf("MerkHSF", COOLER));
-    core.act("CaseTemp", Action.type, 0, "30");
+    core.act("CaseTemp", Action.type, 0, CPU.caseTemp);
     core.act("Hitung2", Action.click);
 }
 // What the module asks the page to do after an action.

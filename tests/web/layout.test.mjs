@@ -4,7 +4,7 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { mainControl, openPage, pick, press, ready, servedSite, showPage, typeInto } from "./support.mjs";
+import { mainControl, openPage, pick, press, ready, servedSite, showPage, typeInto, wattageAndCase } from "./support.mjs";
 
 const shared = servedSite();
 
@@ -211,12 +211,7 @@ describe("the windows opened from the main window", () => {
     ]) {
         test(`at ${viewport.width}x${viewport.height} each fits the screen and every one of its buttons can be reached`, async () => {
             const { page, context, problems } = await openPage(shared.browser, shared.server.url, { viewport });
-            await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
-            await typeInto(page, "TextBoxFrek", "2300");
-            await typeInto(page, "TextBoxVolt", "1.75");
-            await press(page, "Hitung");
-            await showPage(page, "Heatsink Fan");
-            await typeInto(page, "CaseTemp", "30");
+            await wattageAndCase(page);
             for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1", "Control+l"]) {
                 if (button.includes("+")) await page.keyboard.press(button);
                 else await press(page, button);

@@ -8,6 +8,7 @@ import { execFileSync } from "node:child_process";
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/tools/serve.js";
+import * as core from "../../web/module.js";
 
 export function chromiumPath() {
     return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
@@ -74,6 +75,18 @@ export const typeInto = (page, name, text) => mainControl(page, name).fill(text)
 export const press = (page, name) => mainControl(page, name).click();
 export const caption = (page, name) => mainControl(page, name).textContent();
 export const showPage = (page, caption) => page.getByRole("tab", { name: caption, exact: true }).click();
+
+// The CPU page's worked example (Athlon XP 2500+ at 2300 MHz and 1.75 V) as a user
+// fills it in, then a 30 °C case on the Heatsink Fan page: what the windows need.
+export const WORKED_EXAMPLE = { model: "Athlon XP 2500+ (Barton)", frequency: "2300", voltage: "1.75", caseTemp: "30" };
+export async function wattageAndCase(page) {
+    await pick(page, "ComboTipe", WORKED_EXAMPLE.model);
+    await typeInto(page, "TextBoxFrek", WORKED_EXAMPLE.frequency);
+    await typeInto(page, "TextBoxVolt", WORKED_EXAMPLE.voltage);
+    await press(page, "Hitung");
+    await showPage(page, "Heatsink Fan");
+    await typeInto(page, "CaseTemp", WORKED_EXAMPLE.caseTemp);
+}
 
 // The open message box's title and text; presses its OK.
 export async function acceptMessage(page) {
@@ -188,6 +201,12 @@ export function servedSite(whenStarted) {
         shared.server?.close();
     });
     return shared;
+}
+
+// For servedSite: the site's own module, loaded here under node too, so that a test
+// compares the page with the module's answers to the same actions (web/module.js).
+export async function loadModule({ server }) {
+    await core.load(new Uint8Array(await (await fetch(new URL("torvik.wasm", server.url))).arrayBuffer()));
 }
 
 // Runs body(page, context) on a fresh page of the shared site, then checks that every
