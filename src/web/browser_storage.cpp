@@ -8,9 +8,9 @@
 extern "C" {
 // The stored text's UTF-8 bytes into `out`, at most `capacity` of them; their whole length, or -1 for none.
 __attribute__((import_module("torvik"), import_name("storage_read"))) std::int32_t storage_read(char* out,
-                                                                                               std::uint32_t capacity);
-__attribute__((import_module("torvik"), import_name("storage_write"))) std::int32_t storage_write(
-    const char* text, std::uint32_t length);
+                                                                                                std::uint32_t capacity);
+__attribute__((import_module("torvik"), import_name("storage_write"))) std::int32_t storage_write(const char* text,
+                                                                                                  std::uint32_t length);
 __attribute__((import_module("torvik"), import_name("storage_keep_aside"))) std::int32_t storage_keep_aside(
     const char* key, std::uint32_t length);
 }
