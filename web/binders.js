@@ -3,9 +3,11 @@
 // events that its own updates cause.
 
 import { Action } from "./module.js";
-import { spinLimitClasses } from "./render.js";
+import { elementsOf, escapeText, markup, spinLimitClasses } from "./render.js";
 import { describe } from "./fit.js";
 
+const DARK = "(prefers-color-scheme: dark)";
+const SVG = "http://www.w3.org/2000/svg";
 
 function setBackground(element, background) {
     if (background === undefined) return;
@@ -32,18 +34,31 @@ const binders = {
         return { show() {} };
     },
 
+    // A list with a placeholder shows it as a first, hidden option while nothing is picked.
     list(element, control, act) {
-        element.addEventListener("change", () => act(control.name, Action.pick, element.selectedIndex));
+        let placeholder = "";
+        const offset = () => (placeholder ? 1 : 0);
+        element.addEventListener("change", () => act(control.name, Action.pick, element.selectedIndex - offset()));
         return {
             show(state) {
-                if (state.items) {
+                const items = state.items ?? [...element.options].slice(offset()).map((option) => option.text);
+                if (state.items || (state.placeholder !== undefined && state.placeholder !== placeholder)) {
+                    placeholder = state.placeholder ?? placeholder;
                     const options = element.options;
+                    const texts = placeholder ? [placeholder, ...items] : items;
                     const same =
-                        options.length === state.items.length && state.items.every((t, i) => options[i].text === t);
-                    if (!same) element.replaceChildren(...state.items.map((t) => new Option(t)));
+                        options.length === texts.length &&
+                        texts.every((t, i) => options[i].text === t) &&
+                        (options[0]?.dataset.part === "placeholder") === (placeholder !== "");
+                    if (!same) {
+                        const first = placeholder ? markup("option", { disabled: true, hidden: true, "data-part": "placeholder" }, escapeText(placeholder)) : "";
+                        element.innerHTML = first + items.map((text) => markup("option", {}, escapeText(text))).join("");
+                    }
                 }
-                if (state.selected !== undefined && element.selectedIndex !== state.selected)
-                    element.selectedIndex = state.selected;
+                if (state.selected !== undefined) {
+                    const index = state.selected < 0 && placeholder ? 0 : state.selected + (state.selected < 0 ? 0 : offset());
+                    if (element.selectedIndex !== index) element.selectedIndex = index;
+                }
                 setEnabled(element, state.enabled);
                 setBackground(element, state.background);
             },
@@ -150,7 +165,7 @@ const binders = {
         };
     },
 
-    picture(element, control, act, states) {
+    pictureBox(element, control, act, states) {
         element.addEventListener("focusout", (event) => {
             if (element.contains(event.relatedTarget) && event.relatedTarget !== element) return;
             if (states.get(control.name)?.focus) act(control.name, Action.focusLost);
@@ -162,6 +177,36 @@ const binders = {
         };
     },
 
+    // The core's SVG, parsed as SVG (no script, no markup of the page), in the colours
+    // of the theme the page is shown in.
+    picture(element) {
+        const theme = matchMedia(DARK);
+        const texts = { light: "", dark: "" };
+        let shown = null;
+        const draw = () => {
+            if (!element.isConnected && shown !== null) {
+                theme.removeEventListener("change", draw);
+                return;
+            }
+            const text = theme.matches ? texts.dark : texts.light;
+            if (text === shown) return;
+            shown = text;
+            const parsed = new DOMParser().parseFromString(text || "<none/>", "image/svg+xml").documentElement;
+            const svg = parsed.namespaceURI === SVG && parsed.localName === "svg";
+            element.replaceChildren(...(svg ? [document.importNode(parsed, true)] : []));
+        };
+        theme.addEventListener("change", draw);
+        return {
+            show(state) {
+                if (state.svg !== undefined) texts.light = state.svg;
+                if (state.darkSvg !== undefined) texts.dark = state.darkSvg;
+                draw();
+            },
+        };
+    },
+
+    table: bindTable,
+
     frame() {
         return { show() {} };
     },
@@ -171,4 +216,115 @@ const binders = {
 export function bindControl(kind, element, control, act, states, fitter) {
     const binder = binders[kind];
     return binder ? binder(element, control, act, states, fitter) : { show() {} };
+}
+
+// A cut cell's tool tip holds its whole text, then its detail.
+function showWhole(body) {
+    for (const cell of body.querySelectorAll("td")) {
+        const whole = cell.scrollWidth > cell.clientWidth ? cell.textContent : "";
+        const title = [whole, cell.getAttribute("aria-description") ?? ""].filter(Boolean).join("\n");
+        if (title) cell.title = title;
+        else cell.removeAttribute("title");
+    }
+}
+
+// A table: its column captions, its rows of cells (a cell's detail is its tool tip and
+// description, its mark how it is drawn), and one current cell, or row where the table
+// picks rows. It is one stop of the Tab order: the arrow keys, Home and End move the
+// current cell, Enter or a double click activates the row.
+function bindTable(element, control, act) {
+    const head = element.tHead.rows[0];
+    const body = element.tBodies[0];
+    // Each column at its width in twips; a text wider than its column is cut, whole in its tool tip.
+    const widths = control.widths ?? [];
+    element.prepend(elementsOf(markup("colgroup", {}, widths.map(() => markup("col")).join(""))));
+    widths.forEach((twips, i) => element.querySelectorAll("col")[i].style.setProperty("width", `calc(${twips} * var(--tw))`));
+    element.style.width = `calc(${(control.widths ?? []).reduce((sum, twips) => sum + twips, 0)} * var(--tw))`;
+    const state = { columns: [], rows: [], current: [-1, -1], selectsRows: false };
+    const cellId = (r, c) => `${element.parentElement.id}-${r}-${c}`;
+    const setCurrent = (r, c) => act(control.name, Action.setCurrent, r, String(c));
+    const cellOf = (event) => {
+        const cell = event.target.closest("td");
+        return cell && body.contains(cell) ? [cell.parentElement.sectionRowIndex, cell.cellIndex] : null;
+    };
+    element.addEventListener("click", (event) => {
+        const at = cellOf(event);
+        if (at) setCurrent(...at);
+    });
+    element.addEventListener("dblclick", (event) => {
+        const at = cellOf(event);
+        if (at) act(control.name, Action.activate, at[0]);
+    });
+    element.addEventListener("keydown", (event) => {
+        const [r, c] = state.current;
+        const lastRow = state.rows.length - 1;
+        const lastColumn = state.columns.length - 1;
+        if (event.key === "Enter") {
+            if (r < 0) return;
+            event.preventDefault();
+            event.stopPropagation();
+            act(control.name, Action.activate, r);
+            return;
+        }
+        const column = Math.max(c, 0);
+        const moves = {
+            ArrowDown: [r + 1, column],
+            ArrowUp: [r - 1, column],
+            Home: [0, column],
+            End: [lastRow, column],
+            ...(state.selectsRows ? {} : { ArrowRight: [Math.max(r, 0), c + 1], ArrowLeft: [Math.max(r, 0), c - 1] }),
+        };
+        if (!(event.key in moves) || lastRow < 0 || event.altKey || event.ctrlKey || event.metaKey) return;
+        event.preventDefault();
+        const [row, col] = moves[event.key];
+        setCurrent(Math.min(Math.max(row, 0), lastRow), Math.min(Math.max(col, 0), lastColumn));
+    });
+
+    const showCurrent = () => {
+        const [r, c] = state.current;
+        for (const marked of body.querySelectorAll('[aria-selected="true"]')) marked.setAttribute("aria-selected", "false");
+        const cell = body.rows[r]?.cells[c];
+        const current = state.selectsRows ? cell?.parentElement : cell;
+        current?.setAttribute("aria-selected", "true");
+        if (cell) element.setAttribute("aria-activedescendant", cellId(r, c));
+        else element.removeAttribute("aria-activedescendant");
+        if (cell && document.activeElement === element) cell.scrollIntoView({ block: "nearest", inline: "nearest" });
+    };
+    return {
+        show(update) {
+            if (update.selectsRows !== undefined) state.selectsRows = update.selectsRows;
+            if (update.columns && update.columns.join("\n") !== state.columns.join("\n")) {
+                state.columns = update.columns;
+                head.innerHTML = update.columns.map((column) => markup("th", { scope: "col" }, escapeText(column))).join("");
+            }
+            if (update.rows) {
+                state.rows = update.rows;
+                body.innerHTML = update.rows
+                    .map((cells, r) =>
+                        markup(
+                            "tr",
+                            state.selectsRows ? { "aria-selected": "false" } : {},
+                            cells
+                                .map((cell, c) =>
+                                    markup(
+                                        "td",
+                                        {
+                                            id: cellId(r, c),
+                                            class: cell.mark === "plain" ? undefined : `m-${cell.mark}`,
+                                            "aria-description": cell.detail || undefined,
+                                            "aria-selected": state.selectsRows ? undefined : "false",
+                                        },
+                                        escapeText(cell.text),
+                                    ),
+                                )
+                                .join(""),
+                        ),
+                    )
+                    .join("");
+            }
+            if (update.rows) showWhole(body);
+            if (update.current) state.current = update.current;
+            if (update.current || update.rows) showCurrent();
+        },
+    };
 }

@@ -1,10 +1,5 @@
-// The two other windows: the modal message box, shown for each message the last
-// action produced, one after another; and the about box, a non-modal dialog that
-// exists from its first "?" until its close box.
-
-import { Action } from "./module.js";
-import { renderAboutBox, applyPlaces } from "./render.js";
-import { bindControl } from "./binders.js";
+// The modal message box, shown for each message the last action produced, one after
+// another; and where a non-modal window stands beside the main window.
 
 export class MessageBox {
     constructor(dialog) {
@@ -31,64 +26,6 @@ export class MessageBox {
         this.title.textContent = message.title;
         this.text.textContent = message.text;
         this.dialog.showModal();
-    }
-}
-
-export class AboutBox {
-    constructor(look, act, mainWindow) {
-        this.look = look;
-        this.act = act;
-        this.mainWindow = mainWindow;
-        this.dialog = null;
-        this.binders = new Map();
-    }
-
-    binderFor(name) {
-        return this.binders.get(name.replace(/^Form2\./, ""));
-    }
-
-    show(state) {
-        if (state.exists === false) {
-            this.dialog?.remove();
-            this.dialog = null;
-            this.binders.clear();
-            return;
-        }
-        if (state.look && !this.dialog) this.create(state.look);
-        if (!this.dialog || state.visible === undefined) return;
-        if (state.visible && !this.dialog.open) {
-            this.dialog.show();
-            this.place();
-        } else if (!state.visible && this.dialog.open) {
-            this.dialog.close();
-        }
-    }
-
-    create(controls) {
-        const dialog = document.createElement("dialog");
-        dialog.dataset.control = "Form2";
-        dialog.className = "about";
-        dialog.innerHTML = renderAboutBox(this.look.form2, controls);
-        const client = dialog.querySelector(".client");
-        client.style.setProperty("--cw", this.look.form2.width);
-        client.style.setProperty("--ch", this.look.form2.height);
-        applyPlaces(dialog, "a", controls);
-        const title = controls.find((c) => c.font === "sansTitle");
-        if (title) dialog.setAttribute("aria-labelledby", `a-${title.name}`);
-        dialog.querySelector('[data-part="close"]').addEventListener("click", () => this.act("Form2", Action.close));
-        // Escape is no way out of a window that has only a close box and "OK".
-        dialog.addEventListener("cancel", (event) => event.preventDefault());
-        for (const control of controls) {
-            const element = dialog.querySelector(`[data-control="${CSS.escape(control.name)}"]`);
-            const act = (name, action, index, text) => this.act(`Form2.${name}`, action, index, text);
-            if (element) this.binders.set(control.name, bindControl(control.kind, element, control, act, new Map()));
-        }
-        document.body.append(dialog);
-        this.dialog = dialog;
-    }
-
-    place() {
-        placeBeside(this.dialog, this.mainWindow);
     }
 }
 

@@ -4,15 +4,16 @@
 // uncaught before the ready flag means the page cannot start: failure.js tells the user.
 
 import * as core from "./module.js";
-import { Action } from "./module.js";
 import { bindControl } from "./binders.js";
-import { MessageBox, AboutBox } from "./dialogs.js";
+import { MessageBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
-import { FooterExtras } from "./extras.js";
-import { OwnParts } from "./parts.js";
+import { bindKeys } from "./keys.js";
+import { browserStorage, listenToOtherTabs, PartsImport } from "./parts.js";
+import { carryOut } from "./save.js";
+import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
 
-const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)));
+const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)), browserStorage);
 const documentReady =
     document.readyState === "loading"
         ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
@@ -24,11 +25,13 @@ export const dump = () => core.dump();
 class Page {
     constructor({ look, state }) {
         this.look = look;
+        this.partsImport = new PartsImport();
         this.states = new Map();
         this.binders = new Map();
+        // The windows opened from the main window, by name, while they exist.
+        this.windows = new Map();
         this.window = document.getElementById("w");
         this.messages = new MessageBox(document.querySelector('dialog[data-role="message"]'));
-        this.about = new AboutBox(look, (...args) => this.act(...args), this.window);
         const act = (...args) => this.act(...args);
         this.fitter = new ResultFitter();
         this.elements = new Map();
@@ -41,52 +44,89 @@ class Page {
             this.binders.set(control.name, bindControl(control.kind, element, control, act, this.states, this.fitter));
         }
         this.binders.set("Form1", { show: (entry) => this.bringToFront(entry) });
-        this.bindEnter();
-        this.extras = new FooterExtras(this.elements, this.messages, this);
+        bindKeys(this, look.keys ?? {});
         this.apply(state);
+        this.showMessages();
     }
 
-    // Shows the entries of one action; a control's entry carries only what it has.
+    mainControl(name) {
+        return name ? this.elements.get(name) : undefined;
+    }
+
+    // The binder of a control of any window: "AMD", "Form2.Command1", "GrafikWindow.BatasTemperatur".
+    binderFor(name) {
+        const dot = name.indexOf(".");
+        return dot < 0 ? this.binders.get(name) : this.windows.get(name.slice(0, dot))?.binderFor(name);
+    }
+
+    // Shows the entries of one action (a control's entry carries only what it has) and
+    // then carries out what the module asks of the page.
     apply(entries) {
+        const requests = [];
         for (const entry of entries) {
+            if (entry.do) {
+                requests.push(entry);
+                continue;
+            }
             const merged = { ...this.states.get(entry.n), ...entry };
             delete merged.items;
+            delete merged.rows;
             delete merged.look;
+            delete merged.window;
             this.states.set(entry.n, merged);
-            if (entry.n === "Form2") this.about.show(entry);
-            else if (entry.n.startsWith("Form2.")) this.about.binderFor(entry.n)?.show(entry);
-            else this.binders.get(entry.n)?.show(entry);
+            if ("exists" in entry) this.showWindow(entry);
+            else this.binderFor(entry.n)?.show(entry);
         }
         this.fitter.flush();
+        for (const request of requests) this.carryOut(request);
+    }
+
+    // What the module asks of the page: the clipboard and files (save.js), a file to import.
+    carryOut(request) {
+        if (request.do === "import") this.partsImport.chooseImportFile();
+        else carryOut(request, (message) => this.messages.show([message]));
+    }
+
+    showWindow(entry) {
+        let window = this.windows.get(entry.n);
+        if (entry.look && !window) {
+            window = new WindowDialog(this, entry);
+            this.windows.set(entry.n, window);
+            if (entry.n === "ProsesorLainWindow") this.partsImport.attach(window.dialog, entry.n, (...args) => this.act(...args));
+        }
+        window?.show(entry);
+        if (entry.exists === false) this.windows.delete(entry.n);
     }
 
     act(control, action, index = 0, text = "") {
         if (this.messages.open) return;
         const entries = core.act(control, action, index, text);
         this.apply(entries);
-        if (entries.length) this.extras.refresh();
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
-        if (own) (control.startsWith("Form2.") ? this.about.binderFor(control) : this.binders.get(control))?.show(own);
+        if (own) this.binderFor(control)?.show(own);
+        this.showMessages();
+    }
+
+    // Another tab changed the kept parts: heard even while a message box is open.
+    otherTabChanged() {
+        this.apply(core.act("Form1", core.Action.storedChanged));
+        this.showMessages();
+    }
+
+    showMessages() {
         const messages = core.takeMessages();
         if (messages.length) this.messages.show(messages);
     }
 
+    // A front request brings the main window back, the focus on the control it names.
     bringToFront(entry) {
         const previous = this.front;
         this.front = entry.front;
-        if (previous !== undefined && entry.front !== previous) this.window.focus({ preventScroll: true });
-    }
-
-    // Enter in an input presses its page's compute button.
-    bindEnter() {
-        for (const [input, button] of Object.entries(this.look.keys?.enter ?? {})) {
-            this.elements.get(input)?.addEventListener("keydown", (event) => {
-                if (event.key !== "Enter" || event.isComposing) return;
-                event.preventDefault();
-                this.act(button, Action.click);
-            });
-        }
+        if (previous === undefined || entry.front === previous) return;
+        const focus = this.mainControl(entry.focus);
+        if (focus) focus.focus({ preventScroll: false });
+        else this.window.focus({ preventScroll: true });
     }
 
     refitResults() {
@@ -97,8 +137,8 @@ class Page {
 
 await loaded;
 await documentReady;
-const page = new Page(core.start());
-new OwnParts(page, page.window);
+const page = new Page(core.start(Date.now()));
+listenToOtherTabs(() => page.otherTabChanged());
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";

@@ -14,6 +14,10 @@ export const Action = Object.freeze({
     showPage: 5,
     close: 6,
     focusLost: 7,
+    activate: 8,
+    setCurrent: 9,
+    importFile: 10,
+    storedChanged: 11,
 });
 
 let core = null;
@@ -94,58 +98,68 @@ function wasiImports() {
     return new Proxy(known, { get: (target, name) => target[name] ?? (() => ENOSYS) });
 }
 
-function imports() {
+// Where the kept parts are stored when the page gives no storage (the build, under node): nowhere.
+const NO_STORAGE = Object.freeze({ read: () => null, write: () => false, keepAside: () => false });
+
+function imports(storage) {
     return {
         torvik: {
             show_message(text, textLength, title, titleLength) {
                 pendingMessages.push({ text: readString(text, textLength), title: readString(title, titleLength) });
+            },
+            // The kept parts' stored text (parts.js), its bytes into the module's buffer.
+            storage_read(out, capacity) {
+                const stored = storage.read();
+                if (stored === null) return -1;
+                memoryBytes().set(stored.subarray(0, capacity), out);
+                return stored.length;
+            },
+            storage_write(text, length) {
+                return storage.write(memoryBytes().slice(text, text + length)) ? 1 : 0;
+            },
+            storage_keep_aside(key, length) {
+                return storage.keepAside(readString(key, length)) ? 1 : 0;
             },
         },
         wasi_snapshot_preview1: wasiImports(),
     };
 }
 
-// Loads the module from a fetch response (the browser) or from its bytes (node).
-export async function load(source) {
+// Loads the module from a fetch response (the browser) or from its bytes (node);
+// `storage` keeps the kept parts ({read, write, keepAside}, see parts.js).
+export async function load(source, storage = NO_STORAGE) {
     let instance;
     const response = await source;
     if (typeof Response !== "undefined" && response instanceof Response) {
         if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
         const streaming = (response.headers.get("Content-Type") ?? "").startsWith("application/wasm");
         instance = streaming
-            ? (await WebAssembly.instantiateStreaming(response, imports())).instance
-            : (await WebAssembly.instantiate(await response.arrayBuffer(), imports())).instance;
+            ? (await WebAssembly.instantiateStreaming(response, imports(storage))).instance
+            : (await WebAssembly.instantiate(await response.arrayBuffer(), imports(storage))).instance;
     } else {
-        instance = (await WebAssembly.instantiate(response, imports())).instance;
+        instance = (await WebAssembly.instantiate(response, imports(storage))).instance;
     }
     core = instance.exports;
     bytes = null;
     core._initialize?.();
 }
 
-// Makes the window and runs its load handler: {look, state}.
-export function start() {
-    const json = readCString(core.tk_start());
-    return JSON.parse(json);
+// Makes the window and runs its load handler, the kept parts read from the storage;
+// `now` names a broken list's aside key: {look, state}.
+export function start(now = Date.now()) {
+    return JSON.parse(readCString(core.tk_start(now)));
 }
 
-// One user action; the entries of the controls whose shown state changed.
+// One user action; `text` a string or bytes (a Uint8Array: a file as it is). The
+// entries of the controls whose shown state changed, then the module's requests.
 export function act(control, action, index = 0, text = "") {
     const name = writeCString(control);
-    const input = writeCString(text);
-    const json = readCString(core.tk_act(name, action, index, input));
+    const data = typeof text === "string" ? encoder.encode(text) : text;
+    const input = core.tk_alloc(data.length + 1);
+    memoryBytes().set(data, input);
+    const json = readCString(core.tk_act(name, action, index, input, data.length));
     core.tk_free(name);
     core.tk_free(input);
-    return JSON.parse(json);
-}
-
-// An export that answers JSON (the footer's extras, tk_chart and the like): strings are
-// copied in and freed after, numbers passed as they are.
-export function ask(name, ...args) {
-    const strings = [];
-    const values = args.map((arg) => (typeof arg === "string" ? strings[strings.push(writeCString(arg)) - 1] : arg));
-    const json = readCString(core[name](...values));
-    for (const pointer of strings) core.tk_free(pointer);
     return JSON.parse(json);
 }
 
@@ -157,29 +171,4 @@ export function dump() {
 // The messages the last actions showed, oldest first; the list is emptied.
 export function takeMessages() {
     return pendingMessages.splice(0, pendingMessages.length);
-}
-
-// Copies bytes into scratch memory; the caller frees them.
-function writeBytes(data) {
-    const pointer = core.tk_alloc(data.length);
-    memoryBytes().set(data, pointer);
-    return pointer;
-}
-
-// One step of the dialog "Prosesor lain" (src/web/parts_request.h); `a` may be bytes (a
-// Uint8Array: a file or a stored text as it is, for the module to decide on):
-// {parts, json, changed, write, aside, done, state}.
-export function parts(step, index = 0, a = "", b = "", c = "", d = "") {
-    if (a instanceof Uint8Array) {
-        const bytes = writeBytes(a);
-        const text = writeCString(b);
-        const json = readCString(core.tk_parts_bytes(step, index, bytes, a.length, text));
-        core.tk_free(bytes);
-        core.tk_free(text);
-        return JSON.parse(json);
-    }
-    const texts = [a, b, c, d].map(writeCString);
-    const json = readCString(core.tk_parts(step, index, ...texts));
-    for (const text of texts) core.tk_free(text);
-    return JSON.parse(json);
 }

@@ -1,12 +1,12 @@
-// Turns the window's look (places in twips, captions, fonts) and its state into page
-// markup: the build writes the main window into index.html with it, and the page
-// makes the about box with it when the box is first opened. No number is formatted
-// here: every text comes from the module as it is.
+// Turns a window's look (places in twips, captions, fonts) and its state into page
+// markup, the page's one way of making elements: the build writes the main window into
+// index.html with it, and the page makes every other window with it when the window is
+// made. No number is formatted here: every text comes from the module as it is.
 
 import { readingRows } from "./reflow.js";
 import { NARROW } from "./fit.js";
 
-const CONTAINER_KINDS = new Set(["frame", "picture"]);
+const CONTAINER_KINDS = new Set(["frame", "pictureBox"]);
 
 // The cooling circuit under Picture1; on a narrow screen the same drawing with labels
 // large enough to read there (the build writes it, see narrowPicture).
@@ -19,7 +19,7 @@ export function escapeText(text) {
     return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
 }
 
-// The id that names a control's element within its window ("Label13(0)" -> "c-Label13-0").
+// The id that names a control's element within its window ("Label13(0)" -> "w-Label13-0").
 export function elementId(windowName, name) {
     return `${windowName}-${name.replace(/[^A-Za-z0-9_-]/g, "-").replace(/-+$/, "")}`;
 }
@@ -39,25 +39,47 @@ function attrs(pairs) {
         .join("");
 }
 
-// The markup of one window's controls. `look.controls` lists containers before the
-// controls inside them; `keys.captionOf` names the caption of each input.
+const VOID_ELEMENTS = new Set(["input", "img", "br", "col"]);
+
+// One element as markup: its attributes (true for a bare one, false or undefined for
+// none) and its content, which is markup already (texts go through escapeText).
+export function markup(tag, attributes = {}, content = "") {
+    return VOID_ELEMENTS.has(tag) ? `<${tag}${attrs(attributes)}>` : `<${tag}${attrs(attributes)}>${content}</${tag}>`;
+}
+
+// Markup made into elements, for the page at run time.
+export function elementsOf(html) {
+    const template = document.createElement("template");
+    template.innerHTML = html;
+    return template.content;
+}
+
+const row = (controls, renderControl) => markup("div", { class: "row" }, controls.map(renderControl).join(""));
+
+// "Ctrl+Shift+C" as aria-keyshortcuts writes it.
+export const keyShortcut = (shortcut) => shortcut.replace(/^Ctrl\+/, "Control+");
+
+// The markup of one window's controls. `controls` lists containers before the controls
+// inside them. Options: `captionOf` names the caption of each input, `results` the
+// labels a user selects, `lines` the leader lines of Picture1, `names` and
+// `descriptions` what a screen reader says of a control, `shortcuts` the buttons with
+// their shortcuts and tool tips, `untabbed` the buttons that are no stop of Tab.
 export function renderControls(windowName, controls, states, options = {}) {
     const byParent = new Map();
     for (const control of controls) {
         if (!byParent.has(control.parent)) byParent.set(control.parent, []);
         byParent.get(control.parent).push(control);
     }
-    const captionOf = options.captionOf ?? {};
-    const captionFor = new Map(Object.entries(captionOf));
+    const captionFor = new Map(Object.entries(options.captionOf ?? {}));
     const results = new Set(options.results ?? []);
+    const buttons = new Map((options.shortcuts ?? []).map((button) => [button.name, button]));
+    const untabbed = new Set(options.untabbed ?? []);
     const idOf = (name) => elementId(windowName, name);
 
-    const renderChildren = (parentName) => {
-        const children = byParent.get(parentName) ?? [];
-        return readingRows(children)
-            .map((row) => `<div class="row">${row.map(renderControl).join("")}</div>`)
+    const renderChildren = (parentName) =>
+        readingRows(byParent.get(parentName) ?? [])
+            .map((controlsOfRow) => row(controlsOfRow, renderControl))
             .join("");
-    };
 
     const labelledBy = (control) => {
         const caption = captionFor.get(control.name);
@@ -74,34 +96,23 @@ export function renderControls(windowName, controls, states, options = {}) {
         const common = { id, "data-control": control.name };
         switch (control.kind) {
             case "option": {
-                const input = `<input type="radio"${attrs({
-                    ...common,
-                    id: `${id}-input`,
-                    checked: state.chosen === true,
-                    ...labelledBy(control),
-                })}>`;
-                const caption = control.caption
-                    ? `<span class="caption" id="${id}-caption">${escapeText(control.caption)}</span>`
-                    : "";
-                return `<label class="${classes(control)}" id="${id}">${input}${caption}</label>`;
+                const input = markup("input", { type: "radio", ...common, id: `${id}-input`, checked: state.chosen === true, ...labelledBy(control) });
+                const caption = control.caption ? markup("span", { class: "caption", id: `${id}-caption` }, escapeText(control.caption)) : "";
+                return markup("label", { class: classes(control), id }, input + caption);
             }
             case "image":
-                return `<div${attrs({ ...common, class: classes(control) })}><span class="art" data-picture="${escapeText(
-                    control.picture,
-                )}"></span></div>`;
+                return markup("div", { ...common, class: classes(control) }, markup("span", { class: "art", "data-picture": control.picture }));
             case "list": {
-                const items = (state.items ?? [])
-                    .map((item, i) => `<option${attrs({ selected: i === state.selected })}>${escapeText(item)}</option>`)
-                    .join("");
-                return `<select${attrs({
-                    ...common,
-                    class: classes(control, [backgroundClass(state)]),
-                    disabled: state.enabled === false,
-                    ...labelledBy(control),
-                })}>${items}</select>`;
+                const items = (state.items ?? []).map((item, i) => markup("option", { selected: i === state.selected }, escapeText(item)));
+                return markup(
+                    "select",
+                    { ...common, class: classes(control, [backgroundClass(state)]), disabled: state.enabled === false, ...labelledBy(control) },
+                    items.join(""),
+                );
             }
             case "text":
-                return `<input type="text"${attrs({
+                return markup("input", {
+                    type: "text",
                     ...common,
                     class: classes(control, [backgroundClass(state)]),
                     value: state.text ?? "",
@@ -111,44 +122,74 @@ export function renderControls(windowName, controls, states, options = {}) {
                     autocomplete: "off",
                     spellcheck: "false",
                     ...labelledBy(control),
-                })}>`;
+                });
             case "label": {
                 const extra = results.has(control.name) ? ["result"] : [];
-                return `<div${attrs({ ...common, class: classes(control, extra) })}>${escapeText(
-                    state.caption ?? control.caption,
-                )}</div>`;
+                return markup("div", { ...common, class: classes(control, extra), ...labelledBy(control) }, escapeText(state.caption ?? control.caption));
             }
-            case "button":
-                return `<button type="button"${attrs({
-                    ...common,
-                    class: classes(control),
-                    disabled: state.enabled === false,
-                    title: control.toolTip,
-                    "aria-keyshortcuts": control.keyShortcuts,
-                })}>${escapeText(control.caption)}</button>`;
+            case "button": {
+                const button = buttons.get(control.name);
+                return markup(
+                    "button",
+                    {
+                        type: "button",
+                        ...common,
+                        class: classes(control),
+                        disabled: state.enabled === false,
+                        tabindex: untabbed.has(control.name) ? "-1" : undefined,
+                        title: button?.toolTip,
+                        "aria-keyshortcuts": button && keyShortcut(button.shortcut),
+                        "aria-label": options.names?.[control.name],
+                    },
+                    escapeText(control.caption),
+                );
+            }
             case "spin":
-                return `<div${attrs({
-                    ...common,
-                    class: classes(control, spinLimitClasses(state)),
-                    role: "spinbutton",
-                    "aria-valuenow": state.value,
-                    "aria-valuemin": state.min,
-                    "aria-valuemax": state.max,
-                    "aria-label": options.spinLabels?.[control.name],
-                })}><button type="button" tabindex="-1" data-part="up" aria-label="Naik"></button><button type="button" tabindex="-1" data-part="down" aria-label="Turun"></button></div>`;
+                return markup(
+                    "div",
+                    {
+                        ...common,
+                        class: classes(control, spinLimitClasses(state)),
+                        role: "spinbutton",
+                        "aria-valuenow": state.value,
+                        "aria-valuemin": state.min,
+                        "aria-valuemax": state.max,
+                        "aria-label": options.spinLabels?.[control.name],
+                    },
+                    markup("button", { type: "button", tabindex: "-1", "data-part": "up", "aria-label": "Naik" }) +
+                        markup("button", { type: "button", tabindex: "-1", "data-part": "down", "aria-label": "Turun" }),
+                );
             case "frame":
-                return `<div${attrs({
-                    ...common,
-                    class: classes(control, [control.border ? "bordered" : "borderless"]),
-                    role: control.border ? "group" : undefined,
-                })}>${renderChildren(control.self)}</div>`;
+                return markup(
+                    "div",
+                    { ...common, class: classes(control, [control.border ? "bordered" : "borderless"]), role: control.border ? "group" : undefined, "aria-label": control.border && control.caption ? control.caption : undefined },
+                    (control.border && control.caption ? markup("span", { class: "legend", "aria-hidden": "true" }, escapeText(control.caption)) : "") + renderChildren(control.self),
+                );
+            case "pictureBox":
+                // A stop of the Tab order, where the keys step TE and TK (keys.picture).
+                return markup(
+                    "div",
+                    {
+                        ...common,
+                        class: classes(control),
+                        tabindex: "0",
+                        role: "group",
+                        "aria-label": options.names?.[control.name],
+                        "aria-description": options.descriptions?.[control.name],
+                    },
+                    DRAWING + renderLines(control, options.lines ?? []) + renderChildren(control.self),
+                );
             case "picture":
-                return `<div${attrs({ ...common, class: classes(control), tabindex: "-1" })}>${DRAWING}${renderLines(
-                    control,
-                    options.lines ?? [],
-                )}${renderChildren(control.self)}</div>`;
+                return markup("div", { ...common, class: classes(control), role: "img", "aria-label": control.caption });
+            case "table":
+                // The wrapper scrolls; the table takes the focus and moves its current cell.
+                return markup(
+                    "div",
+                    { id, class: classes(control) },
+                    markup("table", { "data-control": control.name, tabindex: "0", role: "grid", "aria-label": control.caption, "aria-readonly": "true" }, "<thead><tr></tr></thead><tbody></tbody>"),
+                );
             default:
-                return `<div${attrs({ ...common, class: classes(control) })}></div>`;
+                return markup("div", { ...common, class: classes(control) });
         }
     };
 
@@ -169,9 +210,7 @@ export function spinLimitClasses(state) {
 // The leader lines drawn over the picture, in the picture's own twips.
 function renderLines(picture, lines) {
     const [, , width, height] = picture.place;
-    const drawn = lines
-        .map((l) => `<line data-line="${escapeText(l.name)}" x1="${l.x1}" y1="${l.y1}" x2="${l.x2}" y2="${l.y2}"/>`)
-        .join("");
+    const drawn = lines.map((l) => `<line data-line="${escapeText(l.name)}" x1="${l.x1}" y1="${l.y1}" x2="${l.x2}" y2="${l.y2}"/>`).join("");
     return `<svg class="leaders" viewBox="0 0 ${width} ${height}" aria-hidden="true">${drawn}</svg>`;
 }
 
@@ -206,60 +245,69 @@ export function applyPlaces(root, windowName, controls) {
 }
 
 // The main window: a title bar, the tab control with its three pages, and the controls
-// on the window itself; `extras` are buttons the page adds to the footer, after the
-// window's own in the Tab order.
-export function renderMainWindow(look, stateList, extras = []) {
+// on the window itself; the footer's buttons after the window's own in the Tab order.
+export function renderMainWindow(look, stateList) {
     const states = new Map(stateList.map((s) => [s.n, s]));
+    const keys = look.keys ?? {};
     const tabsControl = look.controls.find((c) => c.kind === "tabs");
-    const spinLabels = spinLabelsFrom(look);
-    const { renderControl } = renderControls("w", [...look.controls, ...extras], states, {
-        captionOf: look.keys?.captionOf,
-        results: look.keys?.results,
+    const pageParents = ["PageCpu", "PageHeatsink", "PagePhase"];
+    // A button on a page outside the page's Tab order is reached by its shortcut only.
+    const tabStops = new Set((keys.tabOrder ?? []).flat());
+    const { renderControl } = renderControls("w", look.controls, states, {
+        untabbed: look.controls.filter((c) => c.kind === "button" && pageParents.includes(c.parent) && !tabStops.has(c.name)).map((c) => c.name),
+        captionOf: keys.captionOf,
+        results: keys.results,
         lines: look.lines,
-        spinLabels,
+        spinLabels: spinLabelsFrom(look),
+        names: keys.names,
+        descriptions: keys.descriptions,
+        shortcuts: keys.shortcuts,
     });
     const tabState = states.get(tabsControl.name) ?? { page: 0 };
     const byParent = (parent) => look.controls.filter((c) => c.parent === parent);
-    const pageParents = ["PageCpu", "PageHeatsink", "PagePhase"];
     const tabs = look.tabs
-        .map(
-            (caption, i) =>
-                `<button type="button" role="tab" id="w-tab-${i}" aria-controls="w-page-${i}"${attrs({
-                    "aria-selected": i === tabState.page ? "true" : "false",
-                    tabindex: i === tabState.page ? "0" : "-1",
-                })}>${escapeText(caption)}</button>`,
+        .map((caption, i) =>
+            markup(
+                "button",
+                { type: "button", role: "tab", id: `w-tab-${i}`, "aria-controls": `w-page-${i}`, "aria-selected": i === tabState.page ? "true" : "false", tabindex: i === tabState.page ? "0" : "-1" },
+                escapeText(caption),
+            ),
         )
         .join("");
     const pages = pageParents
-        .map((parent, i) => {
-            const rows = readingRows(byParent(parent))
-                .map((row) => `<div class="row">${row.map(renderControl).join("")}</div>`)
-                .join("");
-            return `<section class="page" role="tabpanel" id="w-page-${i}" aria-labelledby="w-tab-${i}"${
-                i === tabState.page ? "" : " hidden"
-            }>${rows}</section>`;
-        })
+        .map((parent, i) =>
+            markup(
+                "section",
+                { class: "page", role: "tabpanel", id: `w-page-${i}`, "aria-labelledby": `w-tab-${i}`, hidden: i !== tabState.page },
+                readingRows(byParent(parent)).map((controls) => row(controls, renderControl)).join(""),
+            ),
+        )
         .join("");
-    const windowLevel = byParent("Form1").filter((c) => c !== tabsControl);
-    const footer = [...readingRows(windowLevel), extras]
-        .filter((row) => row.length > 0)
-        .map((row) => `<div class="row">${row.map(renderControl).join("")}</div>`)
+    const footerNames = new Set(keys.footer ?? []);
+    const footerButtons = (keys.footer ?? []).map((name) => look.controls.find((c) => c.name === name));
+    const windowLevel = byParent("Form1").filter((c) => c !== tabsControl && !footerNames.has(c.name));
+    const footer = [...readingRows(windowLevel), footerButtons]
+        .filter((controls) => controls.length > 0)
+        .map((controls) => row(controls, renderControl))
         .join("");
-    const tabControl =
-        `<div class="c k-tabcontrol f-${tabsControl.font}" id="w-tabcontrol">` +
-        `<div role="tablist" class="tabstrip" data-control="${escapeText(tabsControl.name)}" id="${elementId(
-            "w",
-            tabsControl.name,
-        )}" aria-label="${escapeText(look.form1.title)}">${tabs}</div><div class="pane"></div>${pages}</div>`;
-    const html =
-        `<main class="window" id="w" data-control="${escapeText("Form1")}" tabindex="-1" aria-labelledby="w-title">` +
-        `<h1 class="titlebar" id="w-title">${escapeText(look.form1.title)}</h1>` +
-        `<div class="client"><div class="row">${tabControl}</div>${footer}</div></main>`;
+    const tabControl = markup(
+        "div",
+        { class: `c k-tabcontrol f-${tabsControl.font}`, id: "w-tabcontrol" },
+        markup("div", { role: "tablist", class: "tabstrip", "data-control": tabsControl.name, id: elementId("w", tabsControl.name), "aria-label": look.form1.title }, tabs) +
+            markup("div", { class: "pane" }) +
+            pages,
+    );
+    const html = markup(
+        "main",
+        { class: "window", id: "w", "data-control": "Form1", tabindex: "-1", "aria-labelledby": "w-title" },
+        markup("h1", { class: "titlebar", id: "w-title" }, escapeText(look.form1.title)) +
+            markup("div", { class: "client" }, markup("div", { class: "row" }, tabControl) + footer),
+    );
     const [tl, tt, tw, th] = tabsControl.place;
     const css =
         `#w{--cw:${look.form1.width};--ch:${look.form1.height}}\n` +
         `#w #w-tabcontrol{--l:${tl};--t:${tt};--w:${tw};--h:${th}}\n` +
-        placeRules("#w", "w", [...look.controls, ...extras].filter((c) => c !== tabsControl)) +
+        placeRules("#w", "w", look.controls.filter((c) => c !== tabsControl)) +
         "\n" +
         pictureRules(look.controls);
     return { html, css };
@@ -296,16 +344,19 @@ function spinLabelsFrom(look) {
     return labels;
 }
 
-// The about box: a title bar with only the close box, and its controls.
-export function renderAboutBox(form2, controls) {
-    const states = new Map();
-    const { renderControl } = renderControls("a", controls, states, {});
-    const rows = readingRows(controls)
-        .map((row) => `<div class="row">${row.map(renderControl).join("")}</div>`)
-        .join("");
+// A window opened from the main window: a title bar with its title and close box, and
+// its controls from their places. `windowName` is its data-control and the prefix of
+// its ids; `keys` its "window" member (none for the about box, which has no title);
+// `closeCaption` names the close box.
+export function renderWindow(windowName, controls, keys = {}, closeCaption = "") {
+    const { renderChildren } = renderControls(windowName, controls, new Map(), {
+        captionOf: keys.captionOf,
+        results: keys.results,
+    });
+    const title = keys.title ? markup("span", { class: "title", id: `${windowName}-title` }, escapeText(keys.title)) : "";
     return (
-        `<div class="titlebar"><button type="button" class="close" data-part="close" aria-label="Tutup"></button></div>` +
-        `<div class="client">${rows}</div>`
+        markup("div", { class: "titlebar" }, title + markup("button", { type: "button", class: "close", "data-part": "close", "aria-label": closeCaption })) +
+        markup("div", { class: "client" }, renderChildren(windowName))
     );
 }
 

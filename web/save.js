@@ -1,4 +1,5 @@
-// Saving a file the page made (a download) and putting a text on the clipboard.
+// Saving a file the page made (a download) and putting a text on the clipboard, as the
+// module asks.
 
 export function saveFile(name, blob) {
     const url = URL.createObjectURL(blob);
@@ -54,5 +55,24 @@ export async function copyText(text) {
         area.remove();
         focused?.focus?.({ preventScroll: true });
         return copied;
+    }
+}
+
+// What the module asks of the page after an action: {"do":"copy"} puts its text on the
+// clipboard; {"do":"save"} downloads its text as the named file, a PNG drawn from its
+// SVG at pngScale times its size, and shows its `failed` message when that cannot be.
+export async function carryOut(request, showMessage) {
+    if (request.do === "copy") {
+        await copyText(request.text);
+    } else if (request.do === "save") {
+        try {
+            const blob =
+                request.type === "image/png"
+                    ? await svgToPng(request.text, request.width, request.height, request.pngScale)
+                    : new Blob([request.text], { type: request.type });
+            saveFile(request.name, blob);
+        } catch {
+            showMessage(request.failed);
+        }
     }
 }

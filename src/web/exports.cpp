@@ -7,16 +7,18 @@
 #include <memory>
 #include <string_view>
 
-#include "web/export_support.h"
 #include "web/message_import.h"
+#include "web/web_session.h"
+
+#define TORVIK_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
 namespace {
 
 std::unique_ptr<torvik::web::WebSession> session;
 
-}  // namespace
+std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
-torvik::web::WebSession* torvik::web::currentSession() { return session.get(); }
+}  // namespace
 
 TORVIK_EXPORT(tk_alloc) std::uint8_t* tk_alloc(std::uint32_t bytes) {
     return static_cast<std::uint8_t*>(std::malloc(bytes ? bytes : 1));
@@ -24,33 +26,20 @@ TORVIK_EXPORT(tk_alloc) std::uint8_t* tk_alloc(std::uint32_t bytes) {
 
 TORVIK_EXPORT(tk_free) void tk_free(std::uint8_t* memory) { std::free(memory); }
 
-// A new window each time: the page starts afresh.
-TORVIK_EXPORT(tk_start) const char* tk_start() {
+// A new window each time: the page starts afresh, the kept parts read from the browser's
+// storage; `nowMs` (ms since 1970) names a broken list's aside key.
+TORVIK_EXPORT(tk_start) const char* tk_start(double nowMs) {
     session.reset();
     session = std::make_unique<torvik::web::WebSession>(torvik::web::pageMessageBox());
-    return session->start();
+    return session->start(nowMs);
 }
 
-TORVIK_EXPORT(tk_act) const char* tk_act(const char* control, int action, int index, const char* text) {
+// `text` is `textLength` bytes, NULs and all (a typed text, a file's bytes).
+TORVIK_EXPORT(tk_act)
+const char* tk_act(const char* control, int action, int index, const char* text, std::uint32_t textLength) {
     if (!session) return "[]";
-    return session->act(torvik::web::viewOf(control),
-                        {static_cast<torvik::web::Action>(action), index, torvik::web::viewOf(text)});
+    const std::string_view bytes = text ? std::string_view(text, textLength) : std::string_view();
+    return session->act(viewOf(control), {static_cast<torvik::web::Action>(action), index, bytes});
 }
 
 TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() : "[]"; }
-
-// One step of the dialog "Prosesor lain": the kept list, a change of it, or a pick.
-TORVIK_EXPORT(tk_parts)
-const char* tk_parts(int step, int index, const char* a, const char* b, const char* c, const char* d) {
-    if (!session) return "{}";
-    using torvik::web::viewOf;
-    return session->parts({static_cast<torvik::web::PartsStep>(step), index, viewOf(a), viewOf(b), viewOf(c), viewOf(d)});
-}
-
-// The same with `a` as bytes of a length (a file's or a stored text's, NULs and all).
-TORVIK_EXPORT(tk_parts_bytes)
-const char* tk_parts_bytes(int step, int index, const char* a, std::uint32_t length, const char* b) {
-    if (!session) return "{}";
-    const std::string_view bytes = a ? std::string_view(a, length) : std::string_view();
-    return session->parts({static_cast<torvik::web::PartsStep>(step), index, bytes, torvik::web::viewOf(b), {}, {}});
-}

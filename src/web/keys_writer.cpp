@@ -1,10 +1,13 @@
 #include "web/keys_writer.h"
 
-#include <variant>
-
-#include "window/window_tables.h"
+#include "web/look_names.h"
 
 namespace torvik::web {
+namespace {
+
+const char* keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+
+}  // namespace
 
 void writeKeys(JsonWriter& json, Form1& form) {
     const auto nameOf = [&form](auto member) { return (form.*member).look().name; };
@@ -34,7 +37,39 @@ void writeKeys(JsonWriter& json, Form1& form) {
 
     json.key("results").beginArray();
     for (Label Form1::*result : kResults) json.string(nameOf(result));
+    for (Label Form1::*result : kAddedResults) json.string(nameOf(result));
     json.endArray();
+
+    json.key("picture").beginArray();
+    for (const PictureKey& key : kPictureKeys) {
+        json.beginObject();
+        json.stringMember("key", keyName(key.key));
+        json.stringMember("spin", nameOf(key.spin));
+        json.booleanMember("up", key.up);
+        json.endObject();
+    }
+    json.endArray();
+
+    json.key("shortcuts").beginArray();
+    for (const ShortcutButton& button : kShortcutButtons) {
+        json.beginObject();
+        json.stringMember("name", nameOf(button.button));
+        json.stringMember("shortcut", button.shortcut);
+        json.stringMember("toolTip", button.toolTip);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("footer").beginArray();
+    for (const ShortcutButton& button : kFooterButtons) json.string(nameOf(button.button));
+    json.endArray();
+
+    json.key("names").beginObject();
+    json.stringMember(nameOf(&Form1::Command1), kAboutButtonName);
+    json.stringMember(nameOf(&Form1::Picture1), kPicture1Name);
+    json.endObject();
+    json.key("descriptions").beginObject();
+    json.stringMember(nameOf(&Form1::Picture1), kPicture1KeysDescription);
+    json.endObject();
     json.endObject();
 }
 

@@ -28,11 +28,15 @@ static_assert(std::size(kParentNames) == kParentCount);
 inline constexpr const char* kFontNames[] = {"sans", "sansBold", "sansTitle", "serifTiny", "serifSmall"};
 inline constexpr const char* kAlignNames[] = {"left", "right", "centre"};
 inline constexpr const char* kTintNames[] = {"normal", "red"};
+inline constexpr const char* kMarkNames[] = {"plain", "dim", "marked"};
+// Picture1's keys as the page's key events name them (KeyboardEvent.key).
+inline constexpr const char* kKeyNames[] = {"ArrowUp", "ArrowDown", "PageUp", "PageDown"};
 
 inline const char* nameOf(Parent parent) { return kParentNames[static_cast<int>(parent)]; }
 inline const char* nameOf(Font font) { return kFontNames[static_cast<int>(font)]; }
 inline const char* nameOf(Align align) { return kAlignNames[static_cast<int>(align)]; }
 inline const char* nameOf(Tint tint) { return kTintNames[static_cast<int>(tint)]; }
+inline const char* nameOf(CellMark mark) { return kMarkNames[static_cast<int>(mark)]; }
 
 inline const char* kindOf(const TabControl&) { return "tabs"; }
 inline const char* kindOf(const OptionButton&) { return "option"; }
@@ -42,7 +46,10 @@ inline const char* kindOf(const TextBox&) { return "text"; }
 inline const char* kindOf(const Label&) { return "label"; }
 inline const char* kindOf(const PushButton&) { return "button"; }
 inline const char* kindOf(const Frame&) { return "frame"; }
-inline const char* kindOf(const PictureBox&) { return "picture"; }
+inline const char* kindOf(const PictureBox&) { return "pictureBox"; }
 inline const char* kindOf(const SpinButton&) { return "spin"; }
+inline const char* kindOf(const Picture&) { return "picture"; }
+inline const char* kindOf(const Table&) { return "table"; }
+inline const char* kindOf(const Window&) { return "window"; }
 
 }  // namespace torvik::web

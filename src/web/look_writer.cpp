@@ -13,13 +13,18 @@ void writeKindLook(JsonWriter& json, const Frame& frame) {
     json.booleanMember("border", frame.border());
 }
 void writeKindLook(JsonWriter& json, const TextBox& box) { json.booleanMember("editable", box.userEditable()); }
+void writeKindLook(JsonWriter& json, const Table& table) {
+    json.key("widths").beginArray();
+    for (const int twips : table.columnWidths()) json.integer(twips);
+    json.endArray();
+}
 
-// The members every control has; the object stays open for those of its kind.
-void beginControlLook(JsonWriter& json, const Control& control, const char* kind) {
+template <class Kind>
+void writeControlLook(JsonWriter& json, const Kind& control) {
     const Look& look = control.look();
     json.beginObject();
     json.stringMember("name", look.name);
-    json.stringMember("kind", kind);
+    json.stringMember("kind", kindOf(control));
     json.stringMember("parent", nameOf(look.parent));
     json.key("place").beginArray();
     for (const int twips : {look.place.left, look.place.top, look.place.width, look.place.height}) json.integer(twips);
@@ -29,11 +34,6 @@ void beginControlLook(JsonWriter& json, const Control& control, const char* kind
     json.stringMember("align", nameOf(look.align));
     json.stringMember("tint", nameOf(look.tint));
     json.stringMember("picture", look.picture);
-}
-
-template <class Kind>
-void writeControlLook(JsonWriter& json, const Kind& control) {
-    beginControlLook(json, control, kindOf(control));
     writeKindLook(json, control);
     json.endObject();
 }
@@ -55,15 +55,15 @@ void writeLook(JsonWriter& json, Form1& form) {
     writeSize(json, Form2::kClientArea);
     json.endObject();
     json.integerMember("twipsPerPixel", kTwipsPerPixel);
+    json.stringMember("close", kCloseCaption);
     json.key("tabs").beginArray();
     for (int page = 0; page < form.SSTab2.pageCount(); ++page) json.string(form.SSTab2.caption(page));
     json.endArray();
 
     json.key("controls").beginArray();
-    form.forEachControl([&json](const auto& control) { writeControlLook(json, control); });
-    writeControlLook(json, form.ProsesorLain);
-    writeControlLook(json, form.NamaProsesor);
-    if (Form2* box = form.aboutBox()) box->forEachControl([&json](const auto& control) { writeControlLook(json, control); });
+    const auto write = [&json](const auto& control) { writeControlLook(json, control); };
+    form.forEachControl(write);
+    form.forEachAddedControl(write);
     json.endArray();
 
     json.key("lines").beginArray();
@@ -83,11 +83,10 @@ void writeLook(JsonWriter& json, Form1& form) {
     json.endObject();
 }
 
-void beginButtonLook(JsonWriter& json, const PushButton& button) { beginControlLook(json, button, kindOf(button)); }
-
-void writeControlLooks(JsonWriter& json, Form2& box) {
+void writeControlLooks(JsonWriter& json, const std::vector<NamedControl>& controls) {
     json.beginArray();
-    box.forEachControl([&json](const auto& control) { writeControlLook(json, control); });
+    for (const NamedControl& entry : controls)
+        std::visit([&json](const auto* control) { writeControlLook(json, *control); }, entry.control);
     json.endArray();
 }
 

@@ -1,5 +1,7 @@
 #include "web/state_writer.h"
 
+#include "web/look_names.h"
+
 namespace torvik::web {
 namespace {
 
@@ -24,10 +26,22 @@ void StateWriter::write(JsonWriter& json, const NamedControl& entry, Items items
         entry.control);
 }
 
-void StateWriter::writeAboutBox(JsonWriter& json, const Form2* box) {
-    json.stringMember("n", "Form2");
-    json.booleanMember("exists", box != nullptr);
-    if (box) json.booleanMember("visible", box->visible());
+void StateWriter::writeWindow(JsonWriter& json, const TrackedWindow& window) {
+    const Window* shown = std::get<Window*>(window.self.control);
+    json.stringMember("n", window.self.name);
+    json.booleanMember("exists", shown != nullptr);
+    if (shown) json.booleanMember("visible", shown->visible());
+}
+
+void StateWriter::writeWhenChanged(JsonWriter& json, const Control& control, std::string_view name,
+                                   const std::string& text, Items items) {
+    const auto key = std::make_pair(&control, name);
+    const auto sent = textSent_.find(key);
+    const bool changed = sent == textSent_.end() ? !text.empty() : sent->second != text;
+    if (changed || (items == Items::Always && !text.empty())) {
+        json.stringMember(name, text);
+        textSent_[key] = text;
+    }
 }
 
 void StateWriter::writeKind(JsonWriter& json, const OptionButton& option, Items) {
@@ -35,16 +49,17 @@ void StateWriter::writeKind(JsonWriter& json, const OptionButton& option, Items)
 }
 
 void StateWriter::writeKind(JsonWriter& json, const DropDownList& list, Items items) {
-    const auto sent = itemsSent_.find(&list);
-    if (items == Items::Always || sent == itemsSent_.end() || sent->second != list.itemsRevision()) {
+    const auto sent = revisionSent_.find(&list);
+    if (items == Items::Always || sent == revisionSent_.end() || sent->second != list.itemsRevision()) {
         json.key("items").beginArray();
         for (int i = 0; i < list.count(); ++i) json.string(list.item(i));
         json.endArray();
-        itemsSent_[&list] = list.itemsRevision();
+        revisionSent_[&list] = list.itemsRevision();
     }
     json.integerMember("selected", list.selectedIndex());
     json.booleanMember("enabled", list.enabled());
     json.stringMember("background", nameOf(list.background()));
+    writeWhenChanged(json, list, "placeholder", list.placeholder(), items);
 }
 
 void StateWriter::writeKind(JsonWriter& json, const TextBox& box, Items) {
@@ -55,13 +70,7 @@ void StateWriter::writeKind(JsonWriter& json, const TextBox& box, Items) {
 
 void StateWriter::writeKind(JsonWriter& json, const Label& label, Items items) {
     json.stringMember("caption", label.caption());
-    const std::string& description = label.description();
-    const auto sent = descriptionSent_.find(&label);
-    const bool changed = sent == descriptionSent_.end() ? !description.empty() : sent->second != description;
-    if (changed || (items == Items::Always && !description.empty())) {
-        json.stringMember("description", description);
-        descriptionSent_[&label] = description;
-    }
+    writeWhenChanged(json, label, "description", label.description(), items);
 }
 
 void StateWriter::writeKind(JsonWriter& json, const PushButton& button, Items) {
@@ -80,8 +89,43 @@ void StateWriter::writeKind(JsonWriter& json, const SpinButton& spin, Items) {
 
 void StateWriter::writeKind(JsonWriter& json, const TabControl& tabs, Items) { json.integerMember("page", tabs.page()); }
 
+void StateWriter::writeKind(JsonWriter& json, const Picture& picture, Items) {
+    json.stringMember("svg", picture.svg());
+    json.stringMember("darkSvg", picture.darkSvg());
+}
+
+void StateWriter::writeKind(JsonWriter& json, const Table& table, Items items) {
+    json.key("columns").beginArray();
+    for (const std::string& column : table.columns()) json.string(column);
+    json.endArray();
+    const auto sent = revisionSent_.find(&table);
+    if (items == Items::Always || sent == revisionSent_.end() || sent->second != table.rowsRevision()) {
+        json.key("rows").beginArray();
+        for (int r = 0; r < table.rowCount(); ++r) {
+            json.beginArray();
+            for (int c = 0; c < table.columnCount(); ++c) {
+                const TableCell& cell = table.cell(r, c);
+                json.beginObject();
+                json.stringMember("text", cell.text);
+                json.stringMember("detail", cell.detail);
+                json.stringMember("mark", nameOf(cell.mark));
+                json.endObject();
+            }
+            json.endArray();
+        }
+        json.endArray();
+        revisionSent_[&table] = table.rowsRevision();
+    }
+    json.key("current").beginArray();
+    json.integer(table.currentRow());
+    json.integer(table.currentColumn());
+    json.endArray();
+    json.booleanMember("selectsRows", table.selectsRows());
+}
+
 void StateWriter::writeKind(JsonWriter& json, const Window& window, Items) {
     json.integerMember("front", window.frontRequests());
+    if (const NamedControl* focus = tracker_.find(window.focusRequest())) json.stringMember("focus", focus->name);
 }
 
 }  // namespace torvik::web

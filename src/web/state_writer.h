@@ -1,15 +1,16 @@
 #pragma once
 // STATE: what a control shows now, one entry per control with only the fields of its
-// kind ({"n":"WattOC","caption":"96.4"}). A list's items are written in a full dump,
-// and otherwise only when they changed since the page was last sent them; a label's
-// description likewise, and in a full dump only when it has one.
+// kind ({"n":"WattOC","caption":"96.4"}). A list's items and a table's rows are written
+// in a full dump, and otherwise only when they changed since the page was last sent
+// them; a label's description and a list's placeholder likewise, and in a full dump
+// only when they have one.
 
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "web/change_tracker.h"
 #include "web/json_writer.h"
-#include "web/named_controls.h"
 
 namespace torvik::web {
 
@@ -17,10 +18,13 @@ class StateWriter {
 public:
     enum class Items { Always, WhenChanged };
 
+    // `tracker` names the control a window's front request puts the focus on.
+    explicit StateWriter(const ChangeTracker& tracker) : tracker_(tracker) {}
+
     // Writes the entry of one control; images and frames, which show no state, get none.
     void write(JsonWriter& json, const NamedControl& entry, Items items);
-    // The about box's entry: whether it exists and whether it is shown.
-    static void writeAboutBox(JsonWriter& json, const Form2* box);
+    // The members of a window's own entry: whether it exists and whether it is shown.
+    static void writeWindow(JsonWriter& json, const TrackedWindow& window);
 
 private:
     void writeKind(JsonWriter& json, const OptionButton& option, Items items);
@@ -31,12 +35,18 @@ private:
     void writeKind(JsonWriter& json, const PictureBox& picture, Items items);
     void writeKind(JsonWriter& json, const SpinButton& spin, Items items);
     void writeKind(JsonWriter& json, const TabControl& tabs, Items items);
+    void writeKind(JsonWriter& json, const Picture& picture, Items items);
+    void writeKind(JsonWriter& json, const Table& table, Items items);
     void writeKind(JsonWriter& json, const Window& window, Items items);
+    // `text` under `name` when it changed since last sent, or in a full dump when not empty.
+    void writeWhenChanged(JsonWriter& json, const Control& control, std::string_view name, const std::string& text,
+                          Items items);
 
-    // The items revision of each list that the page was last sent.
-    std::map<const DropDownList*, unsigned> itemsSent_;
-    // The description of each label that the page was last sent, where it has had one.
-    std::map<const Label*, std::string> descriptionSent_;
+    const ChangeTracker& tracker_;
+    // The items revision of each list and the rows revision of each table that the page was last sent.
+    std::map<const Control*, unsigned> revisionSent_;
+    // The description of each label and the placeholder of each list last sent, where they have had one.
+    std::map<std::pair<const Control*, std::string_view>, std::string> textSent_;
 };
 
 }  // namespace torvik::web

@@ -1,5 +1,6 @@
 #include "web/user_action.h"
 
+#include <charconv>
 #include <string>
 
 namespace torvik::web {
@@ -48,8 +49,20 @@ bool act(TabControl& tabs, const UserAction& user) {
     return false;
 }
 
-// Labels, frames and the windows take no action here (the about box's close box is
-// the about box's own, see WebSession).
+bool act(Table& table, const UserAction& user) {
+    if (user.action == Action::Activate) table.activate(user.index);
+    if (user.action == Action::SetCurrent) {
+        int column = -1;
+        const std::string_view text = user.text;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), column);
+        if (error != std::errc() || end != text.data() + text.size()) column = -1;
+        table.setCurrent(user.index, column);
+    }
+    return false;
+}
+
+// Labels, frames, pictures and the windows take no action here (a window's close box
+// is the window's own, see WebSession).
 bool act(Control&, const UserAction&) { return false; }
 
 }  // namespace

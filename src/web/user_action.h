@@ -9,13 +9,18 @@ namespace torvik::web {
 
 enum class Action : int {
     Click = 0,
-    Pick = 1,       // item `index` of a list
-    Type = 2,       // `text` is the whole new text of the box after one edit
+    Pick = 1,  // item `index` of a list
+    Type = 2,  // `text` is the whole new text of the box after one edit
     SpinUp = 3,
     SpinDown = 4,
-    ShowPage = 5,   // page `index` of the tab control
-    Close = 6,      // the about box's close box
-    FocusLost = 7,  // the picture box lost the keyboard focus
+    ShowPage = 5,        // page `index` of the tab control
+    Close = 6,           // a window's close box (the window's own name: "Form2", "GrafikWindow")
+    FocusLost = 7,       // the picture box lost the keyboard focus
+    Activate = 8,        // row `index` of a table: a double click or Enter on it
+    SetCurrent = 9,      // the current cell of a table: row `index`, the column as the decimal `text`
+    Import = 10,         // the file chosen for "Impor..." (window ProsesorLainWindow): `text` its bytes
+                         // when `index` is 1, and 0 when it could not be read
+    StoredChanged = 11,  // another tab changed the kept parts' stored text (control "Form1")
 };
 
 struct UserAction {

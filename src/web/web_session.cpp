@@ -1,25 +1,29 @@
 #include "web/web_session.h"
 
+#include <chrono>
+#include <cmath>
 #include <utility>
 
-#include "web/extras_session.h"
+#include "parts/parts_book.h"
+#include "parts/parts_texts.h"
 #include "web/look_writer.h"
 
 namespace torvik::web {
 
-WebSession::WebSession(ShowMessageFn showMessage) : form_(std::move(showMessage)) {}
-
-WebSession::~WebSession() = default;
-
-ExtrasSession& WebSession::extras() {
-    if (!extras_) extras_ = std::make_unique<ExtrasSession>(form_);
-    return *extras_;
+WebSession::WebSession(ShowMessageFn showMessage) : form_(std::move(showMessage)) {
+    form_.setPartsHooks(requests_.partsHooks([this](const std::string&) {
+        // The change stays in use whatever the storage says; the message says so.
+        if (const std::optional<parts::Refusal> message = saveParts()) form_.ShowMessage(message->Text, message->Title);
+        return true;
+    }));
 }
 
-const char* WebSession::start() {
+const char* WebSession::start(double nowMs) {
     form_.load();
+    loadStoredParts(nowMs);
     form_.window.show();
     tracker_.clear();
+    requests_.clear();
     json_.clear();
     json_.beginObject();
     json_.key("look");
@@ -30,23 +34,61 @@ const char* WebSession::start() {
     return json_.text();
 }
 
+void WebSession::loadStoredParts(double nowMs) {
+    parts::PartsBook& book = form_.parts;
+    if (store_.load(book, storage_.read()) == parts::ReadProblem::None) return;
+    // A time the page could not give (not a number, out of range) names the key as 1970 would.
+    const bool known = std::isfinite(nowMs) && std::abs(nowMs) < 1e15;
+    const auto when =
+        std::chrono::system_clock::time_point(std::chrono::milliseconds(known ? static_cast<long long>(nowMs) : 0));
+    const std::string aside = parts::SetAsideName(kStorageKey, when);
+    std::vector<parts::Refusal> messages;
+    if (!storage_.keepAside(aside)) {
+        messages.push_back(store_.leftInPlace(book));
+    } else {
+        messages.push_back(store_.keptAside(book, aside, storage_.read()));
+        // The entries that passed the checks are written again under the key.
+        if (!book.empty())
+            if (std::optional<parts::Refusal> failed = saveParts()) messages.push_back(*failed);
+    }
+    for (const parts::Refusal& message : messages) form_.ShowMessage(message.Text, message.Title);
+}
+
+std::optional<parts::Refusal> WebSession::saveParts() {
+    parts::PartsBook& book = form_.parts;
+    const parts::StoreStep step = store_.beforeSave(book, storage_.read());
+    if (!step.write) return step.message;
+    if (!storage_.write(book.json())) return parts::Refusal{parts::kStoreFailedText, parts::kStoreFailedTitle};
+    store_.written(book);
+    partsChanged();
+    return step.message;
+}
+
+void WebSession::partsChanged() {
+    // Waiting for Form1::partsChanged (REQUESTS.md, windows-web 2): until then the lists
+    // show the merged book at the window's next step.
+}
+
+void WebSession::storedChanged() {
+    std::optional<parts::Refusal> message;
+    if (!store_.notice(form_.parts, storage_.read(), message)) return;
+    partsChanged();
+    if (message) form_.ShowMessage(message->Text, message->Title);
+}
+
 const char* WebSession::act(std::string_view control, const UserAction& user) {
     tracker_.clear();
+    requests_.clear();
     if (const NamedControl* target = tracker_.find(control)) {
-        if (target == &tracker_.aboutBox()) {
-            if (user.action == Action::Close) form_.aboutBox()->close();
+        if (const TrackedWindow* window = tracker_.windowOf(*target)) {
+            if (user.action == Action::Close) window->owned->close(form_);
+            if (user.action == Action::Import) importChosen(*window, user);
+        } else if (target->name == "Form1" && user.action == Action::StoredChanged) {
+            storedChanged();
         } else if (deliver(target->control, user)) {
             tracker_.mark(*target);
         }
     }
-    json_.clear();
-    writeChanges();
-    return json_.text();
-}
-
-const char* WebSession::apply(const std::function<void(Form1&)>& step) {
-    tracker_.clear();
-    step(form_);
     json_.clear();
     writeChanges();
     return json_.text();
@@ -58,39 +100,50 @@ const char* WebSession::dump() {
     return json_.text();
 }
 
+void WebSession::importChosen(const TrackedWindow& window, const UserAction& user) {
+    ProsesorLainWindow* parts = form_.prosesorLainWindow();
+    if (!parts || std::get<Window*>(window.self.control) != &parts->window) return;
+    parts->importChosen(user.index == 1 ? std::optional<std::string>(user.text) : std::nullopt);
+}
+
 void WebSession::writeAll() {
     json_.beginArray();
     for (const NamedControl& entry : tracker_.mainControls()) states_.write(json_, entry, StateWriter::Items::Always);
-    json_.beginObject();
-    StateWriter::writeAboutBox(json_, form_.aboutBox());
-    json_.endObject();
-    for (const NamedControl& entry : tracker_.aboutControls()) states_.write(json_, entry, StateWriter::Items::Always);
+    for (const TrackedWindow& window : tracker_.windows()) {
+        json_.beginObject();
+        StateWriter::writeWindow(json_, window);
+        json_.endObject();
+        for (const NamedControl& entry : window.controls) states_.write(json_, entry, StateWriter::Items::Always);
+    }
     json_.endArray();
 }
 
 void WebSession::writeChanges() {
     json_.beginArray();
     for (const NamedControl* entry : tracker_.changed()) {
-        if (entry != &tracker_.aboutBox()) {
-            // A new about box's controls follow its own entry, all of them.
-            if (!(tracker_.aboutBoxCreated() && tracker_.inAboutBox(*entry)))
-                states_.write(json_, *entry, StateWriter::Items::WhenChanged);
+        const TrackedWindow* window = tracker_.windowOf(*entry);
+        if (!window) {
+            // A new window's controls follow its own entry, all of them.
+            const TrackedWindow* holder = tracker_.holderOf(*entry);
+            if (!(holder && holder->created)) states_.write(json_, *entry, StateWriter::Items::WhenChanged);
             continue;
         }
-        // A new about box comes with its look and its controls' state.
-        Form2* box = form_.aboutBox();
+        // A new window comes with its look, its keys and its controls' state.
         json_.beginObject();
-        StateWriter::writeAboutBox(json_, box);
-        if (tracker_.aboutBoxCreated()) {
+        StateWriter::writeWindow(json_, *window);
+        if (window->created) {
             json_.key("look");
-            writeControlLooks(json_, *box);
+            writeControlLooks(json_, window->controls);
+            json_.key("window");
+            window->owned->writeKeys(json_, form_);
         }
         json_.endObject();
-        if (tracker_.aboutBoxCreated()) {
-            for (const NamedControl& control : tracker_.aboutControls())
+        if (window->created) {
+            for (const NamedControl& control : window->controls)
                 states_.write(json_, control, StateWriter::Items::Always);
         }
     }
+    requests_.write(json_);
     json_.endArray();
 }
 

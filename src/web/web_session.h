@@ -1,61 +1,60 @@
 #pragma once
-// The calculator as the page drives it: the main window after its load handler, one
-// user action at a time, and after each the state of every control that changed.
-// Every answer is a JSON text (see src/web/README.md) that stays valid until the
-// session's next call.
+// The calculator as the page drives it: the main window after its load handler and
+// the views that follow every window, one user action at a time, and after each the
+// state of every control that changed and what the page is asked to do. Every answer
+// is a JSON text (see src/web/README.md) that stays valid until the session's next call.
 
-#include <functional>
-#include <memory>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "parts/parts_store.h"
+#include "views/window_views.h"
+#include "web/browser_storage.h"
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
-#include "web/parts_request.h"
+#include "web/page_requests.h"
 #include "web/state_writer.h"
 #include "web/user_action.h"
 #include "window/form1.h"
 
 namespace torvik::web {
 
-class ExtrasSession;
-
 class WebSession {
 public:
     explicit WebSession(ShowMessageFn showMessage);
-    ~WebSession();
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
 
-    // Runs the load handler and shows the window: {"look":LOOK,"state":[every control]}.
-    const char* start();
-    // Delivers one action to the control of that name: [each control that changed].
+    // Runs the load handler, reads the kept parts from the browser's storage (`nowMs`, the
+    // time in ms since 1970, names a broken list's aside key) and shows the window:
+    // {"look":LOOK,"state":[every control]}.
+    const char* start(double nowMs);
+    // Delivers one action to the control of that name: [each control that changed,
+    // then each request to the page].
     const char* act(std::string_view control, const UserAction& user);
     // [every control], for tests.
     const char* dump();
-    // Runs a step of a view beside the window on its controls, as a user action would
-    // run: [each control that changed].
-    const char* apply(const std::function<void(Form1&)>& step);
-    const Form1& form() const { return form_; }
-    // The footer's extras for this window, made at the first call.
-    ExtrasSession& extras();
-    // One step of the dialog "Prosesor lain" (see parts_request.h):
-    // {"parts":{...},"json":TEXT,"changed":BOOL,"write":BOOL,"aside":KEY,"done":BOOL,"state":[changes]},
-    // and for the step List also "texts", the dialog's captions.
-    const char* parts(const PartsRequest& request);
 
 private:
     void writeAll();
     void writeChanges();
+    void importChosen(const TrackedWindow& window, const UserAction& user);
+    // The kept parts and their stored text, as PartsFile does on the desktop.
+    void loadStoredParts(double nowMs);
+    // Writes the list, merged with another tab's save; the message to show, if any.
+    std::optional<parts::Refusal> saveParts();
+    void storedChanged();
+    // The book changed from outside the windows (another tab's save merged in).
+    void partsChanged();
 
     Form1 form_;
-    ChangeTracker tracker_{form_};
-    StateWriter states_;
-    JsonWriter json_;
-    std::unique_ptr<ExtrasSession> extras_;
+    BrowserStorage storage_;
     parts::PartsStore store_{parts::BrowserPlace(kStorageKey)};
-    std::string asideKey_;  // where the page is to keep an unreadable stored text
+    PageRequests requests_;
+    WindowViews views_{form_, requests_.viewHooks()};
+    ChangeTracker tracker_{form_};
+    StateWriter states_{tracker_};
+    JsonWriter json_;
 };
 
 }  // namespace torvik::web

@@ -1,5 +1,6 @@
 // The web module as the page loads it: a few lines of WASI shim, the show_message
-// import, and the tk_ calls with their strings in and out of the module's memory.
+// import, the storage imports over a storage of its own (as a browser's localStorage
+// under one key), and the tk_ calls with their strings in and out of the module's memory.
 
 import { readFileSync } from 'node:fs';
 
@@ -8,13 +9,24 @@ export const kWasiCalls = ['fd_close', 'fd_seek', 'fd_write', 'proc_exit'];
 
 const kBadFile = 8;  // WASI errno EBADF
 
+// A page's storage: the kept parts' text under the key (null for none), the texts kept
+// aside by key; `full` refuses every write, as a browser whose storage is full.
+export class PageStorage {
+    constructor(text = null) {
+        this.text = text;
+        this.aside = new Map();
+        this.full = false;
+    }
+}
+
 export class CalculatorModule {
     static compile(path) {
         return new WebAssembly.Module(readFileSync(path));
     }
 
-    constructor(module) {
+    constructor(module, storage = new PageStorage()) {
         this.messages = [];  // every show_message, in order: {text, title}
+        this.storage = storage;
         const wasi = {
             fd_close: () => kBadFile,
             fd_seek: () => kBadFile,
@@ -25,21 +37,40 @@ export class CalculatorModule {
             show_message: (text, textLength, title, titleLength) => {
                 this.messages.push({ text: this.#utf8(text, textLength), title: this.#utf8(title, titleLength) });
             },
+            storage_read: (out, capacity) => {
+                if (this.storage.text === null) return -1;
+                const encoded = new TextEncoder().encode(this.storage.text);
+                this.#bytes().set(encoded.subarray(0, capacity), out);
+                return encoded.length;
+            },
+            storage_write: (text, length) => {
+                if (this.storage.full) return 0;
+                this.storage.text = this.#utf8(text, length);
+                return 1;
+            },
+            storage_keep_aside: (key, length) => {
+                if (this.storage.full) return 0;
+                this.storage.aside.set(this.#utf8(key, length), this.storage.text);
+                this.storage.text = null;
+                return 1;
+            },
         };
         this.instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: wasi, torvik });
         this.exports = this.instance.exports;
         this.exports._initialize();
     }
 
-    start() { return JSON.parse(this.#cString(this.exports.tk_start())); }
+    // The window after its load handler, the kept parts read from the storage at the time `now` (ms since 1970).
+    start(now = 0) { return JSON.parse(this.#cString(this.exports.tk_start(now))); }
     dump() { return JSON.parse(this.#cString(this.exports.tk_dump())); }
 
-    // One user action; returns the parsed list of changed controls.
+    // One user action; returns the parsed list of changed controls, then the requests.
     act(control, action, index = 0, text = '') {
         const name = this.#copyIn(control);
         const typed = this.#copyIn(text);
         try {
-            return JSON.parse(this.#cString(this.exports.tk_act(name, action, index, typed)));
+            const length = new TextEncoder().encode(text).length;
+            return JSON.parse(this.#cString(this.exports.tk_act(name, action, index, typed, length)));
         } finally {
             this.exports.tk_free(name);
             this.exports.tk_free(typed);
@@ -67,4 +98,7 @@ export class CalculatorModule {
     }
 }
 
-export const Action = { click: 0, pick: 1, type: 2, up: 3, down: 4, show: 5, close: 6, focusLost: 7 };
+export const Action = {
+    click: 0, pick: 1, type: 2, up: 3, down: 4, show: 5, close: 6, focusLost: 7, activate: 8, setCurrent: 9, importFile: 10,
+    storedChanged: 11,
+};

@@ -1,14 +1,16 @@
-// Drives the web module torvik.wasm under node as the page does: start-up, the CPU
-// page's worked example, a message box, the about box's lifetime, texts that need
-// escaping, and random sessions in which the changes reported after each action,
-// applied to the start-up state, must give the full dump.
+// Drives the web module torvik.wasm under node as the page does, through every export:
+// start-up, the CPU page's worked example, a message box, the lifetime of each window
+// opened from the main window and its controls, tables and pictures, what the module
+// asks the page to copy and save, the dialog "Prosesor lain", texts that need escaping,
+// and random sessions in which the changes reported after each action, applied to the
+// start-up state, must give the full dump.
 //
 //   node tests/wasm/module_test.mjs build/wasm/src/web/torvik.wasm
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { Action, CalculatorModule, kWasiCalls } from './calculator_module.mjs';
+import { Action, CalculatorModule, PageStorage, kWasiCalls } from './calculator_module.mjs';
 
 const modulePath = process.argv[2];
 if (!modulePath) throw new Error('usage: node module_test.mjs path/to/torvik.wasm');
@@ -26,23 +28,33 @@ const byName = (entries) => new Map(entries.map((entry) => [entry.n, entry]));
 const kStateFields = {
     option: ['n', 'chosen'],
     list: ['n', 'items', 'selected', 'enabled', 'background'],
+    listWithPlaceholder: ['n', 'items', 'selected', 'enabled', 'background', 'placeholder'],
     text: ['n', 'text', 'enabled', 'background'],
     label: ['n', 'caption'],
     button: ['n', 'enabled'],
     spin: ['n', 'value', 'min', 'max'],
     tabs: ['n', 'page'],
-    picture: ['n', 'focus'],
+    pictureBox: ['n', 'focus'],
+    picture: ['n', 'svg', 'darkSvg'],
+    table: ['n', 'columns', 'rows', 'current', 'selectsRows'],
 };
+// The windows opened from the main window, each with its button (the about box's is "?").
+const kWindows = [
+    ['Form2', 'Command1'], ['GrafikWindow', 'Grafik'], ['BandingkanWindow', 'Bandingkan'],
+    ['PilihPendinginWindow', 'PilihPendingin'], ['ProsesorLainWindow', 'ProsesorLain'],
+];
+// What the module asks of the page.
+const kPageImports = ['show_message', 'storage_read', 'storage_write', 'storage_keep_aside'];
+// The exports, each driven by a test of this file.
+const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump'];
 
-test('the module imports show_message and a few WASI calls, and exports the tk_ calls', () => {
+test('the module imports show_message, the storage and a few WASI calls, and exports the tk_ calls and nothing else', () => {
     const imports = WebAssembly.Module.imports(compiled);
     for (const entry of imports) {
-        if (entry.module === 'torvik') assert.equal(entry.name, 'show_message');
+        if (entry.module === 'torvik') assert.ok(kPageImports.includes(entry.name), entry.name);
         else assert.ok(entry.module === 'wasi_snapshot_preview1' && kWasiCalls.includes(entry.name), entry.name);
     }
-    const exports = WebAssembly.Module.exports(compiled).map((entry) => entry.name);
-    for (const name of ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump'])
-        assert.ok(exports.includes(name), name);
+    assert.deepEqual(WebAssembly.Module.exports(compiled).map((entry) => entry.name).sort(), [...kExports].sort());
 });
 
 test('start-up: the look of the window and every control in its start-up state', () => {
@@ -76,7 +88,22 @@ test('start-up: the look of the window and every control in its start-up state',
     assert.equal(controls.get('TextBoxFrek').editable, true);
     assert.deepEqual([controls.get('Frame1').self, controls.get('Frame1').border], ['Frame1', true]);
     assert.deepEqual([controls.get('Frame3').self, controls.get('Frame3').border], ['Frame3', false]);
-    assert.equal(controls.get('Picture1').kind, 'picture');
+    assert.equal(controls.get('Picture1').kind, 'pictureBox');
+    // The lines of the increase over stock, and the footer's buttons, are the window's too.
+    assert.deepEqual([controls.get('SelisihWattage').parent, controls.get('SelisihTemperatur').parent],
+                     ['PageCpu', 'PageHeatsink']);
+    assert.ok(look.keys.results.includes('SelisihWattage'));
+    assert.deepEqual(look.keys.footer, ['Grafik', 'Bandingkan', 'PilihPendingin', 'SalinRingkasan']);
+    for (const name of look.keys.footer) assert.equal(controls.get(name).parent, 'Form1');
+    const shortcuts = new Map(look.keys.shortcuts.map((button) => [button.name, button]));
+    assert.deepEqual([...shortcuts.keys()], ['ProsesorLain', ...look.keys.footer]);
+    for (const { shortcut, toolTip } of shortcuts.values()) assert.ok(toolTip.endsWith(`(${shortcut})`), toolTip);
+    // Picture1's keys step the spins of TE and TK.
+    assert.deepEqual(look.keys.picture.map((key) => [key.key, key.spin, key.up]),
+                     [['ArrowUp', 'SpinTE', true], ['ArrowDown', 'SpinTE', false],
+                      ['PageUp', 'SpinTK', true], ['PageDown', 'SpinTK', false]]);
+    assert.ok(look.keys.names.Picture1 && look.keys.descriptions.Picture1);
+    assert.equal(look.close, 'Tutup');
     assert.equal(controls.get('Label18(5)').caption, ' \u00BAC');
     // Containers come before the controls inside them.
     const seen = new Set(['Form1', 'PageCpu', 'PageHeatsink', 'PagePhase']);
@@ -87,7 +114,7 @@ test('start-up: the look of the window and every control in its start-up state',
 
     const shown = byName(state);
     assert.deepEqual(shown.get('Form1'), { n: 'Form1', front: 1 });
-    assert.deepEqual(shown.get('Form2'), { n: 'Form2', exists: false });
+    for (const [window] of kWindows) assert.deepEqual(shown.get(window), { n: window, exists: false });
     assert.deepEqual(shown.get('SSTab2'), { n: 'SSTab2', page: 0 });
     assert.deepEqual(shown.get('AMD'), { n: 'AMD', chosen: true });
     assert.equal(shown.get('ComboTipe').items.length, 72);
@@ -106,22 +133,26 @@ test('start-up: the look of the window and every control in its start-up state',
     assert.equal(shown.has('Frame1'), false);
 });
 
-test('a dump holds one entry per control with exactly the fields of its kind', () => {
+test('a dump holds one entry per control of every window with exactly the fields of its kind', () => {
     const { calculator, look } = started();
     const kinds = new Map(look.controls.map((control) => [control.name, control.kind]));
-    calculator.act('Command1', Action.click);  // the about box's controls too
+    for (const [, button] of kWindows) {
+        // Each window's controls, as its look lists them.
+        const made = calculator.act(button, Action.click)[0];
+        for (const control of made.look) kinds.set(`${made.n}.${control.name}`, control.kind);
+    }
     const dump = calculator.dump();
     assert.equal(new Set(dump.map((entry) => entry.n)).size, dump.length);
     for (const entry of dump) {
         if (entry.n === 'Form1') assert.deepEqual(Object.keys(entry), ['n', 'front']);
-        else if (entry.n === 'Form2') assert.deepEqual(Object.keys(entry), ['n', 'exists', 'visible']);
+        else if (kWindows.some(([window]) => window === entry.n)) assert.deepEqual(Object.keys(entry), ['n', 'exists', 'visible']);
         else {
-            const kind = kinds.get(entry.n) ?? (entry.n === 'Form2.Command1' ? 'button' : 'label');
+            const kind = kinds.get(entry.n) === 'list' && 'placeholder' in entry ? 'listWithPlaceholder' : kinds.get(entry.n);
             assert.deepEqual(Object.keys(entry), kStateFields[kind], entry.n);
         }
     }
-    const stateful = look.controls.filter((control) => control.kind !== 'image' && control.kind !== 'frame');
-    assert.equal(dump.length, stateful.length + 2 + 6);
+    const stateful = [...kinds.values()].filter((kind) => kind !== 'image' && kind !== 'frame');
+    assert.equal(dump.length, stateful.length + 1 + kWindows.length);
 });
 
 test('the CPU worked example: Athlon XP 2500+ (Barton) at 2300 MHz and 1.75 V gives 96.4 W', () => {
@@ -142,7 +173,11 @@ test('the CPU worked example: Athlon XP 2500+ (Barton) at 2300 MHz and 1.75 V gi
                              { n: 'Hitung', enabled: true }]);
     // The result comes with how it came about.
     const explanation = '68.3 W \u00D7 (2300 MHz / 1833 MHz) \u00D7 (1.75 V / 1.65 V)\u00B2 = 96.4 W';
-    assert.deepEqual(calculator.act('Hitung', Action.click), [{ n: 'WattOC', caption: '96.4', description: explanation }]);
+    // It comes with the increase over stock under it.
+    const computed = calculator.act('Hitung', Action.click);
+    assert.deepEqual(computed.map((entry) => entry.n), ['WattOC', 'SelisihWattage']);
+    assert.deepEqual(computed[0], { n: 'WattOC', caption: '96.4', description: explanation });
+    assert.notEqual(computed[1].caption, '');
     assert.equal(byName(calculator.dump()).get('WattOC').description, explanation);
     assert.deepEqual(calculator.messages, []);
 
@@ -150,6 +185,7 @@ test('the CPU worked example: Athlon XP 2500+ (Barton) at 2300 MHz and 1.75 V gi
     const intel = byName(calculator.act('Intel', Action.click));
     assert.ok(intel.get('ComboTipe').items.length > 0);
     assert.deepEqual(intel.get('WattOC'), { n: 'WattOC', caption: '', description: '' });
+    assert.deepEqual(intel.get('SelisihWattage'), { n: 'SelisihWattage', caption: '' });
     assert.equal(byName(calculator.dump()).get('WattOC').description, undefined, 'an empty one is left out of a dump');
 });
 
@@ -173,7 +209,13 @@ test('the about box: at most one, OK hides it, its close box destroys it', () =>
 
     const opened = calculator.act('Command1', Action.click);
     assert.deepEqual(opened.map((entry) => entry.n), ['Form2', ...aboutLabels.map((name) => `Form2.${name}`)]);
-    assert.deepEqual({ ...opened[0], look: undefined }, { n: 'Form2', exists: true, visible: true, look: undefined });
+    assert.deepEqual({ ...opened[0], look: undefined, window: undefined },
+                     { n: 'Form2', exists: true, visible: true, look: undefined, window: undefined });
+    // Its keys: OK is its only stop and what Enter presses; Escape does nothing there.
+    assert.deepEqual(opened[0].window, {
+        title: '', width: 2355, height: 3015, tabOrder: ['Command1'], focus: 'Command1', enter: 'Command1',
+        enterIn: {}, escape: false, opener: 'Command1', captionOf: {}, results: [],
+    });
     assert.deepEqual(opened[0].look.map((control) => [control.name, control.parent]),
                      aboutLabels.map((name) => [name, 'Form2']));
     assert.equal(opened[0].look[0].caption, 'Torvik Kalkulator');
@@ -208,6 +250,9 @@ test('unknown controls and actions that a control does not have change nothing',
         ['TE', Action.type, 0], ['SSTab2', Action.show, 3], ['SSTab2', Action.click, 1],
         ['Hitung', Action.click, 0], ['AMD', Action.click, 0], ['Picture1', Action.focusLost, 0],
         ['SpinTE', 99, 0], ['SpinTE', -1, 0], ['Form2', Action.close, 0], ['Form2.Command1', Action.click, 0],
+        ['GrafikWindow', Action.close, 0], ['GrafikWindow.BatasTemperatur', Action.type, 0],
+        ['PilihPendinginWindow.PilihPendinginTabel', Action.activate, 0], ['Hitung', Action.activate, 0],
+        ['ComboTipe', Action.setCurrent, 0], ['Grafik.', Action.click, 0], ['.Grafik', Action.click, 0],
     ]) {
         assert.deepEqual(calculator.act(control, action, index, 'x'), [], `${control} ${action} ${index}`);
     }
@@ -233,29 +278,239 @@ function random(seed) {
 }
 
 test('random sessions: the changes after each action, applied to what the page had, give the dump', () => {
-    const texts = ['', '2300', '1.75', '-5', '0', '1e308', '1e-320', '.', '42.', ' 7 ', 'abc', '12,5', '😀', 'x'.repeat(300)];
+    const texts = ['', '2300', '1.75', '-5', '0', '1', '2', '1e308', '1e-320', '.', '42.', ' 7 ', 'abc', '12,5', '😀',
+                   'x'.repeat(300)];
+    const windowNames = new Map();  // each window's controls, from its look
+    const { calculator: probe } = started();
+    for (const [window, button] of kWindows)
+        windowNames.set(window, probe.act(button, Action.click)[0].look.map((control) => `${window}.${control.name}`));
     for (let seed = 1; seed <= 12; ++seed) {
         const { calculator, look, state } = started();
         const next = random(seed);
-        const names = [...look.controls.map((control) => control.name), 'Form1', 'Form2',
-                       ...['Label1', 'Command1'].map((name) => `Form2.${name}`), 'Nothing'];
+        const names = [...look.controls.map((control) => control.name), 'Form1', ...kWindows.map(([window]) => window),
+                       ...[...windowNames.values()].flat(), 'Nothing'];
         const page = byName(state);
         for (let step = 0; step < 400; ++step) {
             const control = names[next(names.length)];
-            const action = next(9) - (next(20) === 0 ? 1 : 0);
+            const action = next(11) - (next(20) === 0 ? 1 : 0);
             const index = next(80) - 2;
             const changes = calculator.act(control, action, index, texts[next(texts.length)]);
             const where = `seed ${seed} step ${step}: ${control} ${action} ${index}`;
-            assert.equal(new Set(changes.map((entry) => entry.n)).size, changes.length, where);
-            for (const entry of changes) {
-                const { look: _, ...shown } = entry;
-                if (shown.n === 'Form2' && !shown.exists) {
-                    for (const name of page.keys()) if (name.startsWith('Form2.')) page.delete(name);
+            const shownChanges = changes.filter((entry) => !entry.do);
+            assert.equal(new Set(shownChanges.map((entry) => entry.n)).size, shownChanges.length, where);
+            assert.ok(changes.slice(shownChanges.length).every((entry) => entry.do), `${where}: requests come last`);
+            for (const entry of shownChanges) {
+                const { look: _, window: __, ...shown } = entry;
+                if ('exists' in shown && !shown.exists) {
+                    for (const name of page.keys()) if (name.startsWith(`${shown.n}.`)) page.delete(name);
+                    page.set(shown.n, shown);
+                    continue;
                 }
                 page.set(shown.n, { ...page.get(shown.n), ...shown });
-                if (shown.n === 'Form2' && !shown.exists) page.set('Form2', shown);
             }
             assert.deepEqual(new Map(calculator.dump().map((entry) => [entry.n, entry])), page, where);
         }
     }
 });
+
+// The CPU page's and the Heatsink Fan page's worked example, as a user fills them in.
+function heatsinkExample(calculator, state) {
+    const item = (name, text) => byName(state).get(name).items.indexOf(text);
+    calculator.act('ComboTipe', Action.pick, item('ComboTipe', 'Athlon XP 2500+ (Barton)'));
+    calculator.act('TextBoxFrek', Action.type, 0, '2300');
+    calculator.act('TextBoxVolt', Action.type, 0, '1.75');
+    calculator.act('Hitung', Action.click);
+    calculator.act('SSTab2', Action.show, 1);
+    calculator.act('CaseTemp', Action.type, 0, '30');
+}
+
+test('each window opened by its button in the main window: made with its look, keys and controls, named under it, gone when closed', () => {
+    for (const [window, button] of kWindows.slice(1)) {
+        const { calculator } = started();
+        const opened = calculator.act(button, Action.click);
+        const [made, ...controls] = opened;
+        assert.deepEqual({ n: made.n, exists: made.exists, visible: made.visible }, { n: window, exists: true, visible: true });
+        assert.deepEqual(controls.map((entry) => entry.n),
+                         made.look.filter((c) => c.kind !== 'frame' && c.kind !== 'image').map((c) => `${window}.${c.name}`));
+        // In the window itself or in a frame of it, each frame before its controls.
+        const containers = new Set([window]);
+        for (const control of made.look) {
+            assert.ok(containers.has(control.parent), `${window}: ${control.name}`);
+            if (control.self) containers.add(control.self);
+        }
+        const keys = made.window;
+        assert.notEqual(keys.title, '');
+        assert.equal(keys.opener, button);
+        assert.equal(keys.escape, true);
+        const names = new Set(made.look.map((control) => control.name));
+        for (const name of [...keys.tabOrder, keys.focus, ...Object.keys(keys.captionOf), ...keys.results])
+            assert.ok(names.has(name), `${window}: ${name}`);
+        // Its button again only brings it to the front.
+        assert.deepEqual(calculator.act(button, Action.click), [{ n: window, exists: true, visible: true }]);
+        // The close box (as Escape and its "Tutup"): destroyed, its controls unknown from then on.
+        assert.deepEqual(calculator.act(window, Action.close), [{ n: window, exists: false }]);
+        assert.deepEqual(calculator.act(controls[0].n, Action.click), []);
+        assert.equal(calculator.dump().some((entry) => entry.n.startsWith(`${window}.`)), false);
+        // Its last stop of Tab, "Tutup" ("Batal"), closes it the same way.
+        assert.deepEqual(calculator.act(`${window}.${keys.tabOrder.at(-1)}`, Action.click), []);
+        calculator.act(button, Action.click);
+        assert.deepEqual(calculator.act(`${window}.${keys.tabOrder.at(-1)}`, Action.click), [{ n: window, exists: false }]);
+    }
+});
+
+test('a limit typed in Grafik changes an open Pilih pendingin in the same answer', () => {
+    const { calculator, state } = started();
+    heatsinkExample(calculator, state);
+    calculator.act('PilihPendingin', Action.click);
+    calculator.act('Grafik', Action.click);
+    const before = byName(calculator.dump()).get('PilihPendinginWindow.PilihPendinginBatas').caption;
+    const typed = byName(calculator.act('GrafikWindow.BatasTemperatur', Action.type, 0, '45'));
+    assert.ok(typed.has('GrafikWindow.BatasTemperatur'));
+    assert.notEqual(typed.get('PilihPendinginWindow.PilihPendinginBatas').caption, before);
+    assert.ok(typed.get('PilihPendinginWindow.PilihPendinginTabel').rows, 'the rows under the limit are marked anew');
+    // Closed and opened again, Grafik starts from the limit last typed.
+    calculator.act('GrafikWindow', Action.close);
+    assert.equal(byName(calculator.act('Grafik', Action.click)).get('GrafikWindow.BatasTemperatur').text, '45');
+});
+
+test('tables: the current cell moves as the user moves it; an activated row of Pilih pendingin is picked', () => {
+    const { calculator, state } = started();
+    heatsinkExample(calculator, state);
+    const opened = byName(calculator.act('PilihPendingin', Action.click)).get('PilihPendinginWindow.PilihPendinginTabel');
+    assert.equal(opened.selectsRows, true);
+    assert.deepEqual(opened.current, [-1, -1]);
+    assert.equal(opened.columns.length, 3);
+    assert.ok(opened.rows.length > 3 && opened.rows.every((row) => row.length === 3));
+    assert.ok(opened.rows.flat().every((cell) => ['plain', 'dim', 'marked'].includes(cell.mark)));
+    const table = 'PilihPendinginWindow.PilihPendinginTabel';
+    // The rows did not change: only the current cell comes.
+    assert.deepEqual(calculator.act(table, Action.setCurrent, 3, '0'),
+                     [{ n: table, columns: opened.columns, current: [3, 0], selectsRows: true }]);
+    // A column that is no column of the table is no current cell.
+    for (const column of ['', 'x', '1.5', '99', '-1']) {
+        calculator.act(table, Action.setCurrent, 3, '0');
+        assert.deepEqual(byName(calculator.act(table, Action.setCurrent, 3, column)).get(table).current, [-1, -1], column);
+    }
+    // Activating row 3 puts that cooler on the Heatsink Fan page; the main window comes
+    // to the front with the focus on its HITUNG.
+    const picked = byName(calculator.act(table, Action.activate, 3));
+    assert.equal(picked.get('MerkHSF').selected >= 0, true);
+    assert.equal(byName(calculator.dump()).get('MerkHSF').items[picked.get('MerkHSF').selected],
+                 opened.rows[3][0].text.replace(/^\u2713 /, ''));
+    assert.equal(picked.get('Form1').focus, 'Hitung2');
+    // Rows outside the table activate nothing.
+    assert.deepEqual(calculator.act(table, Action.activate, opened.rows.length), []);
+
+    // Bandingkan picks cells; its current cell follows the page's picks.
+    const compare = byName(calculator.act('Bandingkan', Action.click)).get('BandingkanWindow.BandingkanTabel');
+    assert.equal(compare.selectsRows, false);
+    assert.deepEqual(byName(calculator.act('BandingkanWindow.BandingkanTabel', Action.setCurrent, 1, '5')).get('BandingkanWindow.BandingkanTabel').current, [1, 5]);
+});
+
+test('the views ask the page to copy and to save: each request after the changes', () => {
+    const { calculator, state } = started();
+    heatsinkExample(calculator, state);
+    const [copy] = calculator.act('SalinRingkasan', Action.click);
+    assert.equal(copy.do, 'copy');
+    assert.ok(copy.text.includes('96.4'), copy.text);
+    calculator.act('Grafik', Action.click);
+    const picture = byName(calculator.dump()).get('GrafikWindow.GrafikGambar');
+    assert.ok(picture.svg.startsWith('<svg') && picture.darkSvg.startsWith('<svg') && picture.svg !== picture.darkSvg);
+    const failed = { title: 'Simpan Error', text: 'Berkas tidak dapat disimpan di tempat itu, pilih tempat lain' };
+    assert.deepEqual(calculator.act('GrafikWindow.SimpanGambar', Action.click),
+                     [{ do: 'save', name: 'grafik.svg', type: 'image/svg+xml', text: picture.svg, pngScale: 1,
+                        width: 760, height: 520, failed }]);
+    calculator.act('GrafikWindow.JenisGambar', Action.pick, 1);
+    const [png] = calculator.act('GrafikWindow.SimpanGambar', Action.click);
+    assert.deepEqual({ ...png, text: undefined }, { do: 'save', name: 'grafik.png', type: 'image/png', text: undefined,
+                                                   pngScale: 2, width: 760, height: 520, failed });
+    const [csv] = calculator.act('GrafikWindow.SimpanData', Action.click);
+    assert.deepEqual([csv.name, csv.type], ['grafik.csv', 'text/csv']);
+    assert.ok(csv.text.split('\n').length > 10);
+    assert.deepEqual(calculator.messages, []);
+});
+
+test('Prosesor lain: the stored list read at start, each change stored, the export and the import through the page', () => {
+    const storage = new PageStorage('{"version":1,"processors":[{"name":"Kept","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}');
+    const calculator = new CalculatorModule(compiled, storage);
+    const { state } = calculator.start(Date.UTC(2026, 0, 2));
+    assert.deepEqual(calculator.messages, [], 'a readable list says nothing');
+    assert.equal(state.some((entry) => entry.do), false);
+    const opened = byName(calculator.act('ProsesorLain', Action.click));
+    assert.deepEqual(opened.get('ProsesorLainWindow.CustomSaved').items, ['Kept']);
+    assert.notEqual(opened.get('ProsesorLainWindow.CustomSaved').placeholder, '');
+    // Enter in the processor's frame presses OK.
+    assert.deepEqual(opened.get('ProsesorLainWindow').window.enterIn, { FrameProsesor: 'CustomOK' });
+
+    for (const [name, text] of [['CustomName', 'Ryzen 7 7700X'], ['CustomMHz', '4500'], ['CustomVolt', '1.2'], ['CustomWatt', '105']])
+        calculator.act(`ProsesorLainWindow.${name}`, Action.type, 0, text);
+    const kept = calculator.act('ProsesorLainWindow.CustomSave', Action.click);
+    assert.deepEqual(JSON.parse(storage.text).processors.map((p) => p.name), ['Kept', 'Ryzen 7 7700X']);
+    assert.deepEqual(byName(kept).get('ProsesorLainWindow.CustomSaved').items, ['Kept', 'Ryzen 7 7700X']);
+
+    const [exported] = calculator.act('ProsesorLainWindow.PartsExport', Action.click);
+    assert.deepEqual([exported.do, exported.type, exported.text], ['save', 'application/json', storage.text]);
+    assert.ok(exported.name.endsWith('.json'));
+    assert.equal(exported.failed.title, 'Ekspor Error');
+    assert.deepEqual(calculator.act('ProsesorLainWindow.PartsImport', Action.click), [{ do: 'import' }]);
+    // The chosen file's bytes go to the window; a file that could not be read is told.
+    const other = '{"version":1,"processors":[],"coolers":[{"name":"Noctua NH-D15","cw":0.12}]}';
+    const imported = calculator.act('ProsesorLainWindow', Action.importFile, 1, other);
+    assert.deepEqual(byName(imported).get('ProsesorLainWindow.CoolerSaved').items, ['Noctua NH-D15']);
+    assert.deepEqual(JSON.parse(storage.text).coolers.map((c) => c.name), ['Noctua NH-D15']);
+    // Bytes cross as they are: a NUL in a file is the file's, and the module refuses it.
+    const before = storage.text;
+    calculator.act('ProsesorLainWindow', Action.importFile, 1, other.replace('Noctua', 'Noc\u0000tua'));
+    assert.equal(calculator.messages.at(-1).title, 'Impor Error');
+    assert.equal(storage.text, before);
+    assert.deepEqual(calculator.act('ProsesorLainWindow', Action.importFile, 0), []);
+    assert.equal(calculator.messages.at(-1).title, 'Impor Error');
+
+    // A full storage: the change stays in use, and the message says it was not stored.
+    storage.full = true;
+    calculator.act('ProsesorLainWindow.CustomName', Action.type, 0, 'Lain');
+    calculator.act('ProsesorLainWindow.CustomSave', Action.click);
+    assert.equal(calculator.messages.at(-1).title, 'Simpan Error');
+    assert.equal(storage.text, before);
+    assert.deepEqual(calculator.act('ProsesorLainWindow.CustomOK', Action.click).map((entry) => entry.n).slice(-1), ['ProsesorLainWindow']);
+});
+
+test('a save of another tab is merged in when the page hears of it', () => {
+    const storage = new PageStorage();
+    const calculator = new CalculatorModule(compiled, storage);
+    calculator.start(0);
+    storage.text = '{"version":1,"processors":[{"name":"Dari tab lain","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}';
+    calculator.act('Form1', Action.storedChanged);
+    const opened = byName(calculator.act('ProsesorLain', Action.click));
+    assert.deepEqual(opened.get('ProsesorLainWindow.CustomSaved').items, ['Dari tab lain']);
+    assert.deepEqual(calculator.messages, []);
+});
+
+test('a stored list that cannot be read is kept aside under a dated key, told once, and the page starts', () => {
+    const broken = '{"version":1,"processors":[{"name":"x","mhz":1e999}]}';
+    const storage = new PageStorage(broken);
+    const calculator = new CalculatorModule(compiled, storage);
+    const { state } = calculator.start(Date.UTC(2026, 0, 2, 3, 4, 5));
+    assert.equal(storage.aside.size, 1);
+    const [[key, text]] = storage.aside;
+    assert.ok(key.startsWith('torvik-kalkulator.parts.rusak-'), key);
+    assert.equal(text, broken);
+    assert.equal(storage.text, null);
+    assert.equal(calculator.messages.length, 1);
+    assert.ok(calculator.messages[0].text.includes(key));
+    assert.equal(byName(state).get('ComboTipe').items.length, 72);
+    // Without a time that is one, the key is still a key.
+    for (const now of [NaN, Infinity, -1e300]) {
+        const again = new PageStorage('not json');
+        new CalculatorModule(compiled, again).start(now);
+        assert.ok([...again.aside.keys()][0].startsWith('torvik-kalkulator.parts.rusak-'));
+    }
+    // Where no copy can be made, it stays where it is and is never written over.
+    const full = new PageStorage(broken);
+    full.full = true;
+    const left = new CalculatorModule(compiled, full);
+    left.start(0);
+    assert.equal(full.text, broken);
+    assert.match(left.messages[0].text, /dibiarkan di tempatnya/);
+});
+

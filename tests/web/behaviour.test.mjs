@@ -1,11 +1,15 @@
 // The page's behaviour as a user meets it: the message boxes, the heatsink modes, the
-// spin buttons' limits, the about box's lifetime and a reload.
+// spin buttons' limits, the about box's lifetime, a reload, and the keyboard: TE and TK
+// from Picture1's keys, each window's Tab order, Escape and the focus's way back.
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { acceptMessage, caption, mainControl, pick, press, ready, servedSite, showPage, typeInto, withCheckedPage } from "./support.mjs";
+import * as core from "../../web/module.js";
+import { Action } from "../../web/module.js";
+import { acceptMessage, caption, focused, loadModule, mainControl, pick, press, ready, servedSite, showPage, stateOf, typeInto, withCheckedPage } from "./support.mjs";
 
-const shared = servedSite();
+// Each window's keys are compared with the same module run here.
+const shared = servedSite(loadModule);
 
 const withPage = (body, options) => withCheckedPage(shared, body, options);
 
@@ -187,5 +191,76 @@ describe("controls", () => {
                 await page.keyboard.press("Tab");
             }
             assert.deepEqual(seen, ["AMD", "Intel", "VIA", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Command1"]);
+        }));
+});
+
+describe("keyboard", () => {
+    test("Picture1 takes the focus from Tab; Up and Down step TE, Page Up and Page Down step TK, as the module does", () =>
+        withPage(async (page) => {
+            await showPage(page, "Phase Cooling");
+            await mainControl(page, "KapDiameter").focus();
+            await page.keyboard.press("Tab");
+            assert.deepEqual(await focused(page), { control: "Picture1", window: "" });
+            const value = async (name) => Number(await mainControl(page, name).getAttribute("aria-valuenow"));
+            const steps = [["ArrowUp", "SpinTE", 1], ["ArrowDown", "SpinTE", -1], ["ArrowDown", "SpinTE", -1],
+                           ["PageUp", "SpinTK", 1], ["PageDown", "SpinTK", -1], ["PageDown", "SpinTK", -1]];
+            for (const [key, spin, step] of steps) {
+                const before = await value(spin);
+                const text = await mainControl(page, spin.replace("Spin", "")).inputValue();
+                await page.keyboard.press(key);
+                assert.equal(await value(spin), before + step, key);
+                assert.equal((await stateOf(page, spin)).value, before + step);
+                assert.notEqual(await mainControl(page, spin.replace("Spin", "")).inputValue(), text);
+            }
+            assert.deepEqual(await focused(page), { control: "Picture1", window: "" });
+        }));
+
+    // Each window's button, the window, and its last stop of Tab.
+    const windows = [
+        ["Grafik", "GrafikWindow"],
+        ["Bandingkan", "BandingkanWindow"],
+        ["PilihPendingin", "PilihPendinginWindow"],
+        ["ProsesorLain", "ProsesorLainWindow"],
+    ];
+    for (const [button, window] of windows) {
+        test(`${window}: the focus on its first control, Tab through it in its reading order and on out of it; Escape closes it, the focus back on ${button}`, () =>
+            withPage(async (page) => {
+                await press(page, button);
+                const dialog = page.locator(`dialog[data-control="${window}"]`);
+                core.start();
+                const { tabOrder, focus } = core.act(button, Action.click)[0].window;
+                assert.deepEqual(await focused(page), { control: focus, window });
+                // Tab passes over a disabled control.
+                const enabled = [];
+                for (const name of tabOrder) if ((await stateOf(page, `${window}.${name}`)).enabled !== false) enabled.push(name);
+                await dialog.locator(`[data-control="${enabled[0]}"]`).focus();
+                const stops = [];
+                for (let i = 0; i <= tabOrder.length; i++) {
+                    const at = await focused(page);
+                    if (at.window !== window) break;
+                    stops.push(at.control);
+                    await page.keyboard.press("Tab");
+                }
+                assert.notEqual((await focused(page)).window, window, "the last stop hands the focus on");
+                assert.deepEqual(stops, enabled);
+                await dialog.locator(`[data-control="${stops[0]}"]`).focus();
+                await page.keyboard.press("Shift+Tab");
+                assert.notEqual((await focused(page)).window, window, "so does the first, backwards");
+                await dialog.locator(`[data-control="${stops.at(-1)}"]`).focus();
+                await page.keyboard.press("Escape");
+                assert.equal(await dialog.count(), 0);
+                assert.deepEqual(await focused(page), { control: button, window: "" });
+            }));
+    }
+
+    test("the about box keeps its two ways out: Escape does nothing there", () =>
+        withPage(async (page) => {
+            await press(page, "Command1");
+            const box = page.locator('dialog[data-control="Form2"]');
+            assert.deepEqual(await focused(page), { control: "Command1", window: "Form2" });
+            await page.keyboard.press("Escape");
+            assert.equal(await box.evaluate((d) => d.open), true);
+            await page.keyboard.press("Enter");
+            assert.equal(await box.evaluate((d) => d.open), false);
         }));
 });

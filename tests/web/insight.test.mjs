@@ -1,31 +1,26 @@
 // Why and what if on the page: each result's explanation as its tool tip, the footer's
-// "Grafik" and "Bandingkan" windows and "Salin ringkasan". What the page shows is held
-// against the module itself, run here under node through the same actions.
+// windows "Grafik" and "Bandingkan", and "Salin ringkasan". What each window shows is
+// held against the page's module (every test ends with every window's elements checked
+// against its state); what the page saves and copies against the same module run here
+// under node through the same actions.
 
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { describe, test } from "node:test";
 import * as core from "../../web/module.js";
 import { Action } from "../../web/module.js";
-import { caption, mainControl, pick, press, servedSite, showPage, typeInto, wasmUrl, withCheckedPage } from "./support.mjs";
+import { caption, focused, loadModule, mainControl, pick, press, servedSite, showPage, stateOf, typeInto, windowControl, wattageAndCase, windowOf, withCheckedPage, WORKED_EXAMPLE } from "./support.mjs";
 
-// The page's answers are compared with the same module run here.
-const shared = servedSite(async ({ server }) => {
-    await core.load(new Uint8Array(await (await fetch(await wasmUrl(server.url))).arrayBuffer()));
-});
+// The page's saves and copies are compared with the same module run here.
+const shared = servedSite(loadModule);
 
-const CPU = { model: "Athlon XP 2500+ (Barton)", frequency: "2300", voltage: "1.75" };
+const CPU = WORKED_EXAMPLE;
 const COOLER = "Zalman CNPS9500(Tembaga)";
 
 // The worked examples of the CPU and Heatsink Fan pages, in the page and in the module.
 async function heatsinkExample(page) {
-    await pick(page, "ComboTipe", CPU.model);
-    await typeInto(page, "TextBoxFrek", CPU.frequency);
-    await typeInto(page, "TextBoxVolt", CPU.voltage);
-    await press(page, "Hitung");
-    await showPage(page, "Heatsink Fan");
+    await wattageAndCase(page);
     await pick(page, "MerkHSF", COOLER);
-    await typeInto(page, "CaseTemp", "30");
     await press(page, "Hitung2");
 }
 function moduleAfterHeatsinkExample() {
@@ -37,15 +32,16 @@ function moduleAfterHeatsinkExample() {
     core.act("Hitung", Action.click);
     core.act("SSTab2", Action.showPage, 1);
     core.act("MerkHSF", Action.pick, itemOf("MerkHSF", COOLER));
-    core.act("CaseTemp", Action.type, 0, "30");
+    core.act("CaseTemp", Action.type, 0, CPU.caseTemp);
     core.act("Hitung2", Action.click);
 }
+// What the module asks the page to do after an action.
+const requestOf = (entries) => entries.find((entry) => entry.do);
 
 const withPage = (body, options) => withCheckedPage(shared, body, options);
 
-const chartWindow = (page) => page.locator('dialog[data-control="GrafikWindow"]');
-const compareWindow = (page) => page.locator('dialog[data-control="BandingkanWindow"]');
-const maxima = (page) => chartWindow(page).locator('[data-part^="maximum-"]').allTextContents();
+const chart = (page) => windowOf(page, "GrafikWindow");
+const grafik = (page, name) => windowControl(page, "GrafikWindow", name);
 
 async function downloaded(page, click) {
     const [download] = await Promise.all([page.waitForEvent("download"), click()]);
@@ -70,11 +66,11 @@ describe("explanations", () => {
         }));
 });
 
-describe("the footer's extras", () => {
-    test("three buttons left of ?, with tool tips and shortcuts; no window before the first use", () =>
+describe("the footer's windows", () => {
+    test("four buttons left of ?, with tool tips and shortcuts, after ? in the Tab order; no window before the first use", () =>
         withPage(async (page) => {
             const buttons = await page.evaluate(() =>
-                ["Grafik", "Bandingkan", "SalinRingkasan", "Command1"].map((name) => {
+                ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "Command1"].map((name) => {
                     const element = document.querySelector(`#w [data-control="${name}"]`);
                     const box = element.getBoundingClientRect();
                     return { name, text: element.textContent, title: element.title, keys: element.getAttribute("aria-keyshortcuts"), left: box.left, right: box.right, top: box.top };
@@ -82,91 +78,89 @@ describe("the footer's extras", () => {
             );
             assert.deepEqual(
                 buttons.map(({ text, keys }) => [text, keys]),
-                [["Grafik", "Control+G"], ["Bandingkan", "Control+B"], ["Salin ringkasan", "Control+Shift+C"], ["?", null]],
+                [["Grafik", "Control+G"], ["Bandingkan", "Control+B"], ["Pendingin", "Control+P"], ["Salin ringkasan", "Control+Shift+C"], ["?", null]],
             );
-            assert.ok(buttons.slice(0, 3).every((b) => b.title.endsWith(`(${b.keys.replace("Control", "Ctrl")})`)));
+            assert.ok(buttons.slice(0, 4).every((b) => b.title.endsWith(`(${b.keys.replace("Control", "Ctrl")})`)));
             for (let i = 1; i < buttons.length; i++) assert.ok(buttons[i - 1].right <= buttons[i].left, JSON.stringify(buttons));
-            assert.ok(buttons.every((b) => Math.abs(b.top - buttons[3].top) < 1));
-            assert.equal(await page.locator("dialog.extra").count(), 0);
+            assert.ok(buttons.every((b) => Math.abs(b.top - buttons[4].top) < 1));
+            await mainControl(page, "Command1").focus();
+            const order = [];
+            for (let i = 0; i < 4; i++) {
+                await page.keyboard.press("Tab");
+                order.push((await focused(page)).control);
+            }
+            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan"]);
+            assert.equal(await page.locator("dialog.window-dialog").count(), 0);
         }));
 
-    test("Grafik: the maxima and the picture are the module's, follow the limit and the inputs, and save", () =>
+    test("Grafik: the module's maxima and picture follow the limit and the inputs; it saves what the module writes", () =>
         withPage(async (page) => {
             await heatsinkExample(page);
             await mainControl(page, "Grafik").click();
-            const window = chartWindow(page);
-            assert.equal(await window.evaluate((d) => d.open && !d.matches(":modal")), true);
-            moduleAfterHeatsinkExample();
-            let expected = core.ask("tk_chart", "70", 0);
-            assert.deepEqual(await maxima(page), expected.curves.map((c) => c.maximum));
-            assert.match(expected.curves[0].maximum, /^\d\.\d{3} V$/);
-            assert.equal(await window.locator("svg").count(), 1);
-            assert.equal(await window.locator("svg polyline").count(), 4);
+            assert.equal(await chart(page).evaluate((d) => d.open && !d.matches(":modal")), true);
+            assert.deepEqual(await focused(page), { control: "BatasTemperatur", window: "GrafikWindow" });
+            assert.match(await grafik(page, "VoltaseMaksimum").textContent(), /^\d\.\d{3} V$/);
+            assert.equal(await chart(page).locator("svg polyline").count(), 4);
 
-            // A lower limit, then one that is no number.
-            await window.locator('[data-control="BatasTemperatur"]').fill("60");
-            expected = core.ask("tk_chart", "60", 0);
-            assert.deepEqual(await maxima(page), expected.curves.map((c) => c.maximum));
-            await window.locator('[data-control="BatasTemperatur"]').fill("abc");
-            expected = core.ask("tk_chart", "abc", 0);
-            assert.notEqual(expected.limitRefusal, "");
-            assert.equal(await window.locator('[data-part="limit-refusal"]').textContent(), expected.limitRefusal);
-            assert.equal(await window.locator('[data-control="BatasTemperatur"]').getAttribute("aria-invalid"), "");
-            await window.locator('[data-control="BatasTemperatur"]').fill("70");
+            // A lower limit moves the maxima; one that is no number says why beside the box.
+            const before = await grafik(page, "VoltaseMaksimum").textContent();
+            await grafik(page, "BatasTemperatur").fill("45");
+            assert.notEqual(await grafik(page, "VoltaseMaksimum").textContent(), before);
+            await grafik(page, "BatasTemperatur").fill("abc");
+            assert.notEqual((await stateOf(page, "GrafikWindow.BatasAlasan")).caption, "");
+            await grafik(page, "BatasTemperatur").fill("70");
+            assert.equal(await grafik(page, "BatasAlasan").textContent(), "");
 
             // The chart follows the main window's inputs.
             await showPage(page, "CPU");
             await typeInto(page, "TextBoxFrek", "2400");
+            assert.equal(await chart(page).locator("svg").evaluate((svg) => svg.outerHTML.includes("2400 MHz")), true);
+
+            moduleAfterHeatsinkExample();
             core.act("SSTab2", Action.showPage, 0);
             core.act("TextBoxFrek", Action.type, 0, "2400");
-            expected = core.ask("tk_chart", "70", 0);
-            assert.deepEqual(await maxima(page), expected.curves.map((c) => c.maximum));
-            assert.equal(await window.locator("svg").evaluate((svg) => svg.outerHTML.includes("2400 MHz")), true);
-
-            const csv = await downloaded(page, () => window.locator('[data-part="save-data"]').click());
+            core.act("Grafik", Action.click);
+            const csv = await downloaded(page, () => grafik(page, "SimpanData").click());
             assert.equal(csv.name, "grafik.csv");
-            assert.equal(csv.bytes.toString("utf8"), core.ask("tk_chart_csv", "70").csv);
-            assert.ok(csv.bytes.toString("utf8").split("\n").length > 10);
-            const svg = await downloaded(page, () => window.locator('[data-part="save-image"]').click());
+            assert.equal(csv.bytes.toString("utf8"), requestOf(core.act("GrafikWindow.SimpanData", Action.click)).text);
+            const svg = await downloaded(page, () => grafik(page, "SimpanGambar").click());
             assert.equal(svg.name, "grafik.svg");
-            assert.equal(svg.bytes.toString("utf8"), expected.svg);
-            await window.locator('[data-part="image-kind"]').selectOption("png");
-            const png = await downloaded(page, () => window.locator('[data-part="save-image"]').click());
+            assert.equal(svg.bytes.toString("utf8"), (await stateOf(page, "GrafikWindow.GrafikGambar")).svg);
+            await grafik(page, "JenisGambar").selectOption({ index: 1 });
+            const png = await downloaded(page, () => grafik(page, "SimpanGambar").click());
             assert.equal(png.name, "grafik.png");
             assert.deepEqual([...png.bytes.subarray(1, 4)], [0x50, 0x4e, 0x47]);
-            assert.equal(png.bytes.readUInt32BE(16), 2 * core.ask("tk_extras_look").chart.width);
+            core.act("GrafikWindow.JenisGambar", Action.pick, 1);
+            const request = requestOf(core.act("GrafikWindow.SimpanGambar", Action.click));
+            assert.equal(png.bytes.readUInt32BE(16), request.pngScale * request.width);
 
-            // Closed by Escape; the focus goes back to where it opened from.
-            await window.locator('[data-control="BatasTemperatur"]').focus();
+            // Closed by Escape; the focus goes back to its button.
+            await grafik(page, "HargaListrik").focus();
             await page.keyboard.press("Escape");
-            assert.equal(await window.evaluate((d) => d.open), false);
-            assert.equal(await page.evaluate(() => document.activeElement?.dataset.control), "Grafik");
+            assert.equal(await chart(page).count(), 0);
+            assert.deepEqual(await focused(page), { control: "Grafik", window: "" });
         }));
 
-    test("Grafik in the dark: the module's dark chart; a refused point shows why", () =>
+    test("Grafik in the dark: the module's dark picture", () =>
         withPage(
             async (page) => {
                 await page.keyboard.press("Control+g");
-                const window = chartWindow(page);
-                assert.equal(await window.evaluate((d) => d.open), true);
-                core.start();
-                const expected = core.ask("tk_chart", "70", 1);
-                assert.notEqual(expected.curves[0].refusal, "");
-                assert.deepEqual(await maxima(page), expected.curves.map((c) => c.maximum));
-                assert.equal(await window.locator("svg > rect").first().getAttribute("fill"), "#1e1e1e");
-                const why = expected.curves[0].refusal.split(" ").slice(0, 3).join(" ");
-                assert.equal(await window.locator("svg").evaluate((svg, text) => svg.textContent.includes(text), why), true);
+                assert.equal(await chart(page).evaluate((d) => d.open), true);
+                const picture = await stateOf(page, "GrafikWindow.GrafikGambar");
+                assert.notEqual(picture.darkSvg, picture.svg);
+                const fill = (svg) => /<rect[^>]* fill="([^"]+)"/.exec(svg)[1];
+                assert.equal(await chart(page).locator("svg > rect").first().getAttribute("fill"), fill(picture.darkSvg));
             },
             { colorScheme: "dark" },
         ));
 
-    test("Bandingkan: the module's table, the page's picks marked, following the inputs", () =>
+    test("Bandingkan: the module's table with the page's picks current, a stop of Tab, not a trap", () =>
         withPage(async (page) => {
             await page.keyboard.press("Control+b");
-            const window = compareWindow(page);
+            const window = windowOf(page, "BandingkanWindow");
             assert.equal(await window.evaluate((d) => d.open), true);
-            core.start();
-            assert.equal(await window.locator('[data-part="heading"]').textContent(), core.ask("tk_compare").refusal);
+            const table = windowControl(page, "BandingkanWindow", "BandingkanTabel");
+            assert.deepEqual(await focused(page), { control: "BandingkanTabel", window: "BandingkanWindow" });
 
             await pick(page, "ComboTipe", CPU.model);
             await typeInto(page, "TextBoxFrek", CPU.frequency);
@@ -176,24 +170,27 @@ describe("the footer's extras", () => {
             await pick(page, "Refrigeran", 1);
             await pick(page, "KapDiameter", 1);
             await press(page, "Hitung3");
-            moduleAfterHeatsinkExample();
-            core.act("SSTab2", Action.showPage, 2);
-            core.act("Refrigeran", Action.pick, 1);
-            core.act("KapDiameter", Action.pick, 1);
-            const table = core.ask("tk_compare");
-            assert.equal(await window.locator('[data-part="heading"]').textContent(), table.heading);
-            const shown = await window.locator("tbody tr").evaluateAll((rows) =>
-                rows.map((row) => [...row.cells].map((cell) => [cell.textContent, cell.title, cell.classList.contains("recommended")])),
-            );
-            assert.deepEqual(
-                shown,
-                table.rows.map((row) => [[row.refrigerant, "", false], ...row.cells.map((c) => [c.text, c.detail, c.recommended])]),
-            );
-            const picked = window.locator('td[aria-current="true"]');
-            assert.equal(await picked.count(), 1);
-            assert.equal(await picked.textContent(), `${await caption(page, "PanjangKap")} cm`);
-            await window.locator('[data-part="tutup"]').click();
-            assert.equal(await window.evaluate((d) => d.open), false);
+            const current = table.locator('td[aria-selected="true"]');
+            assert.equal(await current.count(), 1);
+            assert.equal(await current.textContent(), `${await caption(page, "PanjangKap")} cm`);
+
+            // The arrows move the current cell, as the module holds it.
+            await table.focus();
+            await page.keyboard.press("ArrowRight");
+            await page.keyboard.press("ArrowUp");
+            const [row, column] = (await stateOf(page, "BandingkanWindow.BandingkanTabel")).current;
+            assert.deepEqual(await current.evaluate((cell) => [cell.parentElement.sectionRowIndex, cell.cellIndex]), [row, column]);
+            // A cell's detail is its tool tip.
+            const detailed = (await stateOf(page, "BandingkanWindow.BandingkanTabel")).rows.flat().find((cell) => cell.detail);
+            assert.ok((await table.locator(`td[aria-description="${detailed.detail.replace(/"/g, '\\"')}"]`).first().getAttribute("title")).endsWith(detailed.detail));
+
+            // Tab leaves the table for Tutup, and Tutup for the rest of the page.
+            await page.keyboard.press("Tab");
+            assert.deepEqual(await focused(page), { control: "TutupBandingkan", window: "BandingkanWindow" });
+            await page.keyboard.press("Tab");
+            assert.notEqual((await focused(page)).window, "BandingkanWindow");
+            await windowControl(page, "BandingkanWindow", "TutupBandingkan").click();
+            assert.equal(await window.count(), 0);
         }));
 
     test("Salin ringkasan: the module's summary on the clipboard, by the button and by Ctrl+Shift+C", () =>
@@ -201,13 +198,13 @@ describe("the footer's extras", () => {
             await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
             await heatsinkExample(page);
             moduleAfterHeatsinkExample();
-            const summary = core.ask("tk_summary").text;
-            assert.ok(summary.includes("96.4 W") && summary.includes(COOLER), summary);
+            const summary = requestOf(core.act("SalinRingkasan", Action.click)).text;
+            assert.ok(summary.includes(COOLER), summary);
             await mainControl(page, "SalinRingkasan").click();
-            assert.equal(await page.evaluate(() => navigator.clipboard.readText()), summary);
+            await page.waitForFunction(async (text) => (await navigator.clipboard.readText()) === text, summary);
             await page.evaluate(() => navigator.clipboard.writeText(""));
             await page.keyboard.press("Control+Shift+C");
             await page.waitForFunction(async (text) => (await navigator.clipboard.readText()) === text, summary);
-            assert.equal(await page.locator("dialog.extra").count(), 0);
+            assert.equal(await page.locator("dialog.window-dialog").count(), 0);
         }));
 });

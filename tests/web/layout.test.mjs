@@ -4,7 +4,7 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { mainControl, openPage, pick, press, ready, servedSite, showPage, typeInto } from "./support.mjs";
+import { mainControl, openPage, pick, press, ready, servedSite, showPage, typeInto, wattageAndCase } from "./support.mjs";
 
 const shared = servedSite();
 
@@ -49,12 +49,12 @@ function narrowProblems(page) {
         const shown = [...document.querySelectorAll("#w [data-control]")].filter(
             (e) => e.checkVisibility() && e.getBoundingClientRect().width > 0 && !e.matches(".k-frame, .tabstrip, .window"),
         );
-        const inPicture = (e) => e.closest(".k-picture");
+        const inPicture = (e) => e.closest(".k-pictureBox");
         for (const e of shown) {
             const r = e.getBoundingClientRect();
             if (r.left < 0 || r.right > document.documentElement.clientWidth) found.push(`${e.dataset.control} is cut by the screen`);
             const size = parseFloat(getComputedStyle(e).fontSize);
-            if (e.textContent.trim() && size < 12 && !e.matches(".k-picture")) found.push(`${e.dataset.control} text at ${size}px`);
+            if (e.textContent.trim() && size < 12 && !e.matches(".k-pictureBox")) found.push(`${e.dataset.control} text at ${size}px`);
             if (e.scrollWidth > e.clientWidth + 1 && !e.classList.contains("cut") && e.matches(".k-label"))
                 found.push(`${e.dataset.control} clips its text`);
         }
@@ -62,7 +62,7 @@ function narrowProblems(page) {
             for (let j = i + 1; j < shown.length; j++) {
                 const [a, b] = [shown[i], shown[j]];
                 if (a.contains(b) || b.contains(a)) continue;
-                if ((inPicture(a) && !a.matches(".k-picture")) || (inPicture(b) && !b.matches(".k-picture"))) continue;
+                if ((inPicture(a) && !a.matches(".k-pictureBox")) || (inPicture(b) && !b.matches(".k-pictureBox"))) continue;
                 const [p, q] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
                 if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
                     found.push(`${a.dataset.control} overlaps ${b.dataset.control}`);
@@ -169,4 +169,62 @@ describe("offline web app", () => {
         assert.deepEqual(problems, []);
         await context.close();
     });
+});
+
+// Each open window's box against the screen, its controls within it (unless it
+// scrolls, where it does not fit at its smallest), and at a narrow width its controls
+// against one another: none overlaps another.
+function windowProblems(page, narrow) {
+    return page.evaluate((narrow) => {
+        const found = [];
+        const width = document.documentElement.clientWidth;
+        for (const dialog of document.querySelectorAll("dialog.window-dialog[open]")) {
+            const name = dialog.dataset.control;
+            const box = dialog.getBoundingClientRect();
+            if (box.left < 0 || box.right > width) found.push(`${name} is wider than the screen`);
+            const shown = [...dialog.querySelectorAll(".client .c")].filter((e) => e.checkVisibility() && e.getBoundingClientRect().width > 0);
+            const scrolls = dialog.scrollWidth > dialog.clientWidth;
+            for (const e of shown) {
+                const r = e.getBoundingClientRect();
+                if (!scrolls && (r.left < box.left - 0.5 || r.right > box.right + 0.5)) found.push(`${name}: ${e.id} is cut by its window`);
+                if (narrow && e.textContent.trim() && parseFloat(getComputedStyle(e).fontSize) < 12) found.push(`${name}: ${e.id} text under 12px`);
+            }
+            if (!narrow) continue;
+            for (let i = 0; i < shown.length; i++)
+                for (let j = i + 1; j < shown.length; j++) {
+                    if (shown[i].contains(shown[j]) || shown[j].contains(shown[i])) continue;
+                    const [p, q] = [shown[i].getBoundingClientRect(), shown[j].getBoundingClientRect()];
+                    if (p.left < q.right - 0.5 && q.left < p.right - 0.5 && p.top < q.bottom - 0.5 && q.top < p.bottom - 0.5)
+                        found.push(`${name}: ${shown[i].id} overlaps ${shown[j].id}`);
+                }
+        }
+        if (document.documentElement.scrollWidth > width) found.push("the page scrolls sideways");
+        return found;
+    }, narrow);
+}
+
+describe("the windows opened from the main window", () => {
+    for (const viewport of [
+        { width: 1280, height: 800 },
+        { width: 760, height: 560 },
+        { width: 390, height: 844 },
+    ]) {
+        test(`at ${viewport.width}x${viewport.height} each fits the screen and every one of its buttons can be reached`, async () => {
+            const { page, context, problems } = await openPage(shared.browser, shared.server.url, { viewport });
+            await wattageAndCase(page);
+            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1", "Control+l"]) {
+                if (button.includes("+")) await page.keyboard.press(button);
+                else await press(page, button);
+                assert.deepEqual(await windowProblems(page, viewport.width < 520), [], button);
+            }
+            for (const button of await page.locator("dialog.window-dialog[open] button.k-button").all()) {
+                await button.scrollIntoViewIfNeeded();
+                assert.equal(await button.isVisible(), true);
+                const box = await button.boundingBox();
+                assert.ok(box.x >= 0 && box.x + box.width <= viewport.width, JSON.stringify(box));
+            }
+            assert.deepEqual(problems, []);
+            await context.close();
+        });
+    }
 });

@@ -23,7 +23,9 @@ const PROBLEM_TEXTS = {
 
 const shared = servedSite();
 
-const dialog = (page) => page.locator('dialog[data-role="parts"]');
+const dialog = (page) => page.locator('dialog[data-control="ProsesorLainWindow"]');
+// Open while shown; gone once closed (the window is destroyed on close).
+const isOpen = (page) => dialog(page).evaluateAll((found) => found.length === 1 && found[0].open);
 const part = (page, name) => dialog(page).locator(`[data-control="${name}"]`);
 
 async function fillProcessor(page, [name, mhz, volt, watt]) {
@@ -83,7 +85,7 @@ describe("Prosesor lain", () => {
             await typeInto(page, "TextBoxFrek", "5000");
             await typeInto(page, "TextBoxVolt", "1.3");
             await press(page, "ProsesorLain");
-            assert.equal(await dialog(page).evaluate((d) => d.open), true);
+            assert.equal(await isOpen(page), true);
 
             // A bad value is refused with the program's message, and nothing is kept.
             await fillProcessor(page, ["Ryzen 7 7700X", "4500", "1,2", "105"]);
@@ -100,7 +102,7 @@ describe("Prosesor lain", () => {
             await part(page, "CoolerCW").fill("0.12");
             await part(page, "CoolerSave").click();
             await part(page, "CustomOK").click();
-            assert.equal(await dialog(page).evaluate((d) => d.open), false);
+            assert.equal(await isOpen(page), false);
             assert.equal(await caption(page, "NamaProsesor"), "Ryzen 7 7700X");
             assert.equal(await caption(page, "FrekDef"), "4500");
             assert.equal(await mainControl(page, "ComboTipe").evaluate((s) => s.selectedIndex), -1);
@@ -112,7 +114,7 @@ describe("Prosesor lain", () => {
             await ready(page);
             assert.equal(await caption(page, "FrekDef"), "");
             await page.keyboard.press("Control+L");
-            assert.equal(await dialog(page).evaluate((d) => d.open), true);
+            assert.equal(await isOpen(page), true);
             await part(page, "CustomSaved").selectOption({ label: "Ryzen 7 7700X" });
             assert.equal(await part(page, "CustomVolt").inputValue(), "1.2");
             await part(page, "CustomWatt").press("Enter"); // Enter is OK

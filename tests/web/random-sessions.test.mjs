@@ -1,7 +1,9 @@
 // Random sessions in the browser: clicks, picks, typing (non-ASCII, emoji, 10,000-
-// character pastes), spins, page changes and the about box, from fixed seeds. After
-// every action each control's element must show exactly its control's state, with no
-// console error and no uncaught exception.
+// character pastes), spins, Picture1's keys, page changes, and every window opened from
+// the main window with its own controls (tables clicked, double-clicked and moved
+// through by key, Escape), from fixed seeds. After every action each control's element
+// in every window must show exactly its control's state, with no console error and no
+// uncaught exception.
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
@@ -38,7 +40,8 @@ function someText(rng) {
     return rng.one(TEXTS);
 }
 
-// What a user can act on now: visible, enabled elements of the page in front and of the about box.
+// What a user can act on now: visible, enabled elements of the page in front and of
+// each open window.
 function targets(page) {
     return page.evaluate(() => {
         const visible = (e) => e.checkVisibility() && e.getClientRects().length > 0;
@@ -47,8 +50,10 @@ function targets(page) {
             for (const e of document.querySelectorAll(selector)) {
                 if (!visible(e) || e.disabled || e.readOnly) continue;
                 const name = e.dataset.control ?? e.closest("[data-control]")?.dataset.control;
-                const scope = e.closest('dialog[data-control="Form2"]') ? 'dialog[data-control="Form2"]' : "#w";
-                list.push({ kind, name, scope, part: e.dataset.part ?? null, tab: e.getAttribute("role") === "tab" ? e.textContent : null });
+                const window = e.closest("dialog[data-control]")?.dataset.control;
+                const scope = window ? `dialog[data-control="${window}"]` : "#w";
+                const cell = e.matches("td") ? [e.parentElement.sectionRowIndex, e.cellIndex] : null;
+                list.push({ kind, name, scope, part: e.dataset.part ?? null, tab: e.getAttribute("role") === "tab" ? e.textContent : null, cell });
             }
         };
         add('#w input[type="radio"]', "radio");
@@ -59,7 +64,15 @@ function targets(page) {
         add("#w button.k-button", "button");
         add("#w .k-spin button", "spin");
         add('#w [role="tab"]', "tab");
-        add('dialog[data-control="Form2"][open] button', "about");
+        add("#w .k-pictureBox", "keys");
+        const open = "dialog.window-dialog[open]";
+        add(`${open} select`, "list");
+        add(`${open} input[type="text"]`, "text");
+        add(`${open} button.k-button`, "button");
+        add(`${open} [data-part="close"]`, "close");
+        add(`${open} table tbody td`, "cell");
+        add(`${open} table`, "keys");
+        add(open, "escape");
         return list;
     });
 }
@@ -84,9 +97,10 @@ async function randomAction(page, rng) {
             await page.keyboard.type("5");
             return `click ${target.name} and type`;
         case "list": {
-            const count = await element.evaluate((s) => s.options.length);
-            if (count === 0) return `empty ${target.name}`;
-            const index = rng.below(count);
+            // A list's placeholder is no option to pick.
+            const indices = await element.evaluate((s) => [...s.options].flatMap((o, i) => (o.disabled ? [] : [i])));
+            if (indices.length === 0) return `empty ${target.name}`;
+            const index = rng.one(indices);
             await element.selectOption({ index });
             return `pick ${target.name} ${index}`;
         }
@@ -113,9 +127,25 @@ async function randomAction(page, rng) {
         case "tab":
             await page.getByRole("tab", { name: target.tab, exact: true }).click();
             return `page ${target.tab}`;
-        case "about":
-            await page.locator(`${target.scope} ${target.part ? `[data-part="${target.part}"]` : `[data-control="${target.name}"]`}`).click();
-            return `about box ${target.part ?? target.name}`;
+        case "close":
+            await page.locator(`${target.scope} [data-part="close"]`).click();
+            return `close box of ${target.name}`;
+        case "cell": {
+            const [row, column] = target.cell;
+            const cell = page.locator(`${base} tbody tr:nth-child(${row + 1}) td:nth-child(${column + 1})`);
+            if (rng.below(2)) await cell.dblclick();
+            else await cell.click();
+            return `cell ${row},${column} of ${target.name}`;
+        }
+        case "keys": {
+            const key = rng.one(["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End", "Enter", "Tab"]);
+            await element.focus();
+            await page.keyboard.press(key);
+            return `${key} on ${target.name}`;
+        }
+        case "escape":
+            await page.locator(target.scope).press("Escape");
+            return `Escape in ${target.name}`;
         default:
             throw new Error(`no action for ${target.kind}`);
     }
@@ -128,9 +158,11 @@ describe("random sessions", { concurrency: 4 }, () => {
             const viewport = session % 4 === 0 ? { width: 390, height: 844 } : { width: 1280, height: 800 };
             const { page, context, problems } = await openPage(shared.browser, shared.server.url, { viewport });
             const done = [];
+            const windows = new Set();  // the windows the focus was in after an action
             try {
                 for (let i = 0; i < ACTIONS; i++) {
                     done.push(await randomAction(page, rng));
+                    windows.add(await page.evaluate(() => document.activeElement?.closest("dialog.window-dialog")?.dataset.control));
                     const wrong = await mismatches(page);
                     assert.deepEqual(
                         { wrong, problems },
@@ -138,6 +170,8 @@ describe("random sessions", { concurrency: 4 }, () => {
                         `after ${done.length} actions, the last: ${done.slice(-5).join("; ")}`,
                     );
                 }
+                windows.delete(undefined);
+                assert.ok(windows.size > 0, "the session used a window opened from the main window");
             } finally {
                 await context.close();
             }

@@ -1,6 +1,6 @@
 // Screenshots of the page to look at: the three pages with their worked examples
-// filled in, the about box, the two long results, the Grafik and Bandingkan windows, at a desktop and a phone size,
-// light and dark.
+// filled in, the about box, the two long results, the Grafik, Bandingkan, Pilih pendingin and
+// Prosesor lain windows, at a desktop and a phone size, light and dark.
 //
 //   TORVIK_WEB_DIR=site node tests/web/screenshots.mjs OUT_DIR
 
@@ -66,6 +66,9 @@ const scenes = {
     async bandingkan(page) {
         await scenes.phase(page);
         await press(page, "Bandingkan");
+    },
+    async "prosesor-lain"(page) {
+        await press(page, "ProsesorLain");
     },
     async message(page) {
         await pick(page, "ComboTipe", 0);

@@ -8,6 +8,7 @@ import { execFileSync } from "node:child_process";
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { serve } from "../../web/tools/serve.js";
+import * as core from "../../web/module.js";
 
 export function chromiumPath() {
     return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
@@ -50,6 +51,19 @@ export function ready(page) {
 
 export const control = (page, name) => page.locator(`[data-control="${name}"]`).first();
 export const mainControl = (page, name) => page.locator(`#w [data-control="${name}"]`);
+// A window opened from the main window ("GrafikWindow"), and a control in it.
+export const windowOf = (page, window) => page.locator(`dialog[data-control="${window}"]`);
+export const windowControl = (page, window, name) => windowOf(page, window).locator(`[data-control="${name}"]`);
+// The module's entry of a control ("GrafikWindow.BatasTemperatur") as the page's module holds it now.
+export async function stateOf(page, name) {
+    return (await dump(page)).find((entry) => entry.n === name);
+}
+// The element that has the focus, by its data-control and its window's ("" for the main window).
+export const focused = (page) =>
+    page.evaluate(() => {
+        const element = document.activeElement;
+        return { control: element?.dataset.control, window: element?.closest("dialog")?.dataset.control ?? "" };
+    });
 
 export async function pick(page, name, item) {
     const select = mainControl(page, name);
@@ -61,6 +75,18 @@ export const typeInto = (page, name, text) => mainControl(page, name).fill(text)
 export const press = (page, name) => mainControl(page, name).click();
 export const caption = (page, name) => mainControl(page, name).textContent();
 export const showPage = (page, caption) => page.getByRole("tab", { name: caption, exact: true }).click();
+
+// The CPU page's worked example (Athlon XP 2500+ at 2300 MHz and 1.75 V) as a user
+// fills it in, then a 30 °C case on the Heatsink Fan page: what the windows need.
+export const WORKED_EXAMPLE = { model: "Athlon XP 2500+ (Barton)", frequency: "2300", voltage: "1.75", caseTemp: "30" };
+export async function wattageAndCase(page) {
+    await pick(page, "ComboTipe", WORKED_EXAMPLE.model);
+    await typeInto(page, "TextBoxFrek", WORKED_EXAMPLE.frequency);
+    await typeInto(page, "TextBoxVolt", WORKED_EXAMPLE.voltage);
+    await press(page, "Hitung");
+    await showPage(page, "Heatsink Fan");
+    await typeInto(page, "CaseTemp", WORKED_EXAMPLE.caseTemp);
+}
 
 // The open message box's title and text; presses its OK.
 export async function acceptMessage(page) {
@@ -83,7 +109,8 @@ export function dump(page) {
     return page.evaluate(() => import(document.querySelector('script[type="module"]').src).then((main) => main.dump()));
 }
 
-// Each control's element against its state in the module; the differences found.
+// Each control's element against its state in the module, in every window; the
+// differences found.
 export function mismatches(page) {
     return page.evaluate(async () => {
         const core = await import(document.querySelector('script[type="module"]').src);
@@ -91,25 +118,35 @@ export function mismatches(page) {
         const check = (name, what, shown, expected) => {
             if (shown !== expected) found.push(`${name}.${what}: shows ${JSON.stringify(shown)}, holds ${JSON.stringify(expected)}`);
         };
+        const dark = matchMedia("(prefers-color-scheme: dark)").matches;
+        const svgText = (text) => {
+            const parsed = new DOMParser().parseFromString(text || "<none/>", "image/svg+xml").documentElement;
+            return parsed.localName === "svg" ? new XMLSerializer().serializeToString(document.importNode(parsed, true)) : "";
+        };
         for (const state of core.dump()) {
             const name = state.n;
             if (name === "Form1") continue;
-            if (name === "Form2") {
-                const dialogs = document.querySelectorAll('dialog[data-control="Form2"]');
+            if ("exists" in state) {
+                const dialogs = document.querySelectorAll(`dialog[data-control="${CSS.escape(name)}"]`);
                 check(name, "exists", dialogs.length === 1, state.exists);
                 if (state.exists) check(name, "open", dialogs[0]?.open, state.visible);
                 continue;
             }
-            const scope = name.startsWith("Form2.") ? 'dialog[data-control="Form2"]' : "#w";
-            const element = document.querySelector(`${scope} [data-control="${CSS.escape(name.replace(/^Form2\./, ""))}"]`);
+            const dot = name.indexOf(".");
+            const scope = dot < 0 ? "#w" : `dialog[data-control="${CSS.escape(name.slice(0, dot))}"]`;
+            const element = document.querySelector(`${scope} [data-control="${CSS.escape(name.slice(dot + 1))}"]`);
             if (!element) {
                 found.push(`${name}: no element`);
                 continue;
             }
             if ("chosen" in state) check(name, "checked", element.checked, state.chosen);
             if ("items" in state) {
-                check(name, "items", JSON.stringify([...element.options].map((o) => o.text)), JSON.stringify(state.items));
-                check(name, "selected", element.selectedIndex, state.selected);
+                const placeholder = element.options[0]?.dataset.part === "placeholder" ? element.options[0] : null;
+                const items = [...element.options].filter((o) => o !== placeholder).map((o) => o.text);
+                check(name, "items", JSON.stringify(items), JSON.stringify(state.items));
+                check(name, "placeholder", placeholder?.text ?? "", state.placeholder ?? "");
+                const selected = placeholder ? element.selectedIndex - 1 : element.selectedIndex;
+                check(name, "selected", selected, state.selected);
             }
             if ("text" in state) check(name, "value", element.value, state.text);
             if ("enabled" in state) check(name, "disabled", element.disabled, !state.enabled);
@@ -132,6 +169,25 @@ export function mismatches(page) {
                 });
             }
             if ("focus" in state && state.focus) check(name, "focused", document.activeElement === element, true);
+            if ("svg" in state) {
+                const shown = element.firstElementChild ? new XMLSerializer().serializeToString(element.firstElementChild) : "";
+                check(name, "picture", shown, svgText(dark ? state.darkSvg : state.svg));
+            }
+            if ("columns" in state) {
+                check(name, "columns", JSON.stringify([...element.tHead.rows[0].cells].map((c) => c.textContent)), JSON.stringify(state.columns));
+                const rows = [...element.tBodies[0].rows].map((row) =>
+                    [...row.cells].map((c) => ({
+                        text: c.textContent,
+                        detail: c.getAttribute("aria-description") ?? "",
+                        mark: c.classList.contains("m-dim") ? "dim" : c.classList.contains("m-marked") ? "marked" : "plain",
+                    })),
+                );
+                check(name, "rows", JSON.stringify(rows), JSON.stringify(state.rows));
+                const [r, c] = state.current;
+                const selected = [...element.querySelectorAll('tbody [aria-selected="true"]')];
+                const expected = r < 0 ? [] : [state.selectsRows ? element.tBodies[0].rows[r] : element.tBodies[0].rows[r]?.cells[c]];
+                check(name, "current", selected.length === expected.length && selected.every((e, i) => e === expected[i]), true);
+            }
         }
         return found;
     });
@@ -151,6 +207,12 @@ export function servedSite(whenStarted) {
         shared.server?.close();
     });
     return shared;
+}
+
+// For servedSite: the site's own module, loaded here under node too, so that a test
+// compares the page with the module's answers to the same actions (web/module.js).
+export async function loadModule({ server }) {
+    await core.load(new Uint8Array(await (await fetch(await wasmUrl(server.url))).arrayBuffer()));
 }
 
 // Runs body(page, context) on a fresh page of the shared site, then checks that every

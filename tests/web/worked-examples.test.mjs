@@ -4,7 +4,7 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { caption, mainControl, openPage, pick, press, servedSite, showPage, typeInto } from "./support.mjs";
+import { caption, mainControl, openPage, pick, press, servedSite, showPage, stateOf, typeInto } from "./support.mjs";
 
 const shared = servedSite();
 
@@ -33,6 +33,14 @@ describe("worked examples", () => {
         await typeInto(page, "TextBoxVolt", "1.75");
         await press(page, "Hitung");
         assert.equal(await caption(page, "WattOC"), "96.4");
+        // The increase over stock under the results, as the module writes it.
+        const line = mainControl(page, "SelisihWattage");
+        assert.equal(await line.isVisible(), true);
+        const written = (await stateOf(page, "SelisihWattage")).caption;
+        assert.notEqual(written, "");
+        assert.equal(await line.textContent(), written);
+        const [results, under] = await Promise.all([mainControl(page, "Frame1").boundingBox(), line.boundingBox()]);
+        assert.ok(under.y >= results.y + results.height, JSON.stringify({ results, under }));
         assert.deepEqual(problems, []);
         await context.close();
     });

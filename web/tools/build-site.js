@@ -12,7 +12,6 @@ import { fileURLToPath } from "node:url";
 import * as core from "../module.js";
 import { NARROW_DRAWING, renderMainWindow, renderNotices } from "../render.js";
 import { bundle } from "./bundle.js";
-import { extraButtons } from "../extras.js";
 import { FIXED_NAMES, hashedName, plainName, sha256 } from "./hashed-names.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
@@ -21,21 +20,14 @@ const PAGE_MODULES = [
     "module.js",
     "binders.js",
     "dialogs.js",
+    "window-dialog.js",
     "render.js",
     "reflow.js",
     "fit.js",
-    "parts.js",
+    "keys.js",
     "updates.js",
-    "parts-store.js",
-];
-const EXTRA_MODULES = [
-    "extras.js",
-    "chart-window.js",
-    "compare-window.js",
-    "extra-window.js",
     "save.js",
-    "cooler.js",
-    "electricity.js",
+    "parts.js",
 ];
 // A classic script, not a module: it runs where modules do not (a page opened from a file).
 const FAILURE_SCRIPT = "failure.js";
@@ -67,7 +59,7 @@ mkdirSync(out, { recursive: true });
 
 await core.load(readFileSync(wasm));
 const { look, state } = core.start();
-const { html, css } = renderMainWindow(look, state, extraButtons(core.ask("tk_extras_look")));
+const { html, css } = renderMainWindow(look, state);
 const notices = renderNotices(core.ask("tk_page_notices"), look.form1.title);
 
 // Each file goes out under its content's name, after the files it names: a quoted name
@@ -90,9 +82,9 @@ const svgs = readdirSync(pictures).filter((f) => f.endsWith(".svg"));
 for (const file of svgs) write(file, readFileSync(join(pictures, file)));
 write(NARROW_DRAWING, narrowPicture(readFileSync(join(pictures, "cooling-circuit.svg"), "utf8")));
 write("torvik.wasm", readFileSync(wasm));
-for (const file of ["style.css", "cooler.css", FAILURE_SCRIPT, "manifest.webmanifest"]) write(file, source(file));
+for (const file of ["style.css", FAILURE_SCRIPT, "manifest.webmanifest"]) write(file, source(file));
 write("layout.css", `${css}\n`);
-const modules = Object.fromEntries([...PAGE_MODULES, ...EXTRA_MODULES].map((m) => [m, source(m)]));
+const modules = Object.fromEntries(PAGE_MODULES.map((m) => [m, source(m)]));
 write("main.js", bundle(modules, "main.js"));
 write(
     "index.html",

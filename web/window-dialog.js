@@ -1,0 +1,114 @@
+// The one binder of a window opened from the main window (the about box, Grafik,
+// Bandingkan, Pilih pendingin): a non-modal <dialog> with a title bar (the title and
+// the close box) and the window's controls, made from their looks and bound by their
+// kinds' binders. It stands beside the main window where there is room, else under it,
+// and is never wider than the screen. Its window table says what the keyboard does:
+// Escape closes it where the table says so, Enter presses its default button, the
+// focus goes to its first control as it opens and back to its opener as it closes.
+// Tab goes through it in its reading order and on through the page: the page holds
+// several windows at once, and none of them keeps the focus to itself.
+
+import { Action } from "./module.js";
+import { applyPlaces, elementsOf, markup, renderWindow } from "./render.js";
+import { bindControl } from "./binders.js";
+import { placeBeside } from "./dialogs.js";
+
+const SIDE_MARGIN_PX = 16;
+
+export class WindowDialog {
+    // `page`: the page (act, its main window, its fitter, its look); `entry`: the window's
+    // STATE entry that made it, with the controls' looks and its keys (entry.window).
+    constructor(page, entry) {
+        this.page = page;
+        this.name = entry.n;
+        this.keys = entry.window ?? {};
+        const size = entry.window ?? page.look.form2;
+        const attributes = { "data-control": this.name, class: "window-dialog", "aria-labelledby": this.keys.title ? `${this.name}-title` : undefined };
+        const dialog = elementsOf(markup("dialog", attributes, renderWindow(this.name, entry.look, this.keys, page.look.close))).firstElementChild;
+        this.client = dialog.querySelector(".client");
+        this.client.style.setProperty("--cw", size.width);
+        this.client.style.setProperty("--ch", size.height);
+        applyPlaces(dialog, this.name, entry.look);
+        this.binders = new Map();
+        const act = (name, action, index, text) => page.act(`${this.name}.${name}`, action, index, text);
+        for (const control of entry.look) {
+            const element = dialog.querySelector(`[data-control="${CSS.escape(control.name)}"]`);
+            if (element) this.binders.set(control.name, bindControl(control.kind, element, control, act, new Map(), page.fitter));
+        }
+        const close = dialog.querySelector('[data-part="close"]');
+        close.tabIndex = -1;  // as a window's close box: the mouse's; Escape and "Tutup" are the keyboard's
+        close.addEventListener("click", () => page.act(this.name, Action.close));
+        dialog.addEventListener("cancel", (event) => event.preventDefault());
+        dialog.addEventListener("keydown", (event) => this.key(event));
+        document.body.append(dialog);
+        this.dialog = dialog;
+        this.resized = () => this.fitToScreen();
+        addEventListener("resize", this.resized);
+    }
+
+    // The binder of one of its controls, by the name the module gives it ("GrafikWindow.X").
+    binderFor(name) {
+        return this.binders.get(name.slice(this.name.length + 1));
+    }
+
+    control(name) {
+        return name ? this.dialog.querySelector(`[data-control="${CSS.escape(name)}"]`) : null;
+    }
+
+    // The window's own entry: made (with its look), shown again, hidden or destroyed.
+    show(entry) {
+        if (entry.exists === false) return this.destroy();
+        if (entry.visible === false) {
+            if (this.dialog.open) this.dialog.close();
+            return;
+        }
+        // Shown: the focus on its first control. Brought to the front: there, unless it is in the window already.
+        const shown = !this.dialog.open;
+        if (shown) {
+            this.dialog.show();
+            this.fitToScreen();
+            placeBeside(this.dialog, this.page.window);
+        } else {
+            this.dialog.scrollIntoView({ block: "nearest" });
+        }
+        if (shown || !this.dialog.contains(document.activeElement)) this.control(this.keys.focus)?.focus();
+    }
+
+    destroy() {
+        const hadFocus = this.dialog.contains(document.activeElement) || document.activeElement === document.body;
+        removeEventListener("resize", this.resized);
+        this.dialog.remove();
+        this.binders.clear();
+        if (hadFocus) this.page.mainControl(this.keys.opener)?.focus({ preventScroll: true });
+    }
+
+    key(event) {
+        if (event.defaultPrevented || event.isComposing) return;
+        if (event.key === "Escape") {
+            event.preventDefault();
+            if (this.keys.escape) this.page.act(this.name, Action.close);
+        } else if (event.key === "Enter" && event.target.matches("input, select")) {
+            // A frame's own default button, else the window's.
+            const frame = Object.keys(this.keys.enterIn ?? {}).find((name) => this.control(name)?.contains(event.target));
+            const button = frame ? this.keys.enterIn[frame] : this.keys.enter;
+            if (!button) return;
+            event.preventDefault();
+            this.page.act(`${this.name}.${button}`, Action.click);
+        }
+    }
+
+    // A window wider than the screen is drawn smaller, down to its size at scale 1;
+    // beyond that it scrolls. On a narrow screen its controls stand in rows.
+    fitToScreen() {
+        const style = this.dialog.style;
+        style.removeProperty("--s");
+        style.removeProperty("--tw");
+        const scale = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--s")) || 1;
+        const width = (Number(this.client.style.getPropertyValue("--cw")) / 15) * scale;
+        const room = document.documentElement.clientWidth - 2 * SIDE_MARGIN_PX;
+        if (width <= room || scale <= 1) return;
+        const fitted = Math.max(1, (scale * room) / width);
+        style.setProperty("--s", fitted);
+        style.setProperty("--tw", `calc(${fitted}px / 15)`);
+    }
+}
