@@ -7,10 +7,9 @@
 #include <memory>
 #include <string_view>
 
+#include "web/export_name.h"
 #include "web/message_import.h"
 #include "web/web_session.h"
-
-#define TORVIK_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
 namespace {
 

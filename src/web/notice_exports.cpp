@@ -1,7 +1,7 @@
 // The page's notices about itself (window/page_notices.h) for the build, which writes
 // them into index.html: the page shows them when its module cannot run.
 
-#include "web/export_support.h"
+#include "web/export_name.h"
 #include "web/json_writer.h"
 #include "window/page_notices.h"
 

@@ -46,7 +46,7 @@ const kWindows = [
 // What the module asks of the page.
 const kPageImports = ['show_message', 'storage_read', 'storage_write', 'storage_keep_aside'];
 // The exports, each driven by a test of this file.
-const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump'];
+const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump', 'tk_page_notices'];
 
 test('the module imports show_message, the storage and a few WASI calls, and exports the tk_ calls and nothing else', () => {
     const imports = WebAssembly.Module.imports(compiled);
@@ -55,6 +55,17 @@ test('the module imports show_message, the storage and a few WASI calls, and exp
         else assert.ok(entry.module === 'wasi_snapshot_preview1' && kWasiCalls.includes(entry.name), entry.name);
     }
     assert.deepEqual(WebAssembly.Module.exports(compiled).map((entry) => entry.name).sort(), [...kExports].sort());
+});
+
+test('the page notices: texts for a page whose module cannot run, the same before and after start-up', () => {
+    const calculator = new CalculatorModule(compiled);
+    const before = calculator.pageNotices();
+    assert.deepEqual(Object.keys(before).sort(), ['fromFile', 'moduleFailed', 'update']);
+    assert.deepEqual(Object.keys(before.update).sort(), ['button', 'text']);
+    for (const text of [before.fromFile, before.moduleFailed, before.update.text, before.update.button])
+        assert.ok(typeof text === 'string' && text.length > 0);
+    calculator.start();
+    assert.deepEqual(calculator.pageNotices(), before);
 });
 
 test('start-up: the look of the window and every control in its start-up state', () => {
