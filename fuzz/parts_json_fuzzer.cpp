@@ -1,7 +1,8 @@
 // Fuzz target for the kept parts' JSON: whatever the bytes, the reader ends without a
 // fault; a text it takes holds only parts the dialog would accept, and writing those
-// parts and reading them again gives the same parts and the same text. An import of
-// the bytes either changes nothing or leaves every part that was kept before.
+// parts and reading them again gives the same parts and the same text; read as a
+// stored list, it keeps only entries the program takes. An import of the bytes either
+// changes nothing or leaves every part that was kept before.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (again.problem != ReadProblem::None || !(again.parts == read.parts)) fail("no round trip", bytes);
         if (WriteParts(again.parts) != written) fail("a second write differs", bytes);
     }
+
+    // As a stored list: a text the strict reader takes reads the same; otherwise only
+    // entries the dialog would take are kept, and only when the fault was in entries.
+    const ReadParts stored = ReadStoredParts(bytes);
+    if (stored.problem != read.problem) fail("the stored and the strict reader disagree on the problem", bytes);
+    if (stored.problem == ReadProblem::None && !(stored.parts == read.parts)) fail("a stored read differs", bytes);
+    if (stored.problem != ReadProblem::BadValue && stored.problem != ReadProblem::None &&
+        !(stored.parts == SavedParts{}))
+        fail("a stored text of no entries left parts behind", bytes);
+    if (const ReadParts again = ReadPartsJson(WriteParts(stored.parts));
+        again.problem != ReadProblem::None || !(again.parts == stored.parts))
+        fail("the entries kept of a stored text are not a list the program takes", bytes);
 
     PartsBook book;
     if (book.keep(ProcessorTexts{"Kept", "1000", "1.5", "50"}) || book.keep(CoolerTexts{"Kept", "0.2"}))

@@ -158,9 +158,25 @@ export function takeMessages() {
     return pendingMessages.splice(0, pendingMessages.length);
 }
 
-// One step of the dialog "Prosesor lain" (src/web/parts_request.h):
-// {parts, store, aside, done, state}.
+// Copies bytes into scratch memory; the caller frees them.
+function writeBytes(data) {
+    const pointer = core.tk_alloc(data.length);
+    memoryBytes().set(data, pointer);
+    return pointer;
+}
+
+// One step of the dialog "Prosesor lain" (src/web/parts_request.h); `a` may be bytes (a
+// Uint8Array: a file or a stored text as it is, for the module to decide on):
+// {parts, json, changed, write, aside, done, state}.
 export function parts(step, index = 0, a = "", b = "", c = "", d = "") {
+    if (a instanceof Uint8Array) {
+        const bytes = writeBytes(a);
+        const text = writeCString(b);
+        const json = readCString(core.tk_parts_bytes(step, index, bytes, a.length, text));
+        core.tk_free(bytes);
+        core.tk_free(text);
+        return JSON.parse(json);
+    }
     const texts = [a, b, c, d].map(writeCString);
     const json = readCString(core.tk_parts(step, index, ...texts));
     for (const text of texts) core.tk_free(text);

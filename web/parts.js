@@ -1,19 +1,17 @@
 // The dialog "Prosesor lain": a processor that is not in the catalogue, the kept
 // processors and coolers, and their export and import. The module checks and decides
-// every step; this keeps the fields, shows the lists it answers with, and keeps its
-// text in localStorage under one key.
+// every step; this keeps the fields and shows the lists it answers with. The list's
+// storage is parts-store.js.
 
 import * as core from "./module.js";
 import { placeBeside } from "./dialogs.js";
-
-const KEY = "torvik-kalkulator.parts";
+import { PartsStore } from "./parts-store.js";
 // The dialog's texts, as the module gives them (the desktop's own).
 let TEXT = {};
 const MAX_FILE_BYTES = 1 << 20; // the module refuses anything longer as too large
 
 export const Step = Object.freeze({
     list: 0,
-    loadStored: 1,
     keepProcessor: 2,
     keepCooler: 3,
     renameProcessor: 4,
@@ -88,7 +86,8 @@ export class OwnParts {
                 this.open();
             }
         });
-        this.loadStored();
+        this.store = new PartsStore((answer) => this.show(answer));
+        this.show(this.store.load());
     }
 
     build() {
@@ -223,48 +222,13 @@ export class OwnParts {
     }
 
     show(answer) {
-        if (answer.changed) this.store(answer.json);
-        this.lists = answer.parts;
+        // A change is stored at once; the store's answer holds the lists as merged with another tab's.
+        this.lists = (answer.changed ? this.store.save() : answer).parts;
         this.fillList(this.fields.processorSaved, this.lists.processors);
         this.fillList(this.fields.coolerSaved, this.lists.coolers);
         this.page.apply(answer.state);
         const messages = core.takeMessages();
         if (messages.length) this.page.messages.show(messages);
-    }
-
-    store(text) {
-        try {
-            // An unreadable list that could not be kept aside is never written over.
-            if (this.keepAway) throw new Error("the stored list is kept where it is");
-            localStorage.setItem(KEY, text);
-        } catch {
-            this.page.messages.show([{ title: TEXT.storeFailedTitle, text: TEXT.storeFailedText }]);
-        }
-    }
-
-    // The kept list as the page starts; an unreadable one is kept aside under the
-    // module's dated key before the message says so.
-    loadStored() {
-        let text = null;
-        try {
-            text = localStorage.getItem(KEY);
-        } catch {
-            text = null;
-        }
-        if (text === null) {
-            this.show(core.parts(Step.list));
-            return;
-        }
-        const answer = core.parts(Step.loadStored, 0, text, String(Date.now()));
-        if (answer.aside) {
-            try {
-                localStorage.setItem(answer.aside, text);
-                localStorage.removeItem(KEY);
-            } catch {
-                this.keepAway = true;
-            }
-        }
-        this.show(answer);
     }
 
     fillList(select, parts) {
@@ -330,8 +294,9 @@ export class OwnParts {
         const file = this.importInput.files?.[0];
         this.importInput.value = "";
         if (!file) return;
-        const text = await file.slice(0, MAX_FILE_BYTES + 1).text();
-        this.step(Step.importList, 0, text);
+        // The file's bytes as they are: the module decides, as the desktop's does.
+        const bytes = new Uint8Array(await file.slice(0, MAX_FILE_BYTES + 1).arrayBuffer());
+        this.step(Step.importList, 0, bytes);
     }
 
     open() {

@@ -1,6 +1,5 @@
 #include "parts/parts_book.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace torvik::parts {
@@ -16,7 +15,6 @@ constexpr KindWording kCoolerWording{"Heatsink Fan", "Heatsink Fan Tersimpan Err
                                      "Pilih dulu Heatsink Fan yang tersimpan"};
 
 constexpr const char* kImportTitle = "Impor Error";
-constexpr const char* kStoredTitle = "Komponen Tersimpan Error";
 
 const KindWording& wordingOf(PartKind kind) { return kind == PartKind::Processor ? kProcessorWording : kCoolerWording; }
 
@@ -104,7 +102,7 @@ std::optional<Refusal> PartsBook::remove(PartKind kind, int index) {
 }
 
 ReadProblem PartsBook::loadStored(std::string_view bytes) {
-    ReadParts read = ReadPartsJson(bytes);
+    ReadParts read = ReadStoredParts(bytes);
     parts_ = std::move(read.parts);
     return read.problem;
 }
@@ -125,26 +123,5 @@ std::optional<Refusal> PartsBook::importJson(std::string_view bytes) {
 }
 
 Refusal NoPickRefusal(PartKind kind) { return {wordingOf(kind).Pick, wordingOf(kind).Title}; }
-
-Refusal StoredBrokenMessage(ReadProblem problem, std::string_view asideName) {
-    return {std::string("Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: ") + ProblemText(problem) +
-                ". Isinya disimpan utuh sebagai " + std::string(asideName) +
-                "; kalkulator dimulai dengan katalog bawaan saja.",
-            kStoredTitle};
-}
-
-std::string SetAsideName(std::string_view name, std::chrono::system_clock::time_point when) {
-    using namespace std::chrono;
-    const auto seconds = floor<std::chrono::seconds>(when);
-    const auto day = floor<days>(seconds);
-    const year_month_day date{day};
-    const hh_mm_ss time{seconds - day};
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return std::string(name) + ".rusak-" + stamp;
-}
 
 }  // namespace torvik::parts

@@ -2,12 +2,12 @@
 // The user's kept processors and coolers and every change of them: keep ("Simpan"),
 // rename, delete, import and export, each checked here so that both editions decide
 // alike. A refused change leaves the lists exactly as they were; the binding writes
-// the stored text after every change that went through.
+// the stored text after every change that went through (parts_store.h).
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "parts/part_check.h"
 #include "parts/parts_json.h"
@@ -20,6 +20,9 @@ enum class PartKind { Processor, Cooler };
 class PartsBook {
 public:
     const SavedParts& saved() const { return parts_; }
+    bool empty() const { return parts_.Processors.empty() && parts_.Coolers.empty(); }
+    // The lists as another window left them (parts_store.h).
+    void assign(SavedParts parts) { parts_ = std::move(parts); }
 
     // Keeps the typed part; one of the same name takes the new values.
     std::optional<Refusal> keep(const ProcessorTexts& texts);
@@ -30,8 +33,8 @@ public:
 
     // The text to store or to export.
     std::string json() const { return WriteParts(parts_); }
-    // The stored text as the program starts: the lists it holds, or the problem (the
-    // lists are then empty and the binding sets the stored text aside).
+    // The stored text as the program starts: the lists it holds, or the problem; with
+    // BadValue the entries that pass the checks are kept (ReadStoredParts).
     ReadProblem loadStored(std::string_view bytes);
     // Adds an exported list: a part of a name already kept takes the imported values.
     // Nothing changes when the text cannot be read or the lists would grow too long.
@@ -43,12 +46,5 @@ private:
 
 // Why rename, delete or use need a kept part picked first.
 Refusal NoPickRefusal(PartKind kind);
-
-// The message shown once when the stored text could not be read and was kept aside.
-Refusal StoredBrokenMessage(ReadProblem problem, std::string_view asideName);
-
-// Where an unreadable stored text is kept: the name with the moment it was set aside,
-// "parts.json" -> "parts.json.rusak-20261222-064700" (UTC).
-std::string SetAsideName(std::string_view name, std::chrono::system_clock::time_point when);
 
 }  // namespace torvik::parts

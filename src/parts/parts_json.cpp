@@ -18,6 +18,7 @@ constexpr ProblemWording kProblemTexts[] = {
     {ReadProblem::UnknownVersion, "versinya tidak dikenal"},
     {ReadProblem::BadValue, "ada nama atau nilai yang kosong, salah, kembar atau di luar batas"},
     {ReadProblem::TooMany, "isinya lebih dari 500 prosesor atau 500 Heatsink Fan"},
+    {ReadProblem::Unopenable, "berkasnya tidak dapat dibuka"},
 };
 
 std::string numberMember(const char* key, double value) { return JsonString(key) + ":" + NumberToText(value); }
@@ -41,21 +42,60 @@ bool readName(const JsonValue& object, const char* part, std::string& out) {
     return true;
 }
 
-// The items of a list member; a missing list is an empty one.
-const std::vector<JsonValue>* listOf(const JsonValue& root, const char* key, bool& ok) {
-    static const std::vector<JsonValue> kNone;
-    const JsonValue* list = root.member(key);
-    if (!list) return &kNone;
-    if (list->kind() != JsonValue::Kind::Array) ok = false;
-    return &list->items();
+template <class Part>
+bool hasName(const std::vector<Part>& parts, const std::string& name) {
+    for (const Part& part : parts)
+        if (part.Name == name) return true;
+    return false;
 }
 
-template <class Part>
-bool namesUnique(const std::vector<Part>& parts) {
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        for (std::size_t k = i + 1; k < parts.size(); ++k)
-            if (parts[i].Name == parts[k].Name) return false;
-    return true;
+bool readProcessor(const JsonValue& item, SavedProcessor& processor) {
+    return readName(item, "prosesor", processor.Name) && readNumber(item, "mhz", kMhzLimit, processor.DefaultMHz) &&
+           readNumber(item, "volt", kVoltLimit, processor.DefaultVolt) &&
+           readNumber(item, "watt", kWattLimit, processor.DefaultWatt);
+}
+
+bool readCooler(const JsonValue& item, SavedCooler& cooler) {
+    return readName(item, "Heatsink Fan", cooler.Name) && readNumber(item, "cw", kCwLimit, cooler.ThermalResistance);
+}
+
+// The entries of one list that pass the checks, each name once; false when any did not.
+template <class Part, class Read>
+bool readList(const JsonValue& root, const char* key, Read read, std::vector<Part>& out) {
+    const JsonValue* list = root.member(key);
+    if (!list) return true;  // a missing list is an empty one
+    if (list->kind() != JsonValue::Kind::Array) return false;
+    bool allGood = true;
+    for (const JsonValue& item : list->items()) {
+        Part part;
+        if (read(item, part) && !hasName(out, part.Name))
+            out.push_back(std::move(part));
+        else
+            allGood = false;
+    }
+    return allGood;
+}
+
+ReadParts readParts(std::string_view bytes, bool keepGood) {
+    if (bytes.size() > kMaxFileBytes) return {{}, ReadProblem::TooLarge};
+    const std::optional<JsonValue> root = ReadJson(bytes);
+    if (!root) return {{}, ReadProblem::NotJson};
+    if (root->kind() != JsonValue::Kind::Object) return {{}, ReadProblem::NotJson};
+    const JsonValue* version = root->member("version");
+    if (!version || version->kind() != JsonValue::Kind::Number ||
+        version->text() != std::to_string(kPartsFormatVersion))
+        return {{}, ReadProblem::UnknownVersion};
+    for (const char* key : {"processors", "coolers"})
+        if (const JsonValue* list = root->member(key); list && list->items().size() > kMaxSavedPerList)
+            return {{}, ReadProblem::TooMany};
+
+    ReadParts read;
+    const bool processorsGood = readList(*root, "processors", readProcessor, read.parts.Processors);
+    const bool coolersGood = readList(*root, "coolers", readCooler, read.parts.Coolers);
+    if (processorsGood && coolersGood) return read;
+    if (!keepGood) read.parts = {};
+    read.problem = ReadProblem::BadValue;
+    return read;
 }
 
 }  // namespace
@@ -80,40 +120,9 @@ std::string WriteParts(const SavedParts& parts) {
     return out;
 }
 
-ReadParts ReadPartsJson(std::string_view bytes) {
-    if (bytes.size() > kMaxFileBytes) return {{}, ReadProblem::TooLarge};
-    const std::optional<JsonValue> root = ReadJson(bytes);
-    if (!root) return {{}, ReadProblem::NotJson};
-    if (root->kind() != JsonValue::Kind::Object) return {{}, ReadProblem::NotJson};
-    const JsonValue* version = root->member("version");
-    if (!version || version->kind() != JsonValue::Kind::Number ||
-        version->text() != std::to_string(kPartsFormatVersion))
-        return {{}, ReadProblem::UnknownVersion};
+ReadParts ReadPartsJson(std::string_view bytes) { return readParts(bytes, false); }
 
-    bool ok = true;
-    const auto* processors = listOf(*root, "processors", ok);
-    const auto* coolers = listOf(*root, "coolers", ok);
-    if (!ok) return {{}, ReadProblem::BadValue};
-    if (processors->size() > kMaxSavedPerList || coolers->size() > kMaxSavedPerList) return {{}, ReadProblem::TooMany};
-
-    ReadParts read;
-    for (const JsonValue& item : *processors) {
-        SavedProcessor processor;
-        if (!readName(item, "prosesor", processor.Name) || !readNumber(item, "mhz", kMhzLimit, processor.DefaultMHz) ||
-            !readNumber(item, "volt", kVoltLimit, processor.DefaultVolt) ||
-            !readNumber(item, "watt", kWattLimit, processor.DefaultWatt))
-            return {{}, ReadProblem::BadValue};
-        read.parts.Processors.push_back(std::move(processor));
-    }
-    for (const JsonValue& item : *coolers) {
-        SavedCooler cooler;
-        if (!readName(item, "Heatsink Fan", cooler.Name) || !readNumber(item, "cw", kCwLimit, cooler.ThermalResistance))
-            return {{}, ReadProblem::BadValue};
-        read.parts.Coolers.push_back(std::move(cooler));
-    }
-    if (!namesUnique(read.parts.Processors) || !namesUnique(read.parts.Coolers)) return {{}, ReadProblem::BadValue};
-    return read;
-}
+ReadParts ReadStoredParts(std::string_view bytes) { return readParts(bytes, true); }
 
 const char* ProblemText(ReadProblem problem) {
     for (const ProblemWording& wording : kProblemTexts)

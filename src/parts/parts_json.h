@@ -15,15 +15,21 @@ namespace torvik::parts {
 
 inline constexpr int kPartsFormatVersion = 1;
 
-enum class ReadProblem { None, TooLarge, NotJson, UnknownVersion, BadValue, TooMany };
+// Unopenable: there is a stored text, but it cannot be opened to be read at all.
+enum class ReadProblem { None, TooLarge, NotJson, UnknownVersion, BadValue, TooMany, Unopenable };
 
 struct ReadParts {
-    SavedParts parts;  // empty unless problem is None
+    SavedParts parts;  // empty unless problem is None (ReadPartsJson) or BadValue (ReadStoredParts)
     ReadProblem problem = ReadProblem::None;
 };
 
 std::string WriteParts(const SavedParts& parts);
+// The whole text or nothing: any entry that fails the checks refuses it (an import).
 ReadParts ReadPartsJson(std::string_view bytes);
+// As ReadPartsJson, but entries that fail the checks (and a name's later repeats) are
+// left out and the others kept, with the problem BadValue: a stored list that one bad
+// entry must not empty.
+ReadParts ReadStoredParts(std::string_view bytes);
 
 // What is wrong, as a part of a sentence: "isinya bukan JSON yang utuh".
 const char* ProblemText(ReadProblem problem);

@@ -43,4 +43,24 @@ inline constexpr const char* kExportFailedText = "Berkas tidak dapat disimpan di
 inline constexpr const char* kImportUnreadableTitle = "Impor Error";
 inline constexpr const char* kImportUnreadableText = "Berkas itu tidak dapat dibuka, pilih berkas lain";
 
+// The stored list that cannot be read, two windows on one list (parts_store.h). The
+// place and the other windows are named by the binding's StoredPlace.
+inline constexpr const char* kStoredBrokenTitle = "Komponen Tersimpan Error";
+inline constexpr const char* kStoredBrokenStart =
+    "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: ";
+inline constexpr const char* kCatalogueOnly = "kalkulator dimulai dengan katalog bawaan saja";
+inline constexpr const char* kStillInUse = "yang benar tetap dipakai";
+inline constexpr const char* kMergedTitle = "Komponen Tersimpan";
+inline constexpr const char* kFolderWhere = "di folder ";
+inline constexpr const char* kFileThing = "berkas";
+inline constexpr const char* kFileRemedy =
+    "Pindahkan atau perbaiki berkas itu terlebih dahulu agar perubahan daftar dapat disimpan.";
+inline constexpr const char* kFileOthers = "jendela lain";
+inline constexpr const char* kBrowserWhere = "di penyimpanan browser ini";
+inline constexpr const char* kBrowserThing = "kunci";
+inline constexpr const char* kBrowserRemedy =
+    "Kosongkan sebagian penyimpanan browser terlebih dahulu, lalu muat ulang halaman ini agar perubahan daftar dapat "
+    "disimpan.";
+inline constexpr const char* kBrowserOthers = "tab atau jendela lain";
+
 }  // namespace torvik::parts

@@ -202,8 +202,10 @@ bool PartsDialog::settle(const std::optional<parts::Refusal>& refusal) {
         showMessage(*refusal);
         return false;
     }
+    // The save may take in another window's changes: the lists are shown after it.
+    const std::optional<parts::Refusal> stored = file_.save(form_.parts);
     refresh();
-    if (!file_.save(form_.parts)) showMessage({parts::kStoreFailedText, parts::kStoreFailedTitle});
+    if (stored) showMessage(*stored);
     return true;
 }
 

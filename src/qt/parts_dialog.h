@@ -30,7 +30,8 @@ private:
     parts::CoolerTexts coolerTexts() const;
     void savedProcessorPicked(int index);
     void savedCoolerPicked(int index);
-    // Shows a refusal, or writes the file after a change that went through.
+    // Shows a refusal, or writes the file after a change that went through (and tells
+    // what the save has to say).
     bool settle(const std::optional<parts::Refusal>& refusal);
     void exportList();
     void importList();

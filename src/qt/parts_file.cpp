@@ -1,18 +1,59 @@
 #include "qt/parts_file.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 
 #include "parts/part_limits.h"
+#include "parts/parts_texts.h"
 
 namespace torvik::qt {
+namespace {
+
+// How long a save waits for another window's save to end before it goes on anyway.
+constexpr int kLockWaitMs = 2000;
+
+std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
+// The file as it is now; `bytes` holds what a present text's view points into.
+parts::StoredText storedNow(const QString& path, std::optional<QByteArray>& bytes) {
+    if (!QFileInfo::exists(path)) return parts::StoredText::missing();
+    bytes = readSmallFile(path);
+    return bytes ? parts::StoredText::present(viewOf(*bytes)) : parts::StoredText::unopenable();
+}
+
+// The lock beside the list while one window reads and writes it. Where none can be
+// made (a read-only folder, a full disk) the work goes on without it, and fails there
+// on its own if it must.
+class ListLock {
+public:
+    explicit ListLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
+        held_ = lock_.tryLock(kLockWaitMs);
+    }
+    bool held() const { return held_; }
+
+private:
+    QLockFile lock_;
+    bool held_ = false;
+};
+
+}  // namespace
 
 PartsFile::PartsFile()
-    : path_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/parts.json")) {}
+    : PartsFile(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/parts.json")) {}
+
+PartsFile::PartsFile(QString path)
+    : path_(std::move(path)),
+      store_(parts::FilePlace(QFileInfo(path_).fileName().toStdString(),
+                              QDir::toNativeSeparators(folder()).toStdString())) {}
+
+QString PartsFile::folder() const { return QFileInfo(path_).absolutePath(); }
 
 std::optional<QByteArray> readSmallFile(const QString& path) {
     QFile file(path);
@@ -23,31 +64,74 @@ std::optional<QByteArray> readSmallFile(const QString& path) {
 bool writeWholeFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    // Unbuffered, so that each write is checked as it happens: through Qt's buffer a small
+    // file is written only inside commit(), which renames it even when that write fails.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    // commit() passes over a failed sync; data the disk could not keep must not take the old file's place.
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fdatasync(file.handle()) != 0) {
+        file.cancelWriting();  // the temporary file goes with `file`
         return false;
     }
     return file.commit();
 }
 
-std::optional<parts::Refusal> PartsFile::load(parts::PartsBook& book) {
-    if (!QFileInfo::exists(path_)) return std::nullopt;
-    const std::optional<QByteArray> bytes = readSmallFile(path_);
-    const parts::ReadProblem problem =
-        bytes ? book.loadStored(std::string_view(bytes->constData(), bytes->size())) : parts::ReadProblem::NotJson;
-    if (problem == parts::ReadProblem::None) return std::nullopt;
+std::vector<parts::Refusal> PartsFile::load(parts::PartsBook& book) {
+    QDir().mkpath(folder());  // so that it can be watched from the start
+    ListLock lock(path_);
+    if (lock.held()) removeStrayFiles();  // else a temporary file may be another window's save under way
+    std::optional<QByteArray> bytes;
+    if (store_.load(book, storedNow(path_, bytes)) == parts::ReadProblem::None) return {};
 
-    const QString aside =
-        QString::fromStdString(parts::SetAsideName(path_.toStdString(), std::chrono::system_clock::now()));
-    if (!QFile::rename(path_, aside) && !QFile::copy(path_, aside)) keepAway_ = true;
-    return parts::StoredBrokenMessage(problem, QFileInfo(aside).fileName().toStdString());
+    QString asideName;
+    if (!setAside(asideName)) return {store_.leftInPlace(book)};
+    std::optional<QByteArray> after;
+    std::vector<parts::Refusal> messages{store_.keptAside(book, asideName.toStdString(), storedNow(path_, after))};
+    if (!book.empty())
+        if (std::optional<parts::Refusal> failed = saveHere(book)) messages.push_back(*failed);
+    return messages;
 }
 
-bool PartsFile::save(const parts::PartsBook& book) {
-    if (keepAway_) return false;
+std::optional<parts::Refusal> PartsFile::save(parts::PartsBook& book) {
+    ListLock lock(path_);
+    return saveHere(book);
+}
+
+std::optional<parts::Refusal> PartsFile::saveHere(parts::PartsBook& book) {
+    std::optional<QByteArray> bytes;
+    const parts::StoreStep step = store_.beforeSave(book, storedNow(path_, bytes));
+    if (!step.write) return step.message;
     const std::string text = book.json();
-    return writeWholeFile(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    if (!writeWholeFile(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
+        return parts::Refusal{parts::kStoreFailedText, parts::kStoreFailedTitle};
+    store_.written(book);
+    return step.message;
+}
+
+bool PartsFile::notice(parts::PartsBook& book, std::optional<parts::Refusal>& message) {
+    std::optional<QByteArray> bytes;
+    return store_.notice(book, storedNow(path_, bytes), message);
+}
+
+bool PartsFile::setAside(QString& asideName) const {
+    const QString aside =
+        QString::fromStdString(parts::SetAsideName(path_.toStdString(), std::chrono::system_clock::now()));
+    asideName = QFileInfo(aside).fileName();
+    if (QFile::rename(path_, aside)) return true;
+    // Where the file cannot be moved, a whole copy will do; a copy cut short is none.
+    if (QFile::copy(path_, aside) && QFileInfo(aside).size() == QFileInfo(path_).size()) return true;
+    QFile::remove(aside);
+    return false;
+}
+
+void PartsFile::removeStrayFiles() const {
+    // QSaveFile's temporary files are the list's name, a dot and six letters.
+    const QString prefix = QFileInfo(path_).fileName() + QLatin1Char('.');
+    const QFileInfoList found = QDir(folder()).entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files);
+    for (const QFileInfo& entry : found) {
+        const QString tail = entry.fileName().mid(prefix.size());
+        if (std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 128 && c.isLetter(); }))
+            QFile::remove(entry.filePath());
+    }
 }
 
 }  // namespace torvik::qt

@@ -1,12 +1,17 @@
 #pragma once
 // The kept processors and coolers on disk: one JSON file in the user's data folder,
-// written whole through QSaveFile so that a crash or a full disk leaves the old file.
-// What the bytes mean is the core's (parts/); this only moves them.
+// shared by every running window of the program. It is written whole through QSaveFile,
+// flushed and synced before the rename, so that a crash or a full disk leaves the old
+// file as it was; a save and a start-up hold a lock file beside it. What the bytes mean,
+// and how a save meets another window's, is the core's (parts/parts_store.h); this only
+// moves them.
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "parts/parts_book.h"
+#include "parts/parts_store.h"
 
 namespace torvik::qt {
 
@@ -14,26 +19,38 @@ class PartsFile {
 public:
     // The file in QStandardPaths::AppDataLocation.
     PartsFile();
-    explicit PartsFile(QString path) : path_(std::move(path)) {}
+    explicit PartsFile(QString path);
 
     const QString& path() const { return path_; }
+    QString folder() const;
 
-    // Fills the book from the file. A file that cannot be read is set aside under a
-    // dated name and the message to show once is returned; the book is then empty.
-    std::optional<parts::Refusal> load(parts::PartsBook& book);
-    // Writes the book's text; false when it could not be written.
-    bool save(const parts::PartsBook& book);
+    // Start-up: removes the temporary files a save cut short left beside the list, and
+    // fills the book from the file. A file that cannot be read is set aside under a
+    // dated name (its good entries stay in use and are written again); the messages to
+    // show once.
+    std::vector<parts::Refusal> load(parts::PartsBook& book);
+    // Writes the book's list, merged with what another window saved since; the message
+    // to show, if any: why it was not written, or that both windows changed a part.
+    std::optional<parts::Refusal> save(parts::PartsBook& book);
+    // After the file may have changed: the book takes another window's change. True
+    // when the lists are to be shown again; `message` as for save.
+    bool notice(parts::PartsBook& book, std::optional<parts::Refusal>& message);
 
 private:
+    std::optional<parts::Refusal> saveHere(parts::PartsBook& book);  // under the lock already taken
+    void removeStrayFiles() const;
+    // Moves (or else copies) the file to its dated name; false when no whole copy exists.
+    bool setAside(QString& asideName) const;
+
     QString path_;
-    // Set when an unreadable file could not be set aside: it is never written over.
-    bool keepAway_ = false;
+    parts::PartsStore store_;
 };
 
 // The whole file, or nothing when it cannot be opened; at most one byte more than
 // the core reads, so that a very large file is refused without being read.
 std::optional<QByteArray> readSmallFile(const QString& path);
-// Writes the bytes atomically; false on any failure (the old file then stays).
+// Writes the bytes atomically: every byte written, flushed and synced before the file
+// takes the place of the old one; false on any failure (the old file then stays).
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace torvik::qt

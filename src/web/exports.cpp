@@ -46,3 +46,11 @@ const char* tk_parts(int step, int index, const char* a, const char* b, const ch
     using torvik::web::viewOf;
     return session->parts({static_cast<torvik::web::PartsStep>(step), index, viewOf(a), viewOf(b), viewOf(c), viewOf(d)});
 }
+
+// The same with `a` as bytes of a length (a file's or a stored text's, NULs and all).
+TORVIK_EXPORT(tk_parts_bytes)
+const char* tk_parts_bytes(int step, int index, const char* a, std::uint32_t length, const char* b) {
+    if (!session) return "{}";
+    const std::string_view bytes = a ? std::string_view(a, length) : std::string_view();
+    return session->parts({static_cast<torvik::web::PartsStep>(step), index, bytes, torvik::web::viewOf(b), {}, {}});
+}

@@ -1,12 +1,13 @@
 // The dialog "Prosesor lain" in the web module: each step goes to the window's kept
-// list or to its entry points, refusals go to the page's message box, and the answer
-// holds the lists as the dialog shows them, the text to store after a change, and the
-// controls that changed.
+// list, its stored text (parts_store.h) or its entry points, refusals and notes go to
+// the page's message box, and the answer holds the lists as the dialog shows them, the
+// text to store and whether to write it now, and the controls that changed.
 
 #include <charconv>
 #include <chrono>
 
 #include "parts/part_check.h"
+#include "parts/parts_store.h"
 #include "parts/parts_texts.h"
 #include "web/web_session.h"
 
@@ -84,23 +85,49 @@ void writeTexts(JsonWriter& json) {
     json.endObject();
 }
 
+parts::StoredText storedOf(const PartsRequest& request) {
+    return static_cast<StoredNow>(request.index) == StoredNow::Present ? parts::StoredText::present(request.a)
+                                                                       : parts::StoredText::missing();
+}
+
 }  // namespace
 
 const char* WebSession::parts(const PartsRequest& request) {
     tracker_.clear();
     parts::PartsBook& book = form_.parts;
-    std::optional<parts::Refusal> refusal;
+    std::optional<parts::Refusal> refusal;  // of a change or a pick: the step did not go through
+    std::optional<parts::Refusal> message;  // what the stored text's steps have to tell
     bool changed = false;  // the kept list, to be stored again
+    bool write = false;    // the page is to write `json` now
     bool done = true;      // the step went through
     std::string aside;
     switch (request.step) {
         case PartsStep::List: break;
         case PartsStep::LoadStored:
-            if (const parts::ReadProblem problem = book.loadStored(request.a); problem != parts::ReadProblem::None) {
-                aside = parts::SetAsideName(kStorageKey, timeOf(request.b));
-                refusal = parts::StoredBrokenMessage(problem, aside);
+            if (store_.load(book, parts::StoredText::present(request.a)) != parts::ReadProblem::None) {
+                asideKey_ = parts::SetAsideName(kStorageKey, timeOf(request.b));
+                aside = asideKey_;
             }
             break;
+        case PartsStep::StoredAside:
+            // The page has taken the text away from the key once the copy exists.
+            message = request.index == 1 ? store_.keptAside(book, asideKey_, parts::StoredText::missing())
+                                         : store_.leftInPlace(book);
+            changed = request.index == 1 && !book.empty();
+            break;
+        case PartsStep::Store: {
+            parts::StoreStep step = store_.beforeSave(book, storedOf(request));
+            write = step.write;
+            message = std::move(step.message);
+            break;
+        }
+        case PartsStep::Stored:
+            if (request.index == 1)
+                store_.written(book);
+            else
+                message = parts::Refusal{parts::kStoreFailedText, parts::kStoreFailedTitle};
+            break;
+        case PartsStep::Notice: store_.notice(book, storedOf(request), message); break;
         case PartsStep::KeepProcessor:
             refusal = book.keep(parts::ProcessorTexts{std::string(request.a), std::string(request.b),
                                                       std::string(request.c), std::string(request.d)});
@@ -135,8 +162,11 @@ const char* WebSession::parts(const PartsRequest& request) {
         case PartsStep::UseCooler: done = form_.pickSavedCooler(request.index); break;
         default: done = false; break;
     }
-    if (refusal && request.step != PartsStep::LoadStored) done = false;
-    if (refusal) form_.ShowMessage(refusal->Text, refusal->Title);
+    if (refusal) {
+        done = false;
+        message = std::move(refusal);
+    }
+    if (message) form_.ShowMessage(message->Text, message->Title);
 
     json_.clear();
     json_.beginObject();
@@ -144,6 +174,7 @@ const char* WebSession::parts(const PartsRequest& request) {
     if (request.step == PartsStep::List) writeTexts(json_);
     json_.stringMember("json", book.json());
     json_.booleanMember("changed", changed);
+    json_.booleanMember("write", write);
     json_.stringMember("aside", aside);
     json_.booleanMember("done", done);
     json_.key("state");

@@ -6,14 +6,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "window/form1.h"
+#include "parts/parts_store.h"
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
 #include "web/parts_request.h"
 #include "web/state_writer.h"
 #include "web/user_action.h"
+#include "window/form1.h"
 
 namespace torvik::web {
 
@@ -39,7 +41,7 @@ public:
     // The footer's extras for this window, made at the first call.
     ExtrasSession& extras();
     // One step of the dialog "Prosesor lain" (see parts_request.h):
-    // {"parts":{...},"json":TEXT,"changed":BOOL,"aside":KEY,"done":BOOL,"state":[changes]},
+    // {"parts":{...},"json":TEXT,"changed":BOOL,"write":BOOL,"aside":KEY,"done":BOOL,"state":[changes]},
     // and for the step List also "texts", the dialog's captions.
     const char* parts(const PartsRequest& request);
 
@@ -52,6 +54,8 @@ private:
     StateWriter states_;
     JsonWriter json_;
     std::unique_ptr<ExtrasSession> extras_;
+    parts::PartsStore store_{parts::BrowserPlace(kStorageKey)};
+    std::string asideKey_;  // where the page is to keep an unreadable stored text
 };
 
 }  // namespace torvik::web

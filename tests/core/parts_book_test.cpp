@@ -1,13 +1,14 @@
 // The kept processors and coolers: their JSON text, what happens to a text that cannot
-// be read (nothing kept is lost), and the changes the dialog makes.
+// be read (nothing kept is lost; the table of broken files in tests/data/broken_parts),
+// and the changes the dialog makes.
 
 #include "parts/parts_book.h"
 #include "parts/json_value.h"
 #include "parts/parts_json.h"
+#include "support/broken_parts.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace torvik::parts {
@@ -45,86 +46,73 @@ TEST(PartsJsonTest, ReadsWhatAnotherWriterMightWrite) {
     EXPECT_TRUE(read.parts.Processors.empty());
 }
 
-// Every kind of text that must not be taken: with what the reader says about it.
-struct BrokenCase {
-    const char* what;
-    std::string text;
-    ReadProblem problem;
-};
-
-std::vector<BrokenCase> brokenCases() {
+// Every kind of text that must not be taken, with what the reader says about it: the
+// table of files, and two too large to keep there.
+std::vector<support::BrokenFile> brokenCases() {
+    std::vector<support::BrokenFile> cases = support::BrokenFiles();
     const std::string processor = R"({"name":"P","mhz":4500,"volt":1.2,"watt":105})";
-    auto file = [](const std::string& processors, const std::string& version = "1") {
-        return "{\"version\":" + version + ",\"processors\":[" + processors + "],\"coolers\":[]}";
-    };
-    return {
-        {"empty", "", ReadProblem::NotJson},
-        {"cut short", file(processor).substr(0, 40), ReadProblem::NotJson},
-        {"trailing comma", file(processor + ","), ReadProblem::NotJson},
-        {"comment", "// x\n" + file(processor), ReadProblem::NotJson},
-        {"two values", file(processor) + "{}", ReadProblem::NotJson},
-        {"bad escape", R"({"version":1,"coolers":[{"name":"\q","cw":1}]})", ReadProblem::NotJson},
-        {"lone surrogate", R"({"version":1,"coolers":[{"name":"\ud800","cw":1}]})", ReadProblem::NotJson},
-        {"raw newline in a string", "{\"version\":1,\"coolers\":[{\"name\":\"a\nb\",\"cw\":1}]}", ReadProblem::NotJson},
-        {"broken UTF-8", "{\"version\":1,\"coolers\":[{\"name\":\"\xC3\",\"cw\":1}]}", ReadProblem::NotJson},
-        {"leading zero", R"({"version":01})", ReadProblem::NotJson},
-        {"repeated key", R"({"version":1,"version":1})", ReadProblem::NotJson},
-        {"too deep", std::string(40, '[') + std::string(40, ']'), ReadProblem::NotJson},
-        {"not an object", "[1]", ReadProblem::NotJson},
-        {"no version", R"({"processors":[]})", ReadProblem::UnknownVersion},
-        {"version 2", file(processor, "2"), ReadProblem::UnknownVersion},
-        {"version as text", file(processor, "\"1\""), ReadProblem::UnknownVersion},
-        {"list is no list", R"({"version":1,"processors":{}})", ReadProblem::BadValue},
-        {"value missing", file(R"({"name":"P","mhz":4500,"volt":1.2})"), ReadProblem::BadValue},
-        {"value as text", file(R"({"name":"P","mhz":"4500","volt":1.2,"watt":105})"), ReadProblem::BadValue},
-        {"zero", file(R"({"name":"P","mhz":0,"volt":1.2,"watt":105})"), ReadProblem::BadValue},
-        {"negative", file(R"({"name":"P","mhz":4500,"volt":-1.2,"watt":105})"), ReadProblem::BadValue},
-        {"too large", file(R"({"name":"P","mhz":4500,"volt":1.2,"watt":1e999})"), ReadProblem::BadValue},
-        {"empty name", file(R"({"name":"","mhz":4500,"volt":1.2,"watt":105})"), ReadProblem::BadValue},
-        {"untidy name", file(R"({"name":" P","mhz":4500,"volt":1.2,"watt":105})"), ReadProblem::BadValue},
-        {"control in name", file(R"({"name":"P\u0007","mhz":4500,"volt":1.2,"watt":105})"), ReadProblem::BadValue},
-        {"same name twice", file(processor + "," + processor), ReadProblem::BadValue},
-        {"cooler out of range", R"({"version":1,"coolers":[{"name":"C","cw":101}]})", ReadProblem::BadValue},
-        {"too many", file([&] {
-             std::string many;
-             for (std::size_t i = 0; i <= kMaxSavedPerList; ++i)
-                 many += (i ? "," : "") + std::string(R"({"name":"P)") + std::to_string(i) +
-                         R"(","mhz":1,"volt":1,"watt":1})";
-             return many;
-         }()),
-         ReadProblem::TooMany},
-        {"very large file", file(processor) + std::string(kMaxFileBytes, ' '), ReadProblem::TooLarge},
-    };
+    std::string many;
+    for (std::size_t i = 0; i <= kMaxSavedPerList; ++i)
+        many += (i ? "," : "") + std::string(R"({"name":"P)") + std::to_string(i) + R"(","mhz":1,"volt":1,"watt":1})";
+    cases.push_back({"too many", "{\"version\":1,\"processors\":[" + many + "]}", ReadProblem::TooMany});
+    cases.push_back({"very large file",
+                     "{\"version\":1,\"processors\":[" + processor + "]}" + std::string(kMaxFileBytes, ' '),
+                     ReadProblem::TooLarge});
+    return cases;
 }
 
 TEST(PartsJsonTest, BrokenTextIsRefusedWithItsProblemAndNothingKeptIsLost) {
+    const std::vector<support::BrokenFile> cases = brokenCases();
+    ASSERT_GT(cases.size(), 30u);
     PartsBook book;
     ASSERT_FALSE(book.importJson(WriteParts(sample())));
     const std::string before = book.json();
-    for (const BrokenCase& c : brokenCases()) {
-        EXPECT_EQ(ReadPartsJson(c.text).problem, c.problem) << c.what;
+    for (const support::BrokenFile& c : cases) {
+        EXPECT_EQ(ReadPartsJson(c.bytes).problem, c.problem) << c.what;
         // An import of it says why, in the window's voice, and changes nothing.
-        const std::optional<Refusal> refusal = book.importJson(c.text);
+        const std::optional<Refusal> refusal = book.importJson(c.bytes);
         ASSERT_TRUE(refusal) << c.what;
         EXPECT_EQ(refusal->Title, "Impor Error");
-        EXPECT_NE(refusal->Text.find(ProblemText(c.problem)), std::string::npos) << refusal->Text;
+        EXPECT_EQ(refusal->Text, std::string("Berkas ini tidak dapat diimpor: ") + ProblemText(c.problem) +
+                                     ". Daftar yang tersimpan tidak diubah.")
+            << c.what;
         EXPECT_EQ(book.json(), before) << c.what;
-        // As the stored text at start: the program starts with no kept parts.
+        // As the stored text at start: the same problem; only entries that pass stay.
         PartsBook fresh;
-        EXPECT_EQ(fresh.loadStored(c.text), c.problem) << c.what;
-        EXPECT_EQ(fresh.saved(), SavedParts{});
+        EXPECT_EQ(fresh.loadStored(c.bytes), c.problem) << c.what;
+        if (c.problem != ReadProblem::BadValue) {
+            EXPECT_TRUE(fresh.empty()) << c.what;
+        }
+        EXPECT_EQ(ReadPartsJson(fresh.json()).parts, fresh.saved()) << c.what;
     }
 }
 
-TEST(PartsJsonTest, StoredBrokenMessageNamesWhereTheTextWasKept) {
-    const Refusal message = StoredBrokenMessage(ReadProblem::UnknownVersion, "parts.json.rusak-20261222-064700");
-    EXPECT_EQ(message.Title, "Komponen Tersimpan Error");
-    EXPECT_EQ(message.Text,
-              "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: versinya tidak dikenal. Isinya "
-              "disimpan utuh sebagai parts.json.rusak-20261222-064700; kalkulator dimulai dengan katalog bawaan saja.");
-    using namespace std::chrono;
-    const sys_seconds when = sys_days{2026y / December / 2} + 6h + 7min + 9s;
-    EXPECT_EQ(SetAsideName("parts.json", when), "parts.json.rusak-20261202-060709");
+TEST(PartsJsonTest, AStoredListKeepsTheEntriesThatPass) {
+    struct Case {
+        const char* what;
+        std::string text;
+        SavedParts kept;
+    };
+    const Case cases[] = {
+        {"one out of range among good ones",
+         R"({"version":1,"processors":[{"name":"A","mhz":4500,"volt":1.2,"watt":105},)"
+         R"({"name":"B","mhz":4500,"volt":11,"watt":105},{"name":"C","mhz":1000,"volt":1,"watt":10}],)"
+         R"("coolers":[{"name":"H","cw":0.2},{"name":"I","cw":"0.2"}]})",
+         {{{"A", 4500, 1.2, 105}, {"C", 1000, 1, 10}}, {{"H", 0.2}}}},
+        {"a name twice: the first stays",
+         R"({"version":1,"coolers":[{"name":"H","cw":0.2},{"name":"H","cw":0.3}]})",
+         {{}, {{"H", 0.2}}}},
+        {"one list no list: the other stays",
+         R"({"version":1,"processors":{"name":"A"},"coolers":[{"name":"H","cw":0.2}]})",
+         {{}, {{"H", 0.2}}}},
+    };
+    for (const Case& c : cases) {
+        const ReadParts read = ReadStoredParts(c.text);
+        EXPECT_EQ(read.problem, ReadProblem::BadValue) << c.what;
+        EXPECT_EQ(read.parts, c.kept) << c.what;
+        // An import takes the whole file or nothing.
+        EXPECT_EQ(ReadPartsJson(c.text).parts, SavedParts{}) << c.what;
+    }
 }
 
 TEST(PartsBookTest, KeepRenameRemoveAndTheirRefusals) {

@@ -1,6 +1,8 @@
 // The user's own parts through the real widgets: a processor entered in "Prosesor lain",
 // kept, found again by a new window and picked; a kept cooler used on the heatsink
-// page; a stored file that cannot be read set aside while the window opens as usual.
+// page; a stored file that cannot be read set aside while the window opens as usual,
+// its good entries kept in use; two windows on one list; the table of broken files
+// refused by "Impor...".
 
 #include <QApplication>
 #include <QDir>
@@ -8,13 +10,18 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "gui_support.h"
+#include "parts/parts_json.h"
+#include "parts_support.h"
 #include "qt/own_parts.h"
 #include "qt/parts_dialog.h"
+#include "support/broken_parts.h"
 
 using namespace torvik::guitest;
 using torvik::qt::MainWindow;
@@ -23,25 +30,6 @@ namespace {
 
 QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 QString partsPath() { return dataFolder() + QStringLiteral("/parts.json"); }
-
-// Answers every message box with OK as it opens and keeps what it said.
-class MessageAnswerer {
-public:
-    MessageAnswerer() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->windowTitle() + QStringLiteral(": ") + box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start();
-    }
-    QStringList shown;
-
-private:
-    QTimer timer_;
-};
 
 torvik::qt::PartsDialog* openDialog(MainWindow& window) {
     window.activateWindow();
@@ -52,18 +40,15 @@ torvik::qt::PartsDialog* openDialog(MainWindow& window) {
     return dialog;
 }
 
-void typeInto(QWidget& dialog, const char* name, const QString& text) {
-    auto* edit = widget<QLineEdit>(dialog, name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void press(QWidget& dialog, const char* name) { QTest::mouseClick(widget<QPushButton>(dialog, name), Qt::LeftButton); }
-
-void pickSaved(QWidget& dialog, const char* list, int index) {
-    auto* saved = widget<QComboBox>(dialog, list);
-    saved->setCurrentIndex(index);
-    emit saved->activated(index);
+// The parts the file holds, as the core reads it: processors' names, then coolers'.
+QStringList storedNames(const QString& path) {
+    const QByteArray bytes = readAll(path);
+    const torvik::parts::ReadParts read =
+        torvik::parts::ReadPartsJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QStringList names;
+    for (const auto& processor : read.parts.Processors) names << QString::fromStdString(processor.Name);
+    for (const auto& cooler : read.parts.Coolers) names << QStringLiteral("HSF ") + QString::fromStdString(cooler.Name);
+    return names;
 }
 
 }  // namespace
@@ -139,26 +124,34 @@ private slots:
     void anUnreadableFileIsSetAsideAndTheWindowOpens() {
         QVERIFY(QDir().mkpath(dataFolder()));
         const QByteArray broken = "{\"version\":1,\"processors\":[{\"name\":\"Kept";
-        {
-            QFile file(partsPath());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(broken);
-        }
+        QVERIFY(writeAll(partsPath(), broken));
         MessageAnswerer messages;
         MainWindow window;
+        // Away from the screen's corner, the whole window on it.
+        const QRect screen = window.screen()->availableGeometry();
+        window.move(screen.right() - window.width() - 20, screen.bottom() - window.height() - 20);
+        QTest::qWait(50);
+        QCOMPARE(messages.shown.size(), 0);  // not before the window it speaks for is on the screen
         window.form().window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Komponen Tersimpan Error: ")),
-                 qPrintable(messages.shown[0]));
+        const QString& told = messages.shown[0];
+        QVERIFY2(told.startsWith(QStringLiteral("Komponen Tersimpan Error: ")), qPrintable(told));
+        // Over the window, not in a corner of the screen.
+        QVERIFY2((messages.places[0].center() - window.frameGeometry().center()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box at %1,%2, window at %3,%4")
+                                .arg(messages.places[0].center().x())
+                                .arg(messages.places[0].center().y())
+                                .arg(window.frameGeometry().center().x())
+                                .arg(window.frameGeometry().center().y())));
 
         QVERIFY(!QFile::exists(partsPath()));
         const QStringList aside = QDir(dataFolder()).entryList({QStringLiteral("parts.json.rusak-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QVERIFY2(messages.shown[0].contains(aside[0]), qPrintable(messages.shown[0]));
-        QFile kept(dataFolder() + QLatin1Char('/') + aside[0]);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), broken);
+        QVERIFY2(told.contains(aside[0]), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(dataFolder())), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("disimpan utuh")), qPrintable(told));
+        QCOMPARE(readAll(dataFolder() + QLatin1Char('/') + aside[0]), broken);
 
         QVERIFY(widget<QComboBox>(window, "ComboTipe")->count() > 0);
         torvik::qt::PartsDialog* dialog = openDialog(window);
@@ -166,6 +159,143 @@ private slots:
         QCOMPARE(widget<QComboBox>(*dialog, "CustomSaved")->count(), 0);
         QTest::qWait(50);
         QCOMPARE(messages.shown.size(), 1);  // told once
+    }
+
+    void theGoodEntriesOfABrokenListStayInUse() {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QByteArray broken =
+            "{\"version\":1,\"processors\":["
+            "{\"name\":\"Ryzen 7 7700X\",\"mhz\":4500,\"volt\":1.2,\"watt\":105},"
+            "{\"name\":\"Terlalu tinggi\",\"mhz\":4500,\"volt\":12,\"watt\":105},"
+            "{\"name\":\"Core i9-14900K\",\"mhz\":3200,\"volt\":1.3,\"watt\":253}],"
+            "\"coolers\":[{\"name\":\"Noctua NH-D15\",\"cw\":0.12}]}";
+        QVERIFY(writeAll(partsPath(), broken));
+        MessageAnswerer messages;
+        {
+            PartsWindow window(partsPath());
+            QTRY_COMPARE(messages.shown.size(), 1);
+            const QString& told = messages.shown[0];
+            QVERIFY2(told.contains(QStringLiteral("2 prosesor dan 1 Heatsink Fan")), qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("tetap dipakai")), qPrintable(told));
+            torvik::qt::PartsDialog* dialog = window.openDialog();
+            QVERIFY(dialog);
+            QCOMPARE(savedNames(*dialog, "CustomSaved"),
+                     (QStringList{QStringLiteral("Ryzen 7 7700X"), QStringLiteral("Core i9-14900K")}));
+            QCOMPARE(savedNames(*dialog, "CoolerSaved"), QStringList{QStringLiteral("Noctua NH-D15")});
+            // The whole file is aside as it was; the list holds the good entries from now on.
+            const QStringList aside = QDir(dataFolder()).entryList({QStringLiteral("parts.json.rusak-*")}, QDir::Files);
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(readAll(dataFolder() + QLatin1Char('/') + aside[0]), broken);
+            QCOMPARE(storedNames(partsPath()),
+                     (QStringList{QStringLiteral("Ryzen 7 7700X"), QStringLiteral("Core i9-14900K"),
+                                  QStringLiteral("HSF Noctua NH-D15")}));
+        }
+        PartsWindow again(partsPath());
+        torvik::qt::PartsDialog* dialog = again.openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 2);
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
+    void strayTemporaryFilesBesideTheListAreRemovedAtStart() {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QVERIFY(writeAll(partsPath(), sevenParts()));
+        // What a save cut short leaves (QSaveFile's name), and what must stay.
+        for (const char* name : {"parts.json.aBcDeF", "parts.json.QwErTy", "parts.json.rusak-20261222-064700",
+                                 "parts.json.bak", "catatan.txt"})
+            QVERIFY(writeAll(dataFolder() + QLatin1Char('/') + QLatin1String(name), "{}"));
+        MessageAnswerer messages;
+        PartsWindow window(partsPath());
+        QCOMPARE(entriesOf(dataFolder()),
+                 (QStringList{QStringLiteral("catatan.txt"), QStringLiteral("parts.json"),
+                              QStringLiteral("parts.json.bak"), QStringLiteral("parts.json.rusak-20261222-064700")}));
+        torvik::qt::PartsDialog* dialog = window.openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 4);
+        QTest::qWait(20);
+        QCOMPARE(messages.shown, QStringList());
+    }
+
+    void twoWindowsOnOneListKeepEachOthersChanges() {
+        MessageAnswerer messages;
+        PartsWindow a(partsPath());
+        PartsWindow b(partsPath());
+        torvik::qt::PartsDialog* inA = a.openDialog();
+        torvik::qt::PartsDialog* inB = b.openDialog();
+        QVERIFY(inA && inB);
+        keepProcessor(*inA, QStringLiteral("CPU dari A"), QStringLiteral("4000"));
+        keepProcessor(*inB, QStringLiteral("CPU dari B"), QStringLiteral("5000"));
+        QCOMPARE(storedNames(partsPath()), (QStringList{QStringLiteral("CPU dari A"), QStringLiteral("CPU dari B")}));
+        // Each window hears of the other's change and shows the merged list.
+        QTRY_COMPARE(savedNames(*inA, "CustomSaved").size(), 2);
+        QTRY_COMPARE(savedNames(*inB, "CustomSaved").size(), 2);
+
+        // A delete in A takes A's processor only.
+        pickSaved(*inA, "CustomSaved", savedNames(*inA, "CustomSaved").indexOf(QStringLiteral("CPU dari A")));
+        press(*inA, "CustomDelete");
+        QCOMPARE(storedNames(partsPath()), QStringList{QStringLiteral("CPU dari B")});
+        QTRY_COMPARE(savedNames(*inB, "CustomSaved"), QStringList{QStringLiteral("CPU dari B")});
+        QCOMPARE(messages.shown, QStringList());
+    }
+
+    void whenBothWindowsChangeOnePartTheLatestWinsAndIsTold() {
+        MessageAnswerer messages;
+        PartsWindow a(partsPath());
+        PartsWindow b(partsPath());
+        torvik::qt::PartsDialog* inA = a.openDialog();
+        torvik::qt::PartsDialog* inB = b.openDialog();
+        QVERIFY(inA && inB);
+        keepProcessor(*inA, QStringLiteral("Sama"), QStringLiteral("1000"));
+        QTRY_COMPARE(savedNames(*inB, "CustomSaved"), QStringList{QStringLiteral("Sama")});
+
+        // Both change it before either window hears of the other's change.
+        typeInto(*inA, "CustomName", QStringLiteral("Sama"));
+        typeInto(*inA, "CustomMHz", QStringLiteral("1100"));
+        typeInto(*inB, "CustomName", QStringLiteral("Sama"));
+        typeInto(*inB, "CustomMHz", QStringLiteral("1200"));
+        typeInto(*inB, "CustomVolt", QStringLiteral("1.2"));
+        typeInto(*inB, "CustomWatt", QStringLiteral("105"));
+        widget<QPushButton>(*inA, "CustomSave")->click();
+        widget<QPushButton>(*inB, "CustomSave")->click();
+        QTRY_COMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Komponen Tersimpan: ")), qPrintable(messages.shown[0]));
+        QVERIFY2(messages.shown[0].contains(QStringLiteral("\"Sama\"")), qPrintable(messages.shown[0]));
+        QVERIFY(readAll(partsPath()).contains("\"mhz\":1200"));
+        // A shows B's value once it hears of it.
+        QTRY_VERIFY([&] {
+            pickSaved(*inA, "CustomSaved", 0);
+            return widget<QLineEdit>(*inA, "CustomMHz")->text() == QStringLiteral("1200");
+        }());
+        QCOMPARE(messages.shown.size(), 1);
+    }
+
+    void brokenFilesAreRefusedByTheImport_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        for (const torvik::support::BrokenFile& file : torvik::support::BrokenFiles())
+            QTest::newRow(file.what.c_str())
+                << QByteArray::fromStdString(file.bytes) << QString::fromUtf8(torvik::parts::ProblemText(file.problem));
+    }
+
+    void brokenFilesAreRefusedByTheImport() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QVERIFY(writeAll(partsPath(), sevenParts()));
+        QTemporaryDir folder;
+        const QString file = folder.path() + QStringLiteral("/komponen.json");
+        QVERIFY(writeAll(file, bytes));
+        MessageAnswerer messages;
+        PartsWindow window(partsPath());
+        torvik::qt::PartsDialog* dialog = window.openDialog();
+        QVERIFY(dialog);
+        messages.files << file;
+        press(*dialog, "PartsImport");
+        QTRY_COMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0], QStringLiteral("Impor Error: Berkas ini tidak dapat diimpor: ") + problem +
+                                        QStringLiteral(". Daftar yang tersimpan tidak diubah."));
+        QCOMPARE(readAll(partsPath()), sevenParts());
+        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 4);
     }
 };
 

@@ -1,14 +1,25 @@
 // The dialog "Prosesor lain" in the browser: a processor that is not in the catalogue
 // computed and kept, found again after a reload and picked; a kept cooler used on the
 // heatsink page; an export read back by an import in a fresh browser; an unreadable
-// stored list kept aside with one message while the page starts as usual.
+// stored list kept aside with one message while the page starts as usual, its good
+// entries kept in use, or left where it is when the storage is full; two tabs on one
+// list; the table of broken files refused by the import as the desktop refuses them.
 
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { readFile, readdir } from "node:fs/promises";
 import { describe, test } from "node:test";
 import { acceptMessage, caption, mainControl, mismatches, openPage, press, ready, servedSite, typeInto } from "./support.mjs";
 
 const KEY = "torvik-kalkulator.parts";
+const BROKEN_FILES = new URL("../data/broken_parts/", import.meta.url);
+// What an import's refusal names for each problem of tests/data/broken_parts (as the core words it).
+const PROBLEM_TEXTS = {
+    NotJson: "isinya bukan JSON yang utuh",
+    UnknownVersion: "versinya tidak dikenal",
+    BadValue: "ada nama atau nilai yang kosong, salah, kembar atau di luar batas",
+    TooMany: "isinya lebih dari 500 prosesor atau 500 Heatsink Fan",
+    TooLarge: "berkasnya lebih besar dari 1 MB",
+};
 
 const shared = servedSite();
 
@@ -20,6 +31,49 @@ async function fillProcessor(page, [name, mhz, volt, watt]) {
     await part(page, "CustomMHz").fill(mhz);
     await part(page, "CustomVolt").fill(volt);
     await part(page, "CustomWatt").fill(watt);
+}
+
+const stored = (page, key = KEY) => page.evaluate((k) => localStorage.getItem(k), key);
+const savedNames = (page, list = "CustomSaved") =>
+    part(page, list).evaluate((select) => [...select.options].slice(1).map((option) => option.text));
+const storedNames = async (page) => JSON.parse(await stored(page)).processors.map((p) => p.name);
+
+async function importFile(page, name, buffer) {
+    const chooser = page.waitForEvent("filechooser");
+    await part(page, "PartsImport").click();
+    await (await chooser).setFiles({ name, mimeType: "application/json", buffer });
+}
+
+// Another tab of the same browser, on the same storage, at the ready flag. Its
+// `window.deaf = true` holds back what it hears of other tabs, as a busy tab does until
+// its turn comes.
+async function openTab(context, url, problems) {
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+        const add = window.addEventListener.bind(window);
+        window.addEventListener = (type, listener, options) =>
+            add(type, type === "storage" ? (event) => window.deaf || listener(event) : listener, options);
+    });
+    page.on("console", (message) => message.type() === "error" && problems.push(`console error: ${message.text()}`));
+    page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
+    await page.goto(url);
+    await ready(page);
+    return page;
+}
+
+// Fills the site's storage up to its quota; what is kept under KEY stays.
+function fillStorage(page) {
+    return page.evaluate(() => {
+        let size = 1 << 22;
+        let n = 0;
+        while (size >= 1) {
+            try {
+                localStorage.setItem(`filler-${n++}`, "x".repeat(size));
+            } catch {
+                size >>= 1;
+            }
+        }
+    });
 }
 
 describe("Prosesor lain", () => {
@@ -145,6 +199,160 @@ describe("Prosesor lain", () => {
             await ready(page);
             assert.equal(await page.locator('dialog[data-role="message"][open]').count(), 0); // told once
             assert.deepEqual(await mismatches(page), []);
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    });
+    test("the good entries of a broken stored list stay in use; the whole text is kept aside", async () => {
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
+        try {
+            const broken = JSON.stringify({
+                version: 1,
+                processors: [
+                    { name: "Ryzen 7 7700X", mhz: 4500, volt: 1.2, watt: 105 },
+                    { name: "Terlalu tinggi", mhz: 4500, volt: 12, watt: 105 },
+                    { name: "Core i9-14900K", mhz: 3200, volt: 1.3, watt: 253 },
+                ],
+                coolers: [{ name: "Noctua NH-D15", cw: 0.12 }],
+            });
+            await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, broken]);
+            await page.reload();
+            const message = await acceptMessage(page);
+            await ready(page);
+            assert.equal(message.title, "Komponen Tersimpan Error");
+            assert.match(message.text, /2 prosesor dan 1 Heatsink Fan .*tetap dipakai/);
+            const aside = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes(".rusak-")));
+            assert.equal(aside.length, 1);
+            assert.ok(message.text.includes(aside[0]), message.text);
+            assert.equal(await stored(page, aside[0]), broken);
+            assert.deepEqual(await storedNames(page), ["Ryzen 7 7700X", "Core i9-14900K"]);
+            await press(page, "ProsesorLain");
+            assert.deepEqual(await savedNames(page), ["Ryzen 7 7700X", "Core i9-14900K"]);
+            assert.deepEqual(await savedNames(page, "CoolerSaved"), ["Noctua NH-D15"]);
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("with the storage full, an unreadable list is left where it is and the message says so", async () => {
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
+        try {
+            const broken = '{"version":1,"processors":[{"name":"Kept"';
+            await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, broken]);
+            await fillStorage(page);
+            await page.reload();
+            const message = await acceptMessage(page);
+            await ready(page);
+            assert.equal(message.title, "Komponen Tersimpan Error");
+            assert.doesNotMatch(message.text, /disimpan utuh/);
+            assert.match(message.text, /dibiarkan di tempatnya/);
+            assert.match(message.text, /tidak akan ditimpa/);
+            assert.ok(message.text.includes(KEY), message.text);
+            assert.deepEqual(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes(".rusak-"))), []);
+            assert.equal(await stored(page), broken);
+
+            // Room again: a change stays in the page but is never written over the list left in place.
+            await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("filler-")).forEach((k) => localStorage.removeItem(k)));
+            await press(page, "ProsesorLain");
+            await fillProcessor(page, ["CPU baru", "5000", "1.2", "105"]);
+            await part(page, "CustomSave").click();
+            const refused = await acceptMessage(page);
+            assert.equal(refused.title, "Simpan Error");
+            assert.match(refused.text, /tidak akan ditimpa/);
+            assert.equal(await stored(page), broken);
+            assert.deepEqual(await savedNames(page), ["CPU baru"]);
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("two tabs on one list keep each other's changes and show them", async () => {
+        const { page: a, context, problems } = await openPage(shared.browser, shared.server.url);
+        try {
+            const b = await openTab(context, shared.server.url, problems);
+            await press(a, "ProsesorLain");
+            await press(b, "ProsesorLain");
+            await fillProcessor(a, ["CPU dari A", "4000", "1.2", "105"]);
+            await part(a, "CustomSave").click();
+            await fillProcessor(b, ["CPU dari B", "5000", "1.2", "105"]);
+            await part(b, "CustomSave").click();
+            assert.deepEqual(await storedNames(a), ["CPU dari A", "CPU dari B"]);
+            // Each tab hears of the other's change (the storage event) and shows the merged list.
+            await a.waitForFunction(() => document.querySelectorAll('[data-control="CustomSaved"] option').length === 3);
+            assert.deepEqual(await savedNames(a), ["CPU dari A", "CPU dari B"]);
+            assert.deepEqual(await savedNames(b), ["CPU dari A", "CPU dari B"]);
+
+            await part(a, "CustomSaved").selectOption({ label: "CPU dari A" });
+            await part(a, "CustomDelete").click();
+            assert.deepEqual(await storedNames(a), ["CPU dari B"]);
+            await b.waitForFunction(() => document.querySelectorAll('[data-control="CustomSaved"] option').length === 2);
+            assert.deepEqual(await savedNames(b), ["CPU dari B"]);
+            assert.equal(await a.locator('dialog[data-role="message"][open]').count(), 0);
+            assert.equal(await b.locator('dialog[data-role="message"][open]').count(), 0);
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("when both tabs change one part, the latest save wins and its tab is told", async () => {
+        const { page: a, context, problems } = await openPage(shared.browser, shared.server.url);
+        try {
+            const b = await openTab(context, shared.server.url, problems);
+            await press(a, "ProsesorLain");
+            await press(b, "ProsesorLain");
+            await fillProcessor(a, ["Sama", "1000", "1.2", "105"]);
+            await part(a, "CustomSave").click();
+            await b.waitForFunction(() => document.querySelectorAll('[data-control="CustomSaved"] option').length === 2);
+            // B does not hear of A's next change before it makes its own.
+            await b.evaluate(() => (window.deaf = true));
+            await fillProcessor(a, ["Sama", "1100", "1.2", "105"]);
+            await part(a, "CustomSave").click();
+            await fillProcessor(b, ["Sama", "1200", "1.2", "105"]);
+            await part(b, "CustomSave").click();
+            const told = await acceptMessage(b);
+            assert.equal(told.title, "Komponen Tersimpan");
+            assert.match(told.text, /"Sama"/);
+            assert.equal(JSON.parse(await stored(a)).processors[0].mhz, 1200);
+            await a.waitForFunction(() => {
+                const select = document.querySelector('[data-control="CustomSaved"]');
+                select.selectedIndex = 1;
+                select.dispatchEvent(new Event("change"));
+                return document.querySelector('[data-control="CustomMHz"]').value === "1200";
+            });
+            assert.equal(await a.locator('dialog[data-role="message"][open]').count(), 0);
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    test("the table of broken files is refused by the import as the desktop refuses it", async () => {
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
+        try {
+            await press(page, "ProsesorLain");
+            await fillProcessor(page, ["Kept", "4500", "1.2", "105"]);
+            await part(page, "CustomSave").click();
+            const before = await stored(page);
+            const names = (await readdir(BROKEN_FILES)).filter((name) => name.endsWith(".json")).sort();
+            assert.ok(names.length > 30);
+            for (const name of names) {
+                const problem = name.slice(0, name.indexOf("."));
+                await importFile(page, name, await readFile(new URL(name, BROKEN_FILES)));
+                assert.deepEqual(
+                    await acceptMessage(page),
+                    {
+                        title: "Impor Error",
+                        text: `Berkas ini tidak dapat diimpor: ${PROBLEM_TEXTS[problem]}. Daftar yang tersimpan tidak diubah.`,
+                    },
+                    name,
+                );
+                assert.equal(await stored(page), before, name);
+                assert.deepEqual(await savedNames(page), ["Kept"], name);
+            }
             assert.deepEqual(problems, []);
         } finally {
             await context.close();

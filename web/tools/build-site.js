@@ -15,7 +15,7 @@ import { bundle } from "./bundle.js";
 import { extraButtons } from "../extras.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
-const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js", "parts.js"];
+const PAGE_MODULES = ["main.js", "module.js", "binders.js", "dialogs.js", "render.js", "reflow.js", "fit.js", "parts.js", "parts-store.js"];
 const EXTRA_MODULES = [
     "extras.js",
     "chart-window.js",

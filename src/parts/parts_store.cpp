@@ -1,0 +1,173 @@
+#include "parts/parts_store.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "parts/part_limits.h"
+#include "parts/parts_texts.h"
+
+namespace torvik::parts {
+namespace {
+
+std::string capitalized(std::string word) {
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
+}
+
+// "2 prosesor dan 1 Heatsink Fan", "3 prosesor".
+std::string counted(const SavedParts& parts) {
+    const std::string processors = std::to_string(parts.Processors.size()) + " prosesor";
+    const std::string coolers = std::to_string(parts.Coolers.size()) + " Heatsink Fan";
+    if (parts.Coolers.empty()) return processors;
+    if (parts.Processors.empty()) return coolers;
+    return processors + " dan " + coolers;
+}
+
+// What the program starts with after a stored text it could not read.
+std::string startsWith(const PartsBook& book) {
+    return book.empty() ? std::string(kCatalogueOnly) : counted(book.saved()) + " " + kStillInUse;
+}
+
+// "prosesor "A", "B" dan "C"".
+std::string quotedNames(const char* part, const std::vector<std::string>& names) {
+    std::string text = part;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? " " : i + 1 == names.size() ? " dan " : ", ";
+        text += "\"" + names[i] + "\"";
+    }
+    return text;
+}
+
+}  // namespace
+
+StoredPlace FilePlace(std::string_view fileName, std::string_view folder) {
+    return {kFileThing, std::string(fileName), kFolderWhere + std::string(folder), kFileRemedy, kFileOthers};
+}
+
+StoredPlace BrowserPlace(std::string_view key) {
+    return {kBrowserThing, std::string(key), kBrowserWhere, kBrowserRemedy, kBrowserOthers};
+}
+
+std::string SetAsideName(std::string_view name, std::chrono::system_clock::time_point when) {
+    using namespace std::chrono;
+    const auto seconds = floor<std::chrono::seconds>(when);
+    const auto day = floor<days>(seconds);
+    const year_month_day date{day};
+    const hh_mm_ss time{seconds - day};
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return std::string(name) + ".rusak-" + stamp;
+}
+
+ReadProblem PartsStore::load(PartsBook& book, const StoredText& stored) {
+    startProblem_ = ReadProblem::None;
+    if (stored.state == StoredText::State::Present)
+        startProblem_ = book.loadStored(stored.bytes);
+    else
+        book.assign({});
+    if (stored.state == StoredText::State::Unopenable) startProblem_ = ReadProblem::Unopenable;
+    const bool readable = startProblem_ == ReadProblem::None;
+    // After a text that cannot be read, whatever the book holds is this window's to write.
+    rememberLast(stored, readable ? book.saved() : SavedParts{});
+    lastReplaceable_ = readable;
+    return startProblem_;
+}
+
+Refusal PartsStore::keptAside(const PartsBook& book, std::string_view asideName, const StoredText& now) {
+    rememberLast(now, {});
+    lastReplaceable_ = true;
+    return {kStoredBrokenStart + std::string(ProblemText(startProblem_)) + ". Isinya disimpan utuh sebagai " +
+                place_.Thing + " " + std::string(asideName) + " " + place_.Where + "; " + startsWith(book) + ".",
+            kStoredBrokenTitle};
+}
+
+Refusal PartsStore::leftInPlace(const PartsBook& book) const {
+    return {kStoredBrokenStart + std::string(ProblemText(startProblem_)) + ". " + capitalized(place_.Thing) + " " +
+                place_.Name + " " + place_.Where + " dibiarkan di tempatnya dan tidak akan ditimpa; " +
+                startsWith(book) + ". " + place_.Remedy,
+            kStoredBrokenTitle};
+}
+
+StoreStep PartsStore::beforeSave(PartsBook& book, const StoredText& now) {
+    if (now.state == StoredText::State::Unopenable) return {false, notWritten(ReadProblem::Unopenable)};
+    if (isLast(now)) {
+        if (!lastReplaceable_) return {false, notWritten(startProblem_)};
+        return {true, std::nullopt};
+    }
+    // Another window (or someone by hand) stored a text since this one last read or wrote it.
+    const ReadParts theirs = now.state == StoredText::State::Present ? ReadPartsJson(now.bytes) : ReadParts{};
+    if (theirs.problem != ReadProblem::None) return {false, notWritten(theirs.problem)};
+    const MergedParts merged = MergeParts(base_, book.saved(), theirs.parts, Latest::Mine);
+    // From here on that text is the one this window has read: a failed write is tried again over it.
+    rememberLast(now, theirs.parts);
+    lastReplaceable_ = true;
+    if (!merged.fits) {
+        book.assign(theirs.parts);
+        return {false, tooMany()};
+    }
+    book.assign(merged.parts);
+    return {true, bothChanged(merged)};
+}
+
+void PartsStore::written(const PartsBook& book) {
+    lastState_ = StoredText::State::Present;
+    lastBytes_ = book.json();
+    base_ = book.saved();
+    lastReplaceable_ = true;
+}
+
+bool PartsStore::notice(PartsBook& book, const StoredText& now, std::optional<Refusal>& message) {
+    message.reset();
+    if (now.state == StoredText::State::Unopenable || isLast(now)) return false;
+    const ReadParts theirs = now.state == StoredText::State::Present ? ReadPartsJson(now.bytes) : ReadParts{};
+    // A text that cannot be read is left to the next save, which refuses to write over it.
+    if (theirs.problem != ReadProblem::None) return false;
+    const MergedParts merged = MergeParts(base_, book.saved(), theirs.parts, Latest::Theirs);
+    book.assign(merged.fits ? merged.parts : theirs.parts);
+    rememberLast(now, theirs.parts);
+    lastReplaceable_ = true;
+    message = bothChanged(merged);
+    return true;
+}
+
+bool PartsStore::isLast(const StoredText& now) const {
+    return now.state == lastState_ && (now.state != StoredText::State::Present || now.bytes == lastBytes_);
+}
+
+void PartsStore::rememberLast(const StoredText& now, SavedParts base) {
+    lastState_ = now.state;
+    lastBytes_.assign(now.state == StoredText::State::Present ? now.bytes : std::string_view());
+    base_ = std::move(base);
+}
+
+Refusal PartsStore::notWritten(ReadProblem problem) const {
+    return {"Daftar prosesor dan Heatsink Fan tidak disimpan: " + place_.Thing + " " + place_.Name + " " +
+                place_.Where + " tidak dapat dibaca (" + ProblemText(problem) + ") dan tidak akan ditimpa. " +
+                place_.Remedy,
+            kStoreFailedTitle};
+}
+
+Refusal PartsStore::tooMany() const {
+    const std::string limit = std::to_string(kMaxSavedPerList);
+    return {"Perubahan ini tidak disimpan: bersama daftar yang disimpan di " + place_.Others +
+                ", isinya menjadi lebih dari " + limit + " prosesor atau " + limit + " Heatsink Fan. Daftar dari " +
+                place_.Others + " ditampilkan.",
+            kStoreFailedTitle};
+}
+
+std::optional<Refusal> PartsStore::bothChanged(const MergedParts& merged) const {
+    if (merged.processorsBoth.empty() && merged.coolersBoth.empty()) return std::nullopt;
+    std::string names;
+    if (!merged.processorsBoth.empty()) names = quotedNames("prosesor", merged.processorsBoth);
+    if (!merged.coolersBoth.empty())
+        names += (names.empty() ? "" : " serta ") + quotedNames("Heatsink Fan", merged.coolersBoth);
+    return Refusal{"Daftar prosesor dan Heatsink Fan juga diubah di " + place_.Others +
+                       ". Kedua perubahan digabung; untuk " + names +
+                       " yang diubah di keduanya, yang terakhir disimpan yang dipakai.",
+                   kMergedTitle};
+}
+
+}  // namespace torvik::parts
