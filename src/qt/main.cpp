@@ -5,6 +5,7 @@
 #include "qt/app_identity.h"
 #include "qt/command_line.h"
 #include "qt/main_window.h"
+#include "qt/qt_words.h"
 
 int main(int argc, char* argv[]) {
     // Before QApplication, which ends the program when there is no display.
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     torvik::qt::describeApplication();
+    torvik::qt::speakIndonesian(app);
 
     torvik::qt::MainWindow window;
     window.form().window.show();
