@@ -10,7 +10,8 @@ struct KindWording {
     const char* Title;  // "Nama Prosesor Error"
     const char* Pick;   // why rename and delete need a pick
 };
-constexpr KindWording kProcessorWording{"prosesor", "Prosesor Tersimpan Error", "Pilih prosesor yang tersimpan terlebih dahulu"};
+constexpr KindWording kProcessorWording{"prosesor", "Prosesor Tersimpan Error",
+                                        "Pilih prosesor yang tersimpan terlebih dahulu"};
 constexpr KindWording kCoolerWording{"Heatsink Fan", "Heatsink Fan Tersimpan Error",
                                      "Pilih Heatsink Fan yang tersimpan terlebih dahulu"};
 
@@ -59,7 +60,8 @@ std::optional<Refusal> renameIn(std::vector<Part>& list, int index, std::string_
     if (auto refusal = CheckName(name, wording.Part)) return refusal;
     const int same = indexOfName(list, name);
     if (same >= 0 && same != index)
-        return Refusal{std::string("Nama itu sudah dipakai oleh ") + wording.Part + " lain yang tersimpan", wording.Title};
+        return Refusal{std::string("Nama itu sudah dipakai oleh ") + wording.Part + " lain yang tersimpan",
+                       wording.Title};
     list[static_cast<std::size_t>(index)].Name = name;
     return std::nullopt;
 }

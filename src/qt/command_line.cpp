@@ -42,12 +42,13 @@ constexpr const char* kHelpHelp = "Menampilkan bantuan ini, lalu keluar.";
 constexpr const char* kVersionHelp = "Menampilkan versi program, lalu keluar.";
 
 QString helpText(const QString& program) {
-    return QStringLiteral("Pemakaian: %1 [opsi-Qt]\n"
-                          "          %1 --help | --version\n\n"
-                          "%2\n\n"
-                          "Opsi:\n"
-                          "  -h, --help     %3\n"
-                          "  -v, --version  %4\n")
+    return QStringLiteral(
+               "Pemakaian: %1 [opsi-Qt]\n"
+               "          %1 --help | --version\n\n"
+               "%2\n\n"
+               "Opsi:\n"
+               "  -h, --help     %3\n"
+               "  -v, --version  %4\n")
         .arg(program, QLatin1String(kDescription), QLatin1String(kHelpHelp), QLatin1String(kVersionHelp));
 }
 

@@ -10,8 +10,9 @@ namespace {
 
 // The classes whose words these are: the menu's words are shared by QLineEdit and
 // QWidgetTextControl, "&Delete" by the menu and the file dialog.
-constexpr const char* kQtContexts[] = {"QLineEdit",        "QWidgetTextControl",        "QFileDialog",    "QFileSystemModel",
-                                       "QAbstractFileIconProvider", "QPlatformTheme", "QDialogButtonBox", "QMessageBox"};
+constexpr const char* kQtContexts[] = {
+    "QLineEdit",      "QWidgetTextControl", "QFileDialog", "QFileSystemModel", "QAbstractFileIconProvider",
+    "QPlatformTheme", "QDialogButtonBox",   "QMessageBox"};
 
 // Qt's source text (as its libraries hold it) and its Indonesian.
 struct QtWord {

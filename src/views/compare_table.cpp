@@ -33,8 +33,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
         return table;
     }
     table.heading = "Untuk " + SentenceNumber(wattText) + " W, TE " + SentenceNumber(teText) + " \u00B0C, TK " +
-                    SentenceNumber(tkText) +
-                    " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan";
+                    SentenceNumber(tkText) + " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan";
     const double wattOC = TextToNumber(wattText);
     const double te = TextToNumber(teText);
     const double tk = TextToNumber(tkText);

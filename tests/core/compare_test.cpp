@@ -69,8 +69,8 @@ TEST_F(CompareTest, ATeBelowARefrigerantsRangeRefusesItsRow) {
     EXPECT_FALSE(table.rows[kR404a].lengths[kMm07].refused);  // down to -42.8
     for (int r : {kR12, kR134a}) {
         EXPECT_EQ(table.rows[r].lengths[kMm06].text, "TE di luar jangkauan");
-        EXPECT_EQ(table.rows[r].motor.detail, "TE -40 \u00B0C di bawah TE terendah " + table.rows[r].refrigerant +
-                                                  " (-28.9 \u00B0C)");
+        EXPECT_EQ(table.rows[r].motor.detail,
+                  "TE -40 \u00B0C di bawah TE terendah " + table.rows[r].refrigerant + " (-28.9 \u00B0C)");
     }
 }
 

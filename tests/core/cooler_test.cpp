@@ -244,7 +244,8 @@ TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
     form.DefTemp.type("45");
     form.Hitung2.click();
     ASSERT_EQ(form.OCTemp.caption(), "51.2");
-    EXPECT_EQ(TemperatureIncreaseLine(form), "Tambahan temperatur overclock (dari 45 \u00B0C pada 68.3 W): +6.2 \u00B0C");
+    EXPECT_EQ(TemperatureIncreaseLine(form),
+              "Tambahan temperatur overclock (dari 45 \u00B0C pada 68.3 W): +6.2 \u00B0C");
 
     // No per cent of a temperature at or below 0 °C.
     form.Cek2.click();

@@ -170,8 +170,8 @@ TEST_F(OtherProcessorTest, KeptCoolerIsTypedIntoTheCustomModeAndComputesAsTyped)
     form.CaseTemp.type("30");
 
     EXPECT_FALSE(form.pickSavedCooler(1));
-    EXPECT_EQ(messages,
-              (std::vector<Message>{{"Pilih Heatsink Fan yang tersimpan terlebih dahulu", "Heatsink Fan Tersimpan Error"}}));
+    EXPECT_EQ(messages, (std::vector<Message>{
+                            {"Pilih Heatsink Fan yang tersimpan terlebih dahulu", "Heatsink Fan Tersimpan Error"}}));
     EXPECT_TRUE(form.Cek1.chosen());
     messages.clear();
     ASSERT_TRUE(form.pickSavedCooler(0));

@@ -60,7 +60,8 @@ TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
     EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Heatsink Fan\n"));
     EXPECT_TRUE(holds(copied, "\nMerk Heatsink Fan: Zalman CNPS9500(Tembaga)\n"));
     EXPECT_TRUE(holds(copied, "\nTemperatur ruang / case: 30 \u00B0C\n"));
-    EXPECT_TRUE(holds(copied, "\nTemperatur CPU (overclock): " + SentenceNumber(form.OCTemp.caption()) + " \u00B0C\n")) << copied;
+    EXPECT_TRUE(holds(copied, "\nTemperatur CPU (overclock): " + SentenceNumber(form.OCTemp.caption()) + " \u00B0C\n"))
+        << copied;
     expectExplained(copied, form.OCTemp);
 
     form.SSTab2.show(2);

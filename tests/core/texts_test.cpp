@@ -29,7 +29,7 @@ TEST(TextsCheckTest, TellsATrailingPointFromADecimalOne) {
         const char* text;
         bool trailing;
     };
-    const Case cases[] = {{"Untuk 48. W", true}, {"(-30. \u00B0C)", true}, {"= 53.", true},  {"Untuk 48 W", false},
+    const Case cases[] = {{"Untuk 48. W", true}, {"(-30. \u00B0C)", true}, {"= 53.", true},     {"Untuk 48 W", false},
                           {"41.1%", false},      {"0.5 \u00B0C/W", false}, {"Versi 1.2", false}};
     for (const Case& c : cases) EXPECT_EQ(HasTrailingPoint(c.text), c.trailing) << c.text;
 }

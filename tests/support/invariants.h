@@ -216,7 +216,8 @@ inline std::string CheckExplanations(const Form1& f) {
         if (caption.empty() != description.empty())
             return std::string(label.look().name) + (caption.empty() ? " is empty but explains " + Quote(description)
                                                                      : " reads " + Quote(caption) + " unexplained");
-        if (!caption.empty() && !description.ends_with(std::string(e.before) + SentenceNumber(caption) + std::string(e.unit)))
+        if (!caption.empty() &&
+            !description.ends_with(std::string(e.before) + SentenceNumber(caption) + std::string(e.unit)))
             return std::string(label.look().name) + " reads " + Quote(caption) + " but its explanation ends " +
                    Quote(description.substr(description.size() > 60 ? description.size() - 60 : 0));
     }
