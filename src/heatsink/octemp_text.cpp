@@ -80,7 +80,8 @@ TemperatureShown CpuTemperatureText(double watts, const Cooling& cooling) {
     if (!cooling.source.empty()) shown.explanation = cooling.source + "\n";
     shown.explanation += NumberToText(watts) + " W \u00D7 " +
                          (derived ? std::string("C/W") : NumberToText(cooling.thermalResistance) + " \u00B0C/W") +
-                         " + " + NumberToText(cooling.caseTemperature) + " \u00B0C = " + shown.text + " \u00B0C";
+                         " + " + NumberToText(cooling.caseTemperature) + " \u00B0C = " + SentenceNumber(shown.text) +
+                         " \u00B0C";
     return shown;
 }
 

@@ -238,4 +238,9 @@ std::string DecimalText(double value, int decimals) {
     return text;
 }
 
+std::string SentenceNumber(std::string_view text) {
+    if (!IsNumericText(text)) return std::string(text);
+    return NumberToText(TextToNumber(text));
+}
+
 }  // namespace torvik

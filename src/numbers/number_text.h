@@ -49,4 +49,9 @@ std::string FormatPattern(double value, std::string_view pattern);
 // trailing point: 0.1685 -> "0.1685", 48 -> "48", -0.5 -> "-0.5", 0.00001 -> "0".
 std::string DecimalText(double value, int decimals);
 
+// A number text as a sentence or an axis writes it: a result label's text, or a typed one,
+// without the window's trailing point and with a zero before a bare point: "48." -> "48",
+// ".5" -> "0.5", "-23.3" -> "-23.3", "." -> "0". A text that is no number is returned as it is.
+std::string SentenceNumber(std::string_view text);
+
 }  // namespace torvik

@@ -24,9 +24,9 @@ std::optional<Refusal> CheckName(std::string_view tidyName, const char* part) {
     if (tidyName.empty()) return Refusal{std::string("Masukkan nama ") + part, title};
     const std::optional<std::size_t> length = Utf8Length(tidyName);
     if (!length || HasControlCharacter(tidyName))
-        return Refusal{std::string("Nama ") + part + " hanya boleh berisi huruf, angka dan tanda baca", title};
+        return Refusal{std::string("Nama ") + part + " hanya boleh berisi huruf, angka, dan tanda baca", title};
     if (*length > kMaxNameLength)
-        return Refusal{std::string("Nama ") + part + " paling panjang " + std::to_string(kMaxNameLength) + " huruf",
+        return Refusal{std::string("Nama ") + part + " paling panjang " + std::to_string(kMaxNameLength) + " karakter",
                        title};
     return std::nullopt;
 }

@@ -10,11 +10,15 @@ struct KindWording {
     const char* Title;  // "Nama Prosesor Error"
     const char* Pick;   // why rename and delete need a pick
 };
-constexpr KindWording kProcessorWording{"prosesor", "Prosesor Tersimpan Error", "Pilih dulu prosesor yang tersimpan"};
+constexpr KindWording kProcessorWording{"prosesor", "Prosesor Tersimpan Error",
+                                        "Pilih prosesor yang tersimpan terlebih dahulu"};
 constexpr KindWording kCoolerWording{"Heatsink Fan", "Heatsink Fan Tersimpan Error",
-                                     "Pilih dulu Heatsink Fan yang tersimpan"};
+                                     "Pilih Heatsink Fan yang tersimpan terlebih dahulu"};
 
 constexpr const char* kImportTitle = "Impor Error";
+const std::string kTooManyMerged = "bersama daftar tersimpan, isinya menjadi lebih dari " +
+                                   std::to_string(kMaxSavedPerList) + " prosesor atau " +
+                                   std::to_string(kMaxSavedPerList) + " Heatsink Fan";
 
 const KindWording& wordingOf(PartKind kind) { return kind == PartKind::Processor ? kProcessorWording : kCoolerWording; }
 
@@ -27,7 +31,7 @@ int indexOfName(const std::vector<Part>& list, std::string_view name) {
 
 Refusal fullList(const KindWording& wording) {
     return {std::string("Daftar ") + wording.Part + " tersimpan sudah penuh (" + std::to_string(kMaxSavedPerList) +
-                "); hapus dulu yang tidak dipakai lagi",
+                "); hapus yang tidak dipakai lagi terlebih dahulu",
             wording.Title};
 }
 
@@ -56,7 +60,8 @@ std::optional<Refusal> renameIn(std::vector<Part>& list, int index, std::string_
     if (auto refusal = CheckName(name, wording.Part)) return refusal;
     const int same = indexOfName(list, name);
     if (same >= 0 && same != index)
-        return Refusal{std::string("Nama itu sudah dipakai ") + wording.Part + " lain yang tersimpan", wording.Title};
+        return Refusal{std::string("Nama itu sudah dipakai oleh ") + wording.Part + " lain yang tersimpan",
+                       wording.Title};
     list[static_cast<std::size_t>(index)].Name = name;
     return std::nullopt;
 }
@@ -114,10 +119,9 @@ std::optional<Refusal> PartsBook::importJson(std::string_view bytes) {
     const bool fits = read.problem == ReadProblem::None && mergeInto(merged.Processors, read.parts.Processors) &&
                       mergeInto(merged.Coolers, read.parts.Coolers);
     if (!fits) {
-        const ReadProblem problem = read.problem == ReadProblem::None ? ReadProblem::TooMany : read.problem;
-        return Refusal{std::string("Berkas ini tidak dapat diimpor: ") + ProblemText(problem) +
-                           ". Daftar yang tersimpan tidak diubah.",
-                       kImportTitle};
+        // A file that fits alone may still be too many together with the kept list.
+        const std::string why = read.problem == ReadProblem::None ? kTooManyMerged : ProblemText(read.problem);
+        return Refusal{"Berkas ini tidak dapat diimpor: " + why + ". Daftar tersimpan tidak diubah.", kImportTitle};
     }
     parts_ = std::move(merged);
     return std::nullopt;

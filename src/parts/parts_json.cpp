@@ -13,10 +13,10 @@ struct ProblemWording {
 };
 constexpr ProblemWording kProblemTexts[] = {
     {ReadProblem::None, ""},
-    {ReadProblem::TooLarge, "berkasnya lebih besar dari 1 MB"},
-    {ReadProblem::NotJson, "isinya bukan JSON yang utuh"},
+    {ReadProblem::TooLarge, "ukurannya lebih dari 1 MB"},
+    {ReadProblem::NotJson, "isinya bukan JSON yang sah"},
     {ReadProblem::UnknownVersion, "versinya tidak dikenal"},
-    {ReadProblem::BadValue, "ada nama atau nilai yang kosong, salah, kembar atau di luar batas"},
+    {ReadProblem::BadValue, "ada nama atau nilai yang kosong, salah, ganda, atau di luar batas"},
     {ReadProblem::TooMany, "isinya lebih dari 500 prosesor atau 500 Heatsink Fan"},
     {ReadProblem::Unopenable, "berkasnya tidak dapat dibuka"},
 };

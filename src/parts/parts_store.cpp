@@ -28,11 +28,11 @@ std::string startsWith(const PartsBook& book) {
     return book.empty() ? std::string(kCatalogueOnly) : counted(book.saved()) + " " + kStillInUse;
 }
 
-// "prosesor "A", "B" dan "C"".
+// "prosesor "A" dan "B"", "prosesor "A", "B", dan "C"": the serial comma from three on.
 std::string quotedNames(const char* part, const std::vector<std::string>& names) {
     std::string text = part;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        text += i == 0 ? " " : i + 1 == names.size() ? " dan " : ", ";
+        text += i == 0 ? " " : i + 1 < names.size() ? ", " : names.size() > 2 ? ", dan " : " dan ";
         text += "\"" + names[i] + "\"";
     }
     return text;

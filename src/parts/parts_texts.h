@@ -7,9 +7,9 @@ namespace torvik::parts {
 inline constexpr const char* kButtonCaption = "Prosesor lain";
 inline constexpr const char* kButtonShortcut = "Ctrl+L";
 inline constexpr const char* kButtonToolTip =
-    "Prosesor yang tidak ada di daftar, dan prosesor serta Heatsink Fan yang tersimpan (Ctrl+L)";
+    "Masukkan prosesor yang tidak ada di daftar dan kelola daftar tersimpan (Ctrl+L)";
 
-inline constexpr const char* kDialogTitle = "Prosesor lain";
+inline constexpr const char* kDialogTitle = "Prosesor lain - Torvik Kalkulator";
 inline constexpr const char* kProcessorGroup = "Prosesor";
 inline constexpr const char* kCoolerGroup = "Heatsink Fan";
 inline constexpr const char* kSavedCaption = "Tersimpan";
@@ -23,21 +23,24 @@ inline constexpr const char* kCwCaption = "Konstanta C/W";
 inline constexpr const char* kMhzUnit = "MHz";
 inline constexpr const char* kVoltUnit = "volt";
 inline constexpr const char* kWattUnit = "watt";
-inline constexpr const char* kCwUnit = "\u00BAC/W";
+inline constexpr const char* kCwUnit = "\u00B0C/W";
 inline constexpr const char* kSaveCaption = "Simpan";
 inline constexpr const char* kRenameCaption = "Ganti nama";
 inline constexpr const char* kDeleteCaption = "Hapus";
 inline constexpr const char* kUseCoolerCaption = "Pakai di Heatsink Fan";
-inline constexpr const char* kExportCaption = "Ekspor...";
-inline constexpr const char* kImportCaption = "Impor...";
+inline constexpr const char* kExportCaption = "Ekspor\u2026";
+inline constexpr const char* kImportCaption = "Impor\u2026";
+// The file dialogs' titles: the ellipsis belongs on the buttons only.
+inline constexpr const char* kExportDialogTitle = "Ekspor daftar tersimpan";
+inline constexpr const char* kImportDialogTitle = "Impor daftar tersimpan";
 inline constexpr const char* kOkCaption = "OK";
 inline constexpr const char* kCancelCaption = "Batal";
-inline constexpr const char* kFileFilter = "Daftar komponen (*.json)";
+inline constexpr const char* kFileFilter = "Daftar tersimpan (*.json)";
 inline constexpr const char* kExportFileName = "torvik-komponen.json";
 
 inline constexpr const char* kStoreFailedTitle = "Simpan Error";
 inline constexpr const char* kStoreFailedText =
-    "Daftar prosesor dan Heatsink Fan tidak dapat disimpan; perubahan ini hilang saat kalkulator ditutup";
+    "Daftar prosesor dan Heatsink Fan tidak dapat disimpan; perubahan ini akan hilang saat kalkulator ditutup";
 inline constexpr const char* kExportFailedTitle = "Ekspor Error";
 inline constexpr const char* kExportFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
 inline constexpr const char* kImportUnreadableTitle = "Impor Error";
@@ -45,12 +48,12 @@ inline constexpr const char* kImportUnreadableText = "Berkas itu tidak dapat dib
 
 // The stored list that cannot be read, two windows on one list (parts_store.h). The
 // place and the other windows are named by the binding's StoredPlace.
-inline constexpr const char* kStoredBrokenTitle = "Komponen Tersimpan Error";
+inline constexpr const char* kStoredBrokenTitle = "Daftar Tersimpan Error";
 inline constexpr const char* kStoredBrokenStart =
     "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: ";
-inline constexpr const char* kCatalogueOnly = "kalkulator dimulai dengan katalog bawaan saja";
+inline constexpr const char* kCatalogueOnly = "kalkulator dimulai tanpa daftar tersimpan";
 inline constexpr const char* kStillInUse = "yang benar tetap dipakai";
-inline constexpr const char* kMergedTitle = "Komponen Tersimpan";
+inline constexpr const char* kMergedTitle = "Daftar Tersimpan";
 inline constexpr const char* kFolderWhere = "di folder ";
 inline constexpr const char* kFileThing = "berkas";
 inline constexpr const char* kFileRemedy =

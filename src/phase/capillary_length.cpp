@@ -79,8 +79,8 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
     const std::string warm = NumberToText(reference.Warm) + " \u00B0C";
     auto cm = [](double value) { return DecimalText(value, 3) + " cm"; };
     std::string& out = shown.Explanation;
-    out = "Pita beban " + NumberToText(band.LoadMin) + "\u2013" + NumberToText(band.LoadMax) + " (TE " + cold + " / " +
-          warm + "): " + NumberToText(band.LengthMinLoadCold) + " / " + NumberToText(band.LengthMinLoadWarm) +
+    out = "Rentang beban " + NumberToText(band.LoadMin) + "\u2013" + NumberToText(band.LoadMax) + " (TE " + cold +
+          " / " + warm + "): " + NumberToText(band.LengthMinLoadCold) + " / " + NumberToText(band.LengthMinLoadWarm) +
           " cm pada beban " + NumberToText(band.LoadMin) + ", " + NumberToText(band.LengthMaxLoadCold) + " / " +
           NumberToText(band.LengthMaxLoadWarm) + " cm pada beban " + NumberToText(band.LoadMax) + ", diameter " +
           DecimalText(band.RefDiameter, 3) + " mm\n";
@@ -96,7 +96,7 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
     else
         out += NumberToText(steps > 0 ? steps : -steps) + " langkah " + (steps > 0 ? "\u00D7 " : "\u00F7 ") +
                NumberToText(kStepFactor) + " = " + cm(corrected);
-    out += ", dibulatkan " + shown.Length + " cm";
+    out += ", dibulatkan " + SentenceNumber(shown.Length) + " cm";
     return shown;
 }
 

@@ -15,7 +15,7 @@ std::string MotorExplanation(const RefrigerantSizing& sizing, const CompressorSt
                              double compressorPK, const char* pkText) {
     std::string out;
     if (steps.Divisor == 0)
-        out = "TE " + NumberToText(in.te) + kDegrees + " diluar tabel COP: daya kompresor 0 W\n";
+        out = "TE " + NumberToText(in.te) + kDegrees + " di luar tabel COP: daya kompresor 0 W\n";
     else
         out = "Daya kompresor = " + NumberToText(in.wattOC) + " W / COP " + NumberToText(steps.Divisor) + " (TE " +
               NumberToText(in.te) + kDegrees + ") = " + DecimalText(steps.Uncorrected, 2) + " W\n";

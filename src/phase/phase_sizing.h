@@ -38,6 +38,6 @@ struct PhaseShown {
 PhaseShown SizePhaseCooler(const PhaseInputs& in);
 
 // Shown in Pesan3 when the load lies outside the capillary database.
-inline constexpr const char* kNoBandText = "Beban panas diluar database kapiler, panjang kapiler tidak dapat dihitung";
+inline constexpr const char* kNoBandText = "Beban panas di luar database kapiler, panjang kapiler tidak dapat dihitung";
 
 }  // namespace torvik::phase

@@ -2,7 +2,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -34,6 +33,25 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
+// The help is written here, not by QCommandLineParser, whose headings ("Usage:",
+// "Options:") are English without an Indonesian Qt catalogue.
+constexpr const char* kDescription =
+    "Kalkulator overclock CPU: wattage CPU pada frekuensi dan voltase overclock, temperatur CPU "
+    "di bawah Heatsink Fan, dan ukuran kompresor serta panjang pipa kapiler pendingin phase-change.";
+constexpr const char* kHelpHelp = "Menampilkan bantuan ini, lalu keluar.";
+constexpr const char* kVersionHelp = "Menampilkan versi program, lalu keluar.";
+
+QString helpText(const QString& program) {
+    return QStringLiteral(
+               "Pemakaian: %1 [opsi-Qt]\n"
+               "          %1 --help | --version\n\n"
+               "%2\n\n"
+               "Opsi:\n"
+               "  -h, --help     %3\n"
+               "  -v, --version  %4\n")
+        .arg(program, QLatin1String(kDescription), QLatin1String(kHelpHelp), QLatin1String(kVersionHelp));
+}
+
 QStringList argumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
@@ -47,14 +65,8 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Kalkulator overclock CPU: wattage CPU pada frekuensi dan voltase overclock, temperatur CPU "
-                       "di bawah Heatsink Fan, dan ukuran kompresor serta panjang pipa kapiler pendingin "
-                       "phase-change."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Menampilkan bantuan ini, lalu keluar."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Menampilkan versi program, lalu keluar."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QLatin1String(kHelpHelp));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QLatin1String(kVersionHelp));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qtOption : kQtOptions) {
@@ -79,9 +91,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         return kWrongArgument;
     }
     if (parser.isSet(help)) {
-        // The help text names the program from the application's arguments.
-        const QCoreApplication application(argc, argv);
-        print(stdout, parser.helpText());
+        print(stdout, helpText(program));
         return 0;
     }
     if (parser.isSet(version)) {
@@ -89,7 +99,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("%1: argumen tidak diharapkan: %2\n%3")
+        print(stderr, QStringLiteral("%1: argumen tidak dikenal: %2\n%3")
                           .arg(program, parser.positionalArguments().first(), tryHelp));
         return kWrongArgument;
     }

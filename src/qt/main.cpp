@@ -7,6 +7,7 @@
 #include "qt/command_line.h"
 #include "qt/display_check.h"
 #include "qt/main_window.h"
+#include "qt/qt_words.h"
 
 int main(int argc, char* argv[]) {
     // Before QApplication, which ends the program when there is no display.
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayCheck.reset();
     torvik::qt::describeApplication();
+    torvik::qt::speakIndonesian(app);
 
     torvik::qt::MainWindow window;
     window.form().window.show();

@@ -181,8 +181,8 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
         const double px = X(p.x), py = Y(TextToNumber(y));
         svg.circle(px, py, temperature ? c.temperature : c.watts);
         const bool leftSide = px > (left + right) / 2;
-        svg.text(px + (leftSide ? -8 : 8), py - 8, y + (temperature ? " \u00B0C" : " W"), leftSide ? "end" : "start",
-                 nullptr, "bold");
+        svg.text(px + (leftSide ? -8 : 8), py - 8, SentenceNumber(y) + (temperature ? " \u00B0C" : " W"),
+                 leftSide ? "end" : "start", nullptr, "bold");
     }
 }
 

@@ -9,9 +9,9 @@ namespace torvik {
 namespace {
 
 constexpr const char* kNoWattage = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
-constexpr const char* kWattageOutside = "Wattage diluar jangkauan";
-constexpr const char* kTeOutside = "TE diluar jangkauan";
-constexpr const char* kLoadOutside = "Beban diluar database";
+constexpr const char* kWattageOutside = "Wattage di luar jangkauan";
+constexpr const char* kTeOutside = "TE di luar jangkauan";
+constexpr const char* kLoadOutside = "Beban di luar database";
 
 CompareCell Refused(const std::string& text, const std::string& detail) { return {text, detail, true, false}; }
 CompareCell Shown(const phase::Shown& shown, const std::string& unit) {
@@ -32,8 +32,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
         table.refusal = kNoWattage;
         return table;
     }
-    table.heading = "Untuk " + wattText + " W, TE " + teText + " \u00B0C, TK " + tkText +
-                    " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan";
+    table.heading = "Untuk " + SentenceNumber(wattText) + " W, TE " + SentenceNumber(teText) + " \u00B0C, TK " +
+                    SentenceNumber(tkText) + " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan";
     const double wattOC = TextToNumber(wattText);
     const double te = TextToNumber(teText);
     const double tk = TextToNumber(tkText);
@@ -44,9 +44,9 @@ CompareTable CompareRefrigerants(const Form1& form) {
         // The page's spin lets each refrigerant go down to its own lowest TE only.
         const int lowest = SizingOf(refrigerant).SpinTeMinimum;
         if (form.SpinTE.value() < lowest) {
-            const std::string why = "TE " + teText + " \u00B0C di bawah TE terendah " + row.refrigerant + " (" +
-                                    FormatPattern(RoundTo15Digits(EvaporatorTemperature(lowest)), "###.#") +
-                                    " \u00B0C)";
+            const std::string why = "TE " + SentenceNumber(teText) + " \u00B0C di bawah TE terendah " +
+                                    row.refrigerant + " (" +
+                                    DecimalText(RoundTo15Digits(EvaporatorTemperature(lowest)), 1) + " \u00B0C)";
             row.compressor = row.displacement = row.motor = Refused(kTeOutside, why);
             row.lengths.fill(Refused(kTeOutside, why));
             continue;

@@ -13,7 +13,7 @@ namespace torvik {
 namespace {
 
 constexpr const char* kNoWattage = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
-constexpr const char* kNoCaseTemperature = "Isi temperatur ruang / case di tab Heatsink Fan terlebih dahulu";
+constexpr const char* kNoCaseTemperature = "Isi temperatur ruang/case terlebih dahulu di tab Heatsink Fan";
 constexpr const char* kCaseNotANumber = "Masukkan hanya nilai angka pada temperatur ruang/case";
 
 // One row as Hitung2 would compute it for this source.

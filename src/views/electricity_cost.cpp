@@ -26,6 +26,12 @@ Checked CheckPositive(std::string_view text, const char* notANumber, const char*
     return {value, {}};
 }
 
+// "Rp9739"; a saving "-Rp120 (lebih hemat)".
+std::string Rupiah(double amount) {
+    const std::string text = DecimalText(amount < 0 ? -amount : amount, 0);
+    return amount < 0 && text != "0" ? "-Rp" + text + " (lebih hemat)" : "Rp" + text;
+}
+
 }  // namespace
 
 ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hoursPerDay, std::string_view pricePerKwh) {
@@ -58,10 +64,11 @@ ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hours
         return cost;
     }
     cost.extraEnergy = DecimalText(kwh, 2) + " kWh";
-    cost.extraCost = "Rp " + DecimalText(rupiah, 0);
+    // Rupiah without grouping (the decimal point is "."); a clock set lower saves.
+    cost.extraCost = Rupiah(rupiah);
     cost.explanation = DecimalText(*watts, 1) + " W \u00D7 " + NumberToText(*hours.value) + " jam \u00D7 " +
                        std::to_string(kDaysPerMonth) + " hari / 1000 = " + cost.extraEnergy + "\n" + cost.extraEnergy +
-                       " \u00D7 Rp " + NumberToText(*price.value) + " = " + cost.extraCost;
+                       " \u00D7 Rp" + NumberToText(*price.value) + " = " + cost.extraCost;
     return cost;
 }
 

@@ -17,9 +17,9 @@ struct ElectricityCost {
     std::string hoursRefusal;  // why the typed hours are not taken
     std::string priceRefusal;  // why the typed price is not taken
     std::string refusal;       // why there are no figures: the first of the above, or no wattage
-    std::string extraPower;    // "+28.1 W (+41.1 %)"
+    std::string extraPower;    // "+28.1 W (+41.1%)"
     std::string extraEnergy;   // "6.74 kWh"
-    std::string extraCost;     // "Rp 9739"
+    std::string extraCost;     // "Rp9739", a saving "-Rp120 (lebih hemat)"
     std::string explanation;   // how the two figures came about
 };
 

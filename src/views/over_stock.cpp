@@ -14,11 +14,12 @@ std::string Signed(double value, int decimals) {
     return text.starts_with('-') ? text : "+" + text;
 }
 
-// "+28.1 W (+41.1 %)"; no per cent of a base at or below zero (a temperature at 0 °C).
-std::string Increase(double value, double base, const char* unit) {
+// "+28.1 W". A wattage also gets its per cent of the default ("+28.1 W (+41.1%)"); a
+// temperature does not, as a per cent of a temperature in °C means nothing.
+std::string Increase(double value, double base, const char* unit, bool percentOfBase) {
     std::string text = Signed(value - base, 1) + " " + unit;
     const double percent = (value - base) / base * 100;
-    if (base > 0 && std::isfinite(percent)) text += " (" + Signed(percent, 1) + " %)";
+    if (percentOfBase && base > 0 && std::isfinite(percent)) text += " (" + Signed(percent, 1) + "%)";
     return text;
 }
 
@@ -37,7 +38,7 @@ std::optional<double> ExtraWatts(const Form1& form) {
 
 std::string WattageIncrease(const Form1& form) {
     const std::optional<double> oc = Shown(form.WattOC), stock = Shown(form.WattDef);
-    return oc && stock ? Increase(*oc, *stock, "W") : std::string();
+    return oc && stock ? Increase(*oc, *stock, "W", true) : std::string();
 }
 
 std::optional<double> StockTemperature(const Form1& form) {
@@ -54,19 +55,19 @@ std::optional<double> StockTemperature(const Form1& form) {
 
 std::string TemperatureIncrease(const Form1& form) {
     const std::optional<double> stock = StockTemperature(form);
-    return stock ? Increase(TextToNumber(form.OCTemp.caption()), *stock, "\u00B0C") : std::string();
+    return stock ? Increase(TextToNumber(form.OCTemp.caption()), *stock, "\u00B0C", false) : std::string();
 }
 
 std::string WattageIncreaseLine(const Form1& form) {
     const std::string increase = WattageIncrease(form);
-    return increase.empty() ? increase : "Selisih terhadap default: " + increase;
+    return increase.empty() ? increase : std::string(kExtraPowerCaption) + ": " + increase;
 }
 
 std::string TemperatureIncreaseLine(const Form1& form) {
     const std::string increase = TemperatureIncrease(form);
     if (increase.empty()) return increase;
-    return "Selisih terhadap default (" + DecimalText(*StockTemperature(form), 1) + " \u00B0C pada " +
-           form.WattDef.caption() + " W): " + increase;
+    return std::string(kTemperatureIncreaseCaption) + " (dari " + DecimalText(*StockTemperature(form), 1) +
+           " \u00B0C pada " + SentenceNumber(form.WattDef.caption()) + " W): " + increase;
 }
 
 }  // namespace torvik

@@ -1,7 +1,7 @@
 #pragma once
 // How much the overclock adds over stock: the wattage shown in WattOC over WattDef, and
 // the temperature shown in OCTemp over the same cooler's temperature at stock, each in
-// its unit and in per cent. Written under the results on their pages and under their
+// its unit (the wattage in per cent too). Written under the results on their pages and under their
 // explanations in the summary; empty while a result is not shown.
 
 #include <optional>
@@ -14,7 +14,7 @@ namespace torvik {
 // WattOC minus WattDef, both as shown, in watts; none unless both hold numbers.
 std::optional<double> ExtraWatts(const Form1& form);
 
-// "+28.1 W (+41.1 %)"; empty without ExtraWatts.
+// "+28.1 W (+41.1%)"; empty without ExtraWatts.
 std::string WattageIncrease(const Form1& form);
 
 // The temperature at stock that OCTemp is compared with: the typed DefTemp in mode
@@ -22,10 +22,12 @@ std::string WattageIncrease(const Form1& form);
 // page's own cooler at WattDef. None while OCTemp shows no number.
 std::optional<double> StockTemperature(const Form1& form);
 
-// "+5.1 °C (+11.2 %)"; empty without StockTemperature.
+// "+5.1 °C"; empty without StockTemperature.
 std::string TemperatureIncrease(const Form1& form);
 
-// "Selisih terhadap default: ..." for WattOC and OCTemp.
+// The same increase as Grafik names it: "Tambahan daya overclock: +28.1 W (+41.1%)" for
+// WattOC, "Tambahan temperatur overclock (dari 53 °C pada 48 W): +5.1 °C" for OCTemp.
+inline constexpr const char* kTemperatureIncreaseCaption = "Tambahan temperatur overclock";
 std::string WattageIncreaseLine(const Form1& form);
 std::string TemperatureIncreaseLine(const Form1& form);
 

@@ -1,6 +1,10 @@
 #include "views/page_summary.h"
 
+#include <string>
 #include <string_view>
+
+#include "numbers/number_text.h"
+#include "parts/parts_texts.h"
 
 #include "views/over_stock.h"
 
@@ -10,10 +14,12 @@ namespace {
 constexpr const char* kNotComputed = "(belum dihitung)";
 constexpr const char* kNotPicked = "(belum dipilih)";
 constexpr const char* kEmpty = "(kosong)";
+constexpr std::string_view kOrdinalDegree = "\u00BA";
 
 class Summary {
 public:
-    // "Caption: value unit", the unit only after a value.
+    // "Caption: value unit", the unit only after a value. The summary is a text of its own:
+    // its degree signs are U+00B0, also where a unit label of the window writes U+00BA.
     void line(std::string_view caption, std::string_view value, std::string_view unit, const char* missing) {
         text_.append(caption).append(": ");
         if (value.empty()) {
@@ -21,7 +27,10 @@ public:
         } else {
             text_.append(value);
             if (!unit.empty() && unit.front() != ' ') text_ += ' ';
-            text_.append(unit);
+            std::string degrees(unit);
+            for (std::size_t at; (at = degrees.find(kOrdinalDegree)) != std::string::npos;)
+                degrees.replace(at, kOrdinalDegree.size(), "\u00B0");
+            text_.append(degrees);
         }
         text_ += '\n';
     }
@@ -31,7 +40,7 @@ public:
     void pick(const Label& caption, const DropDownList& list) { line(caption.caption(), list.text(), {}, kNotPicked); }
     // A result, then its explanation indented below it.
     void result(std::string_view caption, const Label& value, std::string_view unit = {}) {
-        line(caption, value.caption(), unit, kNotComputed);
+        line(caption, SentenceNumber(value.caption()), unit, kNotComputed);
         std::string_view rest = value.description();
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
@@ -51,9 +60,14 @@ private:
 };
 
 void CpuSummary(const Form1& f, Summary& out) {
-    const Image& vendor = f.Intel.chosen() ? f.Image2 : f.VIA.chosen() ? f.Image4 : f.Image1;
-    out.line("Vendor", vendor.look().caption, {}, kNotPicked);
-    out.pick(f.Label4, f.ComboTipe);
+    if (!f.NamaProsesor.caption().empty()) {
+        // A processor of "Prosesor lain": its name, not the vendor's list that shows none.
+        out.line(parts::kButtonCaption, f.NamaProsesor.caption(), {}, kNotPicked);
+    } else {
+        const Image& vendor = f.Intel.chosen() ? f.Image2 : f.VIA.chosen() ? f.Image4 : f.Image1;
+        out.line("Merk", vendor.look().caption, {}, kNotPicked);
+        out.pick(f.Label4, f.ComboTipe);
+    }
     out.result(f.Label6.caption(), f.FrekDef, f.Label13[0].caption());
     out.result(f.Label5.caption(), f.VoltDef, f.Label12[0].caption());
     out.input(f.Label8, f.TextBoxFrek.text(), f.Label13[1].caption());

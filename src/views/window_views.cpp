@@ -179,7 +179,18 @@ void WindowViews::pickCooler(int row) {
 }
 
 void WindowViews::save(const SaveRequest& request) {
-    if (hooks_.saveFile && !hooks_.saveFile(request)) form_.ShowMessage(kSaveFailedText, kSaveFailedTitle);
+    if (hooks_.saveFile && !hooks_.saveFile(request))
+        form_.ShowMessage(hooks_.choosesPlace ? kSaveFailedText : kDownloadFailedText, kSaveFailedTitle);
+}
+
+void WindowViews::copied(bool ok) {
+    if (!ok) {
+        form_.ShowMessage(kCopyFailedText, kCopyFailedTitle);
+        return;
+    }
+    std::string text = kCopiedText;
+    text.replace(text.find("%s"), 2, form_.SSTab2.caption(form_.SSTab2.page()));
+    form_.ShowMessage(text, kCopiedTitle);
 }
 
 }  // namespace torvik

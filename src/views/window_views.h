@@ -18,10 +18,20 @@ namespace torvik {
 
 // What the views need from the binding: the clipboard and a file to save.
 struct ViewHooks {
+    // Puts the summary on the clipboard; the binding tells how it went with copied().
     std::function<void(const std::string& text)> copyText;
     // The views show the save-failed message when it answers false.
     SaveFileFn saveFile;
+    // False where saveFile asks for no place (the page's downloads): a failure then
+    // does not ask the user to choose another place.
+    bool choosesPlace = true;
 };
+
+// What "Salin ringkasan" tells when the copy is done or has failed.
+inline constexpr const char* kCopiedTitle = "Salin ringkasan";
+inline constexpr const char* kCopiedText = "Ringkasan halaman %s disalin ke papan klip";
+inline constexpr const char* kCopyFailedTitle = "Salin Error";
+inline constexpr const char* kCopyFailedText = "Ringkasan tidak dapat disalin ke papan klip";
 
 class WindowViews {
 public:
@@ -34,6 +44,9 @@ public:
 
     // Rewrites every computed control of the main window and of each open window.
     void refresh();
+    // The binding's answer to copyText, at once or when the clipboard has answered: shows
+    // the user that the summary was copied, or that it was not.
+    void copied(bool ok);
     // The limit the ranking reads: Grafik's while it is open, else the one typed there last.
     const std::string& limitText() const { return limit_; }
 

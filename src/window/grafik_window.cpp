@@ -6,7 +6,7 @@
 namespace torvik {
 
 GrafikWindow::GrafikWindow(Handler onClose) : onClose_(std::move(onClose)) {
-    JenisGambar.fill(kImageSaves, [](const SaveKind& kind) { return std::string_view(kind.filter); });
+    JenisGambar.fill(kImageSaves, [](const SaveKind& kind) { return std::string_view(kind.kindName); });
     JenisGambar.setSelectedIndex(0);
     TutupGrafik.onClick([this] { close(); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// "Pilih pendingin": every cooler ranked by the CPU temperature it would give at the
+// "Pendingin": every cooler ranked by the CPU temperature it would give at the
 // shown wattage, those at or under the limit marked; activating a row puts that cooler
 // on the Heatsink Fan page. Made when "Pendingin" is first pressed and destroyed when
 // closed; what it shows is written by the views (views/window_views.h).
@@ -11,7 +11,7 @@
 
 namespace torvik {
 
-inline constexpr const char* kRankingColumns[] = {"Pendingin", "C/W (\u00B0C/W)", "Temperatur CPU (\u00B0C)"};
+inline constexpr const char* kRankingColumns[] = {"Pendingin", "Konstanta C/W (\u00B0C/W)", "Temperatur CPU (\u00B0C)"};
 // The width of each column in twips; a text wider than its column is shortened, whole
 // in its tool tip.
 inline constexpr int kRankingColumnWidths[] = {4560, 1440, 2100};
@@ -20,7 +20,7 @@ inline constexpr const char* kRankingHint = "Klik dua kali atau tekan Enter pada
 
 class PilihPendinginWindow {
 public:
-    static constexpr const char* kTitle = "Pilih pendingin - Torvik Kalkulator";
+    static constexpr const char* kTitle = "Pendingin - Torvik Kalkulator";
     static constexpr Place kClientArea{0, 0, 8640, 7455};
 
     // onClose runs when the user closes the window; the owner then destroys it.

@@ -149,7 +149,7 @@ void ProsesorLainWindow::undo(Group& group) {
 }
 
 void ProsesorLainWindow::exportList() {
-    if (hooks_.saveFile && !hooks_.saveFile({parts::kExportCaption, kPartsSave, form_.parts.json(), {}, 1, 0, 0}))
+    if (hooks_.saveFile && !hooks_.saveFile({parts::kExportDialogTitle, kPartsSave, form_.parts.json(), {}, 1, 0, 0}))
         form_.ShowMessage(parts::kExportFailedText, parts::kExportFailedTitle);
 }
 

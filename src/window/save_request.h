@@ -7,19 +7,23 @@
 
 namespace torvik {
 
-// The name a save starts from, the filter of its file dialog and the file's media type.
+// The name a save starts from, the filter of its file dialog, the file's media type, and
+// the kind as a list of kinds names it (JenisGambar: no desktop filter in a web list).
 struct SaveKind {
     const char* fileName;
     const char* filter;
     const char* mediaType;
+    const char* kindName;
 };
-inline constexpr SaveKind kSvgSave{"grafik.svg", "Gambar SVG (*.svg)", "image/svg+xml"};
-inline constexpr SaveKind kPngSave{"grafik.png", "Gambar PNG (*.png)", "image/png"};
-inline constexpr SaveKind kCsvSave{"grafik.csv", "Data CSV (*.csv)", "text/csv"};
-inline constexpr SaveKind kPartsSave{"torvik-komponen.json", "Daftar komponen (*.json)", "application/json"};
+inline constexpr SaveKind kSvgSave{"grafik.svg", "Gambar SVG (*.svg)", "image/svg+xml", "SVG"};
+inline constexpr SaveKind kPngSave{"grafik.png", "Gambar PNG (*.png)", "image/png", "PNG"};
+inline constexpr SaveKind kCsvSave{"grafik.csv", "Data CSV (*.csv)", "text/csv", "CSV"};
+inline constexpr SaveKind kPartsSave{"torvik-komponen.json", "Daftar tersimpan (*.json)", "application/json", "JSON"};
 inline constexpr int kPngScale = 2;  // pixels to each of the picture's: sharp in a forum post
 
 inline constexpr const char* kSaveFailedText = "Berkas tidak dapat disimpan di tempat itu, pilih tempat lain";
+// Where the binding chose no place (the page's downloads).
+inline constexpr const char* kDownloadFailedText = "Berkas tidak dapat dibuat, coba simpan lagi";
 inline constexpr const char* kSaveFailedTitle = "Simpan Error";
 
 struct SaveRequest {

@@ -97,7 +97,7 @@ inline constexpr ResultCaption kResultCaptions[] = {
 
 // Names for assistive technology where a control's own caption says too little.
 inline constexpr const char* kAboutButtonName = "Tentang Torvik Kalkulator";
-inline constexpr const char* kPicture1Name = "Gambar sirkuit pendingin";
+inline constexpr const char* kPicture1Name = "Diagram siklus pendingin";
 inline constexpr const char* kPicture1KeysDescription =
     "Tombol panah atas dan bawah menaikkan dan menurunkan TE; Page Up dan Page Down menaikkan dan menurunkan TK.";
 
@@ -135,11 +135,11 @@ struct ShortcutButton {
 };
 inline constexpr ShortcutButton kShortcutButtons[] = {
     {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip},
-    {&Form1::Grafik, "Ctrl+G", "Grafik wattage dan temperatur terhadap voltase dan frekuensi (Ctrl+G)"},
+    {&Form1::Grafik, "Ctrl+G", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Ctrl+G)"},
     {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
     {&Form1::PilihPendingin, "Ctrl+P",
-     "Pilih pendingin: semua Heatsink Fan diurutkan menurut temperatur CPU pada wattage ini (Ctrl+P)"},
-    {&Form1::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke clipboard (Ctrl+Shift+C)"},
+     "Urutkan semua Heatsink Fan menurut temperatur CPU pada wattage ini, lalu pilih salah satunya (Ctrl+P)"},
+    {&Form1::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke papan klip (Ctrl+Shift+C)"},
 };
 inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
 

@@ -282,16 +282,16 @@ def check_window(app):
 
     refrigerant = needed(frame, pyatspi.ROLE_COMBO_BOX, "Jenis Refrigeran")
     show_page(frame, "Phase Cooling", refrigerant)
-    picture = needed(frame, pyatspi.ROLE_FILLER, "Gambar sirkuit pendingin")
+    picture = needed(frame, pyatspi.ROLE_FILLER, "Diagram siklus pendingin")
     check("Page Up" in picture.description and "TE" in picture.description,
           "the picture's description names its keys: %r" % picture.description)
     phase_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_COMBO_BOX, "Jenis Refrigeran"), (pyatspi.ROLE_COMBO_BOX, "Diameter Kapiler")]]
-    phase_inputs.append(("Gambar sirkuit pendingin", picture))
+    phase_inputs.append(("Diagram siklus pendingin", picture))
     phase_inputs.append(("Tentang Torvik Kalkulator", cpu_inputs[-1][1]))
     focus(phase_inputs[0][1])
     visited = tab_cycle_or_empty(phase_inputs, presses=3)
-    check(visited == ["Diameter Kapiler", "Gambar sirkuit pendingin", "Tentang Torvik Kalkulator"],
+    check(visited == ["Diameter Kapiler", "Diagram siklus pendingin", "Tentang Torvik Kalkulator"],
           "Tab on the Phase Cooling page visits %s" % visited)
 
     # The keys of the picture step TE and TK as their arrows do.

@@ -206,7 +206,7 @@ TEST_F(CapillaryPageTest, WorkedExampleAtEveryDiameter) {
 }
 
 TEST_F(CapillaryPageTest, LoadOutsideTheDatabaseGivesNoLength) {
-    const std::string noBand = "Beban panas diluar database kapiler, panjang kapiler tidak dapat dihitung";
+    const std::string noBand = "Beban panas di luar database kapiler, panjang kapiler tidak dapat dihitung";
     struct Case {
         const char* watt;
         int refrigerant;

@@ -37,7 +37,7 @@ TEST_F(CompareTest, ThePickedCellIsWhatHitung3Shows) {
                         if (messages.size() > before) {
                             ++refused;
                             ASSERT_TRUE(cell.refused) << where;
-                            ASSERT_EQ(cell.text, "Wattage diluar jangkauan") << where;
+                            ASSERT_EQ(cell.text, "Wattage di luar jangkauan") << where;
                             ASSERT_EQ(cell.detail, messages.back().text) << where;
                             continue;
                         }
@@ -68,9 +68,9 @@ TEST_F(CompareTest, ATeBelowARefrigerantsRangeRefusesItsRow) {
     EXPECT_FALSE(table.rows[kR22].lengths[kMm07].refused);
     EXPECT_FALSE(table.rows[kR404a].lengths[kMm07].refused);  // down to -42.8
     for (int r : {kR12, kR134a}) {
-        EXPECT_EQ(table.rows[r].lengths[kMm06].text, "TE diluar jangkauan");
-        EXPECT_EQ(table.rows[r].motor.detail, "TE -40. \u00B0C di bawah TE terendah " + table.rows[r].refrigerant +
-                                                  " (-28.9 \u00B0C)");
+        EXPECT_EQ(table.rows[r].lengths[kMm06].text, "TE di luar jangkauan");
+        EXPECT_EQ(table.rows[r].motor.detail,
+                  "TE -40 \u00B0C di bawah TE terendah " + table.rows[r].refrigerant + " (-28.9 \u00B0C)");
     }
 }
 

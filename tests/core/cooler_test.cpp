@@ -161,7 +161,7 @@ TEST_F(CoolerTest, TheRowsAtOrUnderTheChartsLimitAreMarked) {
 
 TEST_F(CoolerTest, WithoutAWattageOrACaseTemperatureItSaysWhichIsMissing) {
     form.CaseTemp.type("");
-    EXPECT_EQ(rankAll().missing, "Isi temperatur ruang / case di tab Heatsink Fan terlebih dahulu");
+    EXPECT_EQ(rankAll().missing, "Isi temperatur ruang/case terlebih dahulu di tab Heatsink Fan");
     form.CaseTemp.type("hangat");
     EXPECT_EQ(rankAll().missing, "Masukkan hanya nilai angka pada temperatur ruang/case");
     form.TextBoxFrek.type("2400");  // empties WattOC
@@ -226,17 +226,17 @@ TEST_F(CoolerTest, APickLeavesThePageAsTheUsersOwnPickWould) {
 }
 
 TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
-    EXPECT_EQ(WattageIncrease(form), "+28.1 W (+41.1 %)");
-    EXPECT_EQ(WattageIncreaseLine(form), "Selisih terhadap default: +28.1 W (+41.1 %)");
+    EXPECT_EQ(WattageIncrease(form), "+28.1 W (+41.1%)");
+    EXPECT_EQ(WattageIncreaseLine(form), "Tambahan daya overclock: +28.1 W (+41.1%)");
     EXPECT_EQ(TemperatureIncreaseLine(form), "");  // not computed yet
 
     form.MerkHSF.pick(7);  // 0.18: 96.4 W gives 47.4 degrees, 68.3 W gives 42.3
     form.Hitung2.click();
-    const std::string line = "Selisih terhadap default (42.3 \u00B0C pada 68.3 W): +5.1 \u00B0C (+12.1 %)";
+    const std::string line = "Tambahan temperatur overclock (dari 42.3 \u00B0C pada 68.3 W): +5.1 \u00B0C";
     EXPECT_EQ(TemperatureIncreaseLine(form), line);
     form.SSTab2.show(1);
     const std::string summary = PageSummary(form);
-    EXPECT_NE(summary.find("\n    Selisih terhadap default: +28.1 W (+41.1 %)\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\n    Tambahan daya overclock: +28.1 W (+41.1%)\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("\n    " + line + "\n"), std::string::npos) << summary;
 
     // Mode Cek3 compares with the typed temperature, measured at WattDef.
@@ -244,7 +244,8 @@ TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
     form.DefTemp.type("45");
     form.Hitung2.click();
     ASSERT_EQ(form.OCTemp.caption(), "51.2");
-    EXPECT_EQ(TemperatureIncreaseLine(form), "Selisih terhadap default (45 \u00B0C pada 68.3 W): +6.2 \u00B0C (+13.8 %)");
+    EXPECT_EQ(TemperatureIncreaseLine(form),
+              "Tambahan temperatur overclock (dari 45 \u00B0C pada 68.3 W): +6.2 \u00B0C");
 
     // No per cent of a temperature at or below 0 °C.
     form.Cek2.click();
@@ -257,7 +258,7 @@ TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
     // Stock and below stock, with their signs.
     struct Case {
         const char *mhz, *volt, *increase;
-    } cases[] = {{"1833", "1.65", "+0 W (+0 %)"}, {"1500", "1.65", "-12.4 W (-18.2 %)"}};
+    } cases[] = {{"1833", "1.65", "+0 W (+0%)"}, {"1500", "1.65", "-12.4 W (-18.2%)"}};
     for (const Case& c : cases) {
         ComputeWattage(form, c.mhz, c.volt);
         EXPECT_EQ(WattageIncrease(form), c.increase) << c.mhz;
@@ -269,21 +270,21 @@ TEST_F(CoolerTest, TheIncreaseOverStockBesideTheExplanationsAndInTheSummary) {
 }
 
 TEST_F(CoolerTest, TheElectricityOfTheOverclockWorkedByHand) {
-    // 28.1 W x 8 h x 30 days = 6.744 kWh; x Rp 1444.7 = Rp 9743.0568.
+    // 28.1 W x 8 h x 30 days = 6.744 kWh; x Rp1444.7 = Rp9743.0568.
     ElectricityCost cost = electricity();
     EXPECT_EQ(cost.refusal, "");
-    EXPECT_EQ(cost.extraPower, "+28.1 W (+41.1 %)");
+    EXPECT_EQ(cost.extraPower, "+28.1 W (+41.1%)");
     EXPECT_EQ(cost.extraEnergy, "6.74 kWh");
-    EXPECT_EQ(cost.extraCost, "Rp 9743");
+    EXPECT_EQ(cost.extraCost, "Rp9743");
     EXPECT_EQ(cost.explanation,
-              "28.1 W \u00D7 8 jam \u00D7 30 hari / 1000 = 6.74 kWh\n6.74 kWh \u00D7 Rp 1444.7 = Rp 9743");
+              "28.1 W \u00D7 8 jam \u00D7 30 hari / 1000 = 6.74 kWh\n6.74 kWh \u00D7 Rp1444.7 = Rp9743");
 
-    // 24 h at Rp 1000: 28.1 x 24 x 30 / 1000 = 20.232 kWh, Rp 20232.
+    // 24 h at Rp 1000: 28.1 x 24 x 30 / 1000 = 20.232 kWh, Rp20232.
     hours = "24";
     price = "1000";
     cost = electricity();
     EXPECT_EQ(cost.extraEnergy, "20.23 kWh");
-    EXPECT_EQ(cost.extraCost, "Rp 20232");
+    EXPECT_EQ(cost.extraCost, "Rp20232");
 }
 
 TEST_F(CoolerTest, ABadHoursOrPriceIsRefusedWithItsOwnText) {

@@ -128,11 +128,11 @@ TEST_F(OtherProcessorTest, ARefusedValueShowsItsMessageAndChangesNothing) {
         {{"", "4500", "1.2", "105"}, {"Masukkan nama prosesor", "Nama Prosesor Error"}},
         {{"   ", "4500", "1.2", "105"}, {"Masukkan nama prosesor", "Nama Prosesor Error"}},
         {{"a\tb\x01", "4500", "1.2", "105"},
-         {"Nama prosesor hanya boleh berisi huruf, angka dan tanda baca", "Nama Prosesor Error"}},
+         {"Nama prosesor hanya boleh berisi huruf, angka, dan tanda baca", "Nama Prosesor Error"}},
         {{"\xC3\x28", "4500", "1.2", "105"},
-         {"Nama prosesor hanya boleh berisi huruf, angka dan tanda baca", "Nama Prosesor Error"}},
+         {"Nama prosesor hanya boleh berisi huruf, angka, dan tanda baca", "Nama Prosesor Error"}},
         {{std::string(61, 'x'), "4500", "1.2", "105"},
-         {"Nama prosesor paling panjang 60 huruf", "Nama Prosesor Error"}},
+         {"Nama prosesor paling panjang 60 karakter", "Nama Prosesor Error"}},
         {{"X", "4,5 GHz", "1.2", "105"},
          {"Masukkan hanya nilai angka pada frekuensi default CPU", "Frekuensi Default Error"}},
         {{"X", "0", "1.2", "105"},
@@ -172,8 +172,8 @@ TEST_F(OtherProcessorTest, KeptCoolerIsTypedIntoTheCustomModeAndComputesAsTyped)
     form.CaseTemp.type("30");
 
     EXPECT_FALSE(form.pickSavedCooler(1));
-    EXPECT_EQ(messages,
-              (std::vector<Message>{{"Pilih dulu Heatsink Fan yang tersimpan", "Heatsink Fan Tersimpan Error"}}));
+    EXPECT_EQ(messages, (std::vector<Message>{
+                            {"Pilih Heatsink Fan yang tersimpan terlebih dahulu", "Heatsink Fan Tersimpan Error"}}));
     EXPECT_TRUE(form.Cek1.chosen());
     messages.clear();
     ASSERT_TRUE(form.pickSavedCooler(0));

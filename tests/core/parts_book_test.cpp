@@ -74,7 +74,7 @@ TEST(PartsJsonTest, BrokenTextIsRefusedWithItsProblemAndNothingKeptIsLost) {
         ASSERT_TRUE(refusal) << c.what;
         EXPECT_EQ(refusal->Title, "Impor Error");
         EXPECT_EQ(refusal->Text, std::string("Berkas ini tidak dapat diimpor: ") + ProblemText(c.problem) +
-                                     ". Daftar yang tersimpan tidak diubah.")
+                                     ". Daftar tersimpan tidak diubah.")
             << c.what;
         EXPECT_EQ(book.json(), before) << c.what;
         // As the stored text at start: the same problem; only entries that pass stay.
@@ -131,7 +131,7 @@ TEST(PartsBookTest, KeepRenameRemoveAndTheirRefusals) {
 
     const std::optional<Refusal> taken = book.rename(PartKind::Processor, 1, "A");
     ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->Text, "Nama itu sudah dipakai prosesor lain yang tersimpan");
+    EXPECT_EQ(taken->Text, "Nama itu sudah dipakai oleh prosesor lain yang tersimpan");
     EXPECT_FALSE(book.rename(PartKind::Processor, 0, "A"));  // its own name is no clash
     EXPECT_FALSE(book.rename(PartKind::Processor, 1, "Baru"));
     EXPECT_EQ(book.saved().Processors[1].Name, "Baru");
@@ -140,7 +140,7 @@ TEST(PartsBookTest, KeepRenameRemoveAndTheirRefusals) {
 
     const std::optional<Refusal> none = book.remove(PartKind::Processor, -1);
     ASSERT_TRUE(none);
-    EXPECT_EQ(none->Text, "Pilih dulu prosesor yang tersimpan");
+    EXPECT_EQ(none->Text, "Pilih prosesor yang tersimpan terlebih dahulu");
     EXPECT_FALSE(book.remove(PartKind::Processor, 0));
     ASSERT_EQ(book.saved().Processors.size(), 1u);
     EXPECT_EQ(book.saved().Processors[0].Name, "Baru");
@@ -170,7 +170,9 @@ TEST(PartsBookTest, ImportAddsNewNamesAndUpdatesKeptOnesButNeverOverfills) {
     const std::string before = book.json();
     const std::optional<Refusal> refusal = book.importJson(WriteParts(many));
     ASSERT_TRUE(refusal);
-    EXPECT_NE(refusal->Text.find(ProblemText(ReadProblem::TooMany)), std::string::npos);
+    // The file alone fits: the refusal says it is the kept list and the file together.
+    EXPECT_NE(refusal->Text.find("bersama daftar tersimpan, isinya menjadi lebih dari 500"), std::string::npos)
+        << refusal->Text;
     EXPECT_EQ(book.json(), before);
 }
 

@@ -165,7 +165,7 @@ TEST(PartsStoreTest, WhenBothChangeOnePartTheLatestWinsAndIsTold) {
     ASSERT_FALSE(b.book.keep(CoolerTexts{"Dingin", "0.4"}));
     const std::optional<Refusal> told = b.save();
     ASSERT_TRUE(told);
-    EXPECT_EQ(told->Title, "Komponen Tersimpan");
+    EXPECT_EQ(told->Title, "Daftar Tersimpan");
     EXPECT_EQ(told->Text,
               "Daftar prosesor dan Heatsink Fan juga diubah di jendela lain. Kedua perubahan digabung; untuk prosesor "
               "\"Sama\" serta Heatsink Fan \"Dingin\" yang diubah di keduanya, yang terakhir disimpan yang dipakai.");
@@ -214,11 +214,11 @@ TEST(PartsStoreTest, AnUnreadableTextIsKeptAsideOrElseNeverWrittenOver) {
         Window a(disk);
         ASSERT_EQ(a.store.load(a.book, disk.now()), ReadProblem::BadValue);
         const Refusal told = a.store.leftInPlace(a.book);
-        EXPECT_EQ(told.Title, "Komponen Tersimpan Error");
+        EXPECT_EQ(told.Title, "Daftar Tersimpan Error");
         EXPECT_EQ(
             told.Text,
             "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: ada nama atau nilai yang kosong, "
-            "salah, kembar atau di luar batas. Berkas parts.json di folder /home/u/.local/share/torvik-kalkulator "
+            "salah, ganda, atau di luar batas. Berkas parts.json di folder /home/u/.local/share/torvik-kalkulator "
             "dibiarkan di tempatnya dan tidak akan ditimpa; 1 prosesor dan 1 Heatsink Fan yang benar tetap "
             "dipakai. Pindahkan atau perbaiki berkas itu terlebih dahulu agar perubahan daftar dapat disimpan.");
         ASSERT_FALSE(a.book.keep(processor("C", "3000")));
@@ -228,7 +228,7 @@ TEST(PartsStoreTest, AnUnreadableTextIsKeptAsideOrElseNeverWrittenOver) {
         EXPECT_EQ(refused->Text,
                   "Daftar prosesor dan Heatsink Fan tidak disimpan: berkas parts.json di folder "
                   "/home/u/.local/share/torvik-kalkulator tidak dapat dibaca (ada nama atau nilai yang kosong, salah, "
-                  "kembar atau di luar batas) dan tidak akan ditimpa. Pindahkan atau perbaiki berkas itu terlebih "
+                  "ganda, atau di luar batas) dan tidak akan ditimpa. Pindahkan atau perbaiki berkas itu terlebih "
                   "dahulu agar perubahan daftar dapat disimpan.");
         EXPECT_EQ(disk.text(), broken);
 
@@ -249,7 +249,7 @@ TEST(PartsStoreTest, AnUnreadableTextIsKeptAsideOrElseNeverWrittenOver) {
         EXPECT_EQ(
             told.Text,
             "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: ada nama atau nilai yang kosong, "
-            "salah, kembar atau di luar batas. Isinya disimpan utuh sebagai berkas "
+            "salah, ganda, atau di luar batas. Isinya disimpan utuh sebagai berkas "
             "parts.json.rusak-20261222-064700 di folder /home/u/.local/share/torvik-kalkulator; 1 prosesor dan 1 "
             "Heatsink Fan yang benar tetap dipakai.");
         EXPECT_FALSE(a.save());
@@ -260,9 +260,9 @@ TEST(PartsStoreTest, AnUnreadableTextIsKeptAsideOrElseNeverWrittenOver) {
         Disk disk("{");
         Window a(disk);
         const Refusal told = a.store.keptAside(a.book, "parts.json.rusak-20261222-064700", disk.now());
-        EXPECT_NE(told.Text.find("isinya bukan JSON yang utuh. Isinya disimpan utuh sebagai berkas "
+        EXPECT_NE(told.Text.find("isinya bukan JSON yang sah. Isinya disimpan utuh sebagai berkas "
                                  "parts.json.rusak-20261222-064700 di folder /home/u/.local/share/torvik-kalkulator; "
-                                 "kalkulator dimulai dengan katalog bawaan saja."),
+                                 "kalkulator dimulai tanpa daftar tersimpan."),
                   std::string::npos)
             << told.Text;
         ASSERT_FALSE(a.book.keep(processor("C", "3000")));
@@ -295,14 +295,14 @@ TEST(PartsStoreTest, TheBrowserNamesItsKeyAndItsTabs) {
     PartsStore store(BrowserPlace("torvik-kalkulator.parts"));
     ASSERT_EQ(store.load(book, StoredText::present("[")), ReadProblem::NotJson);
     EXPECT_EQ(store.leftInPlace(book).Text,
-              "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: isinya bukan JSON yang utuh. Kunci "
+              "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: isinya bukan JSON yang sah. Kunci "
               "torvik-kalkulator.parts di penyimpanan browser ini dibiarkan di tempatnya dan tidak akan ditimpa; "
-              "kalkulator dimulai dengan katalog bawaan saja. Kosongkan sebagian penyimpanan browser terlebih dahulu, "
+              "kalkulator dimulai tanpa daftar tersimpan. Kosongkan sebagian penyimpanan browser terlebih dahulu, "
               "lalu muat ulang halaman ini agar perubahan daftar dapat disimpan.");
     EXPECT_EQ(store.keptAside(book, "torvik-kalkulator.parts.rusak-20261222-064700", StoredText::missing()).Text,
-              "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: isinya bukan JSON yang utuh. Isinya "
+              "Daftar prosesor dan Heatsink Fan yang tersimpan tidak dapat dibaca: isinya bukan JSON yang sah. Isinya "
               "disimpan utuh sebagai kunci torvik-kalkulator.parts.rusak-20261222-064700 di penyimpanan browser ini; "
-              "kalkulator dimulai dengan katalog bawaan saja.");
+              "kalkulator dimulai tanpa daftar tersimpan.");
 }
 
 TEST(PartsStoreTest, SetAsideNameHoldsTheMomentInUtc) {

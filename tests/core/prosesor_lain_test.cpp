@@ -109,10 +109,10 @@ TEST_F(ProsesorLainTest, EachStepLeavesItsOwnRowCurrent) {
         step.act(d);
         EXPECT_EQ(Processors(d), step.processors) << step.what;
     }
-    EXPECT_EQ(
-        started.messages,
-        (std::vector<Message>{{"Masukkan hanya nilai angka pada frekuensi default CPU", "Frekuensi Default Error"},
-                              {"Nama itu sudah dipakai prosesor lain yang tersimpan", "Prosesor Tersimpan Error"}}))
+    EXPECT_EQ(started.messages, (std::vector<Message>{{"Masukkan hanya nilai angka pada frekuensi default CPU",
+                                                       "Frekuensi Default Error"},
+                                                      {"Nama itu sudah dipakai oleh prosesor lain yang tersimpan",
+                                                       "Prosesor Tersimpan Error"}}))
         << started.messages.size();
     // Stored after each of the five steps that went through, the last text the whole list.
     EXPECT_EQ(stored.size(), 5u);
@@ -160,8 +160,10 @@ TEST_F(ProsesorLainTest, AStepInOneGroupNeverTouchesTheOther) {
     // The cooler group's own steps still work on its current row.
     d.CoolerSaved.pick(0);
     ASSERT_EQ(started.messages.size(), 2u);  // the renames without a pick
-    EXPECT_EQ(started.messages[0], (Message{"Pilih dulu prosesor yang tersimpan", "Prosesor Tersimpan Error"}));
-    EXPECT_EQ(started.messages[1], (Message{"Pilih dulu Heatsink Fan yang tersimpan", "Heatsink Fan Tersimpan Error"}));
+    EXPECT_EQ(started.messages[0],
+              (Message{"Pilih prosesor yang tersimpan terlebih dahulu", "Prosesor Tersimpan Error"}));
+    EXPECT_EQ(started.messages[1],
+              (Message{"Pilih Heatsink Fan yang tersimpan terlebih dahulu", "Heatsink Fan Tersimpan Error"}));
     d.CoolerUse.click();
     EXPECT_EQ(form.prosesorLainWindow(), nullptr);
     EXPECT_TRUE(form.Cek2.chosen());

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "numbers/number_text.h"
 #include "support/invariants.h"
 #include "views/page_summary.h"
 #include "window/form1.h"
@@ -46,31 +47,32 @@ protected:
 
 TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
     std::string copied = PageSummary(form);
-    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - CPU\nVendor: AMD\nTipe: Athlon XP 2500+ (Barton)\n")) << copied;
+    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - CPU\nMerk: AMD\nTipe: Athlon XP 2500+ (Barton)\n")) << copied;
     for (const char* line : {"\nFrekuensi Default: 1833 MHz\n", "\nVoltase Default: 1.65 volt\n",
                              "\nFrekuensi Overclock: 2800 MHz\n", "\nVoltase Overclock: 1.85 volt\n",
                              "\nWattage Default: 68.3 watt\n"})
         EXPECT_TRUE(holds(copied, line)) << line << copied;
-    EXPECT_TRUE(holds(copied, "\nWattage Overclock: " + form.WattOC.caption() + " watt\n")) << copied;
+    EXPECT_TRUE(holds(copied, "\nWattage Overclock: " + SentenceNumber(form.WattOC.caption()) + " watt\n")) << copied;
     expectExplained(copied, form.WattOC);
 
     form.SSTab2.show(1);
     copied = PageSummary(form);
     EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Heatsink Fan\n"));
     EXPECT_TRUE(holds(copied, "\nMerk Heatsink Fan: Zalman CNPS9500(Tembaga)\n"));
-    EXPECT_TRUE(holds(copied, "\nTemperatur ruang / case: 30 \u00BAC\n"));
-    EXPECT_TRUE(holds(copied, "\nTemperatur CPU (overclock): " + form.OCTemp.caption() + " \u00BAC\n")) << copied;
+    EXPECT_TRUE(holds(copied, "\nTemperatur ruang / case: 30 \u00B0C\n"));
+    EXPECT_TRUE(holds(copied, "\nTemperatur CPU (overclock): " + SentenceNumber(form.OCTemp.caption()) + " \u00B0C\n"))
+        << copied;
     expectExplained(copied, form.OCTemp);
 
     form.SSTab2.show(2);
     copied = PageSummary(form);
     EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Phase Cooling\n"));
     EXPECT_TRUE(holds(copied, "\nJenis Refrigeran: R-22 (chlorodifluoromethane) - pure HCFC\n"));
-    EXPECT_TRUE(holds(copied, "\nTE: -23.3 \u00BAC\nTK: 35 \u00BAC\n"));
-    EXPECT_TRUE(holds(copied, "\nJenis Kompresor: " + form.BP.caption() + "\n"));
-    EXPECT_TRUE(holds(copied, "\nMotor Kompresor: " + form.PK.caption() + " PK\n"));
-    EXPECT_TRUE(holds(copied, "\nDisplacement: " + form.CC.caption() + "\n"));
-    EXPECT_TRUE(holds(copied, "\nPanjang Kapiler: " + form.PanjangKap.caption() + " cm\n"));
+    EXPECT_TRUE(holds(copied, "\nTE: -23.3 \u00B0C\nTK: 35 \u00B0C\n"));
+    EXPECT_TRUE(holds(copied, "\nJenis Kompresor: " + SentenceNumber(form.BP.caption()) + "\n"));
+    EXPECT_TRUE(holds(copied, "\nMotor Kompresor: " + SentenceNumber(form.PK.caption()) + " PK\n"));
+    EXPECT_TRUE(holds(copied, "\nDisplacement: " + SentenceNumber(form.CC.caption()) + "\n"));
+    EXPECT_TRUE(holds(copied, "\nPanjang Kapiler: " + SentenceNumber(form.PanjangKap.caption()) + " cm\n"));
     ASSERT_FALSE(form.Pesan3.caption().empty());  // 0.9 mm is too long here
     EXPECT_TRUE(holds(copied, "\n" + form.Pesan3.caption() + "\n")) << copied;
     for (const support::Explained& e : support::kExplained)
@@ -87,7 +89,7 @@ TEST_F(SummaryTest, SaysWhatIsNotComputedOrPickedYet) {
     EXPECT_TRUE(holds(PageSummary(form), "\nPanjang Kapiler: (belum dihitung)\n"));
     form.VIA.click();
     form.SSTab2.show(0);
-    EXPECT_TRUE(holds(PageSummary(form), "\nVendor: VIA\nTipe: (belum dipilih)\n"));
+    EXPECT_TRUE(holds(PageSummary(form), "\nMerk: VIA\nTipe: (belum dipilih)\n"));
 }
 
 }  // namespace

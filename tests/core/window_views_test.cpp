@@ -121,7 +121,7 @@ TEST_F(WindowViewsTest, AWindowIsFilledAsItOpens) {
 TEST_F(WindowViewsTest, TheIncreaseLinesFollowEveryChange) {
     EXPECT_EQ(form.SelisihWattage.caption(), "");
     support::ComputeWattage(form);
-    EXPECT_EQ(form.SelisihWattage.caption(), "Selisih terhadap default: +28.1 W (+41.1 %)");
+    EXPECT_EQ(form.SelisihWattage.caption(), "Tambahan daya overclock: +28.1 W (+41.1%)");
     EXPECT_EQ(form.SelisihTemperatur.caption(), "");
     form.MerkHSF.pick(support::kWorkedExample.cooler);
     form.CaseTemp.type(support::kWorkedExample.kase);

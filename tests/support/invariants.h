@@ -70,7 +70,7 @@ inline constexpr std::string_view kPesan3Texts[] = {
     "",
     "Panjang kapiler diluar rekomendasi, gunakan diameter yang lebih besar",
     "Panjang kapiler diluar rekomendasi, gunakan diameter yang lebih kecil",
-    "Beban panas diluar database kapiler, panjang kapiler tidak dapat dihitung",
+    "Beban panas di luar database kapiler, panjang kapiler tidak dapat dihitung",
 };
 
 // TE and TK as the spin steps write them, for spin values -1 to 17 (TK has no -1).
@@ -207,7 +207,7 @@ inline constexpr Explained kExplained[] = {
 };
 
 // An explanation is there exactly while its result is, and its final number is the
-// shown text; every other label explains nothing.
+// shown text as a sentence writes it (SentenceNumber); every other label explains nothing.
 inline std::string CheckExplanations(const Form1& f) {
     for (const Explained& e : kExplained) {
         const Label& label = f.*e.label;
@@ -216,7 +216,8 @@ inline std::string CheckExplanations(const Form1& f) {
         if (caption.empty() != description.empty())
             return std::string(label.look().name) + (caption.empty() ? " is empty but explains " + Quote(description)
                                                                      : " reads " + Quote(caption) + " unexplained");
-        if (!caption.empty() && !description.ends_with(std::string(e.before) + caption + std::string(e.unit)))
+        if (!caption.empty() &&
+            !description.ends_with(std::string(e.before) + SentenceNumber(caption) + std::string(e.unit)))
             return std::string(label.look().name) + " reads " + Quote(caption) + " but its explanation ends " +
                    Quote(description.substr(description.size() > 60 ? description.size() - 60 : 0));
     }

@@ -1,0 +1,23 @@
+#pragma once
+// Qt's own words that a user meets (a text box's context menu, the file dialog, its
+// buttons), in Indonesian: Debian ships no Indonesian catalogue for Qt 6, so the program
+// brings these few itself.
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace torvik::qt {
+
+class QtWords : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+};
+
+// Installs the words for the whole application and starts the file dialogs in the
+// user's documents folder (the working directory, which the program reads no path from).
+void speakIndonesian(QCoreApplication& application);
+
+}  // namespace torvik::qt
