@@ -258,7 +258,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(messages.shown.size(), 1);
         const QString& told = messages.shown[0];
-        QVERIFY2(told.startsWith(QStringLiteral("Komponen Tersimpan Error: ")), qPrintable(told));
+        QVERIFY2(told.startsWith(QStringLiteral("Daftar Tersimpan Error: ")), qPrintable(told));
         // Over the window, not in a corner of the screen.
         QVERIFY2((messages.places[0].center() - window.frameGeometry().center()).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("box at %1,%2, window at %3,%4")
@@ -380,7 +380,7 @@ private slots:
         widget<QPushButton>(*inA, "CustomSave")->click();
         widget<QPushButton>(*inB, "CustomSave")->click();
         QTRY_COMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Komponen Tersimpan: ")), qPrintable(messages.shown[0]));
+        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Daftar Tersimpan: ")), qPrintable(messages.shown[0]));
         QVERIFY2(messages.shown[0].contains(QStringLiteral("\"Sama\"")), qPrintable(messages.shown[0]));
         QVERIFY(readAll(partsPath()).contains("\"mhz\":1200"));
         // A shows B's value once it hears of it.
@@ -415,7 +415,7 @@ private slots:
         press(*dialog, "PartsImport");
         QTRY_COMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0], QStringLiteral("Impor Error: Berkas ini tidak dapat diimpor: ") + problem +
-                                        QStringLiteral(". Daftar yang tersimpan tidak diubah."));
+                                        QStringLiteral(". Daftar tersimpan tidak diubah."));
         QCOMPARE(readAll(partsPath()), sevenParts());
         QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 4);
     }

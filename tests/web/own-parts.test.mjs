@@ -14,11 +14,11 @@ const KEY = "torvik-kalkulator.parts";
 const BROKEN_FILES = new URL("../data/broken_parts/", import.meta.url);
 // What an import's refusal names for each problem of tests/data/broken_parts (as the core words it).
 const PROBLEM_TEXTS = {
-    NotJson: "isinya bukan JSON yang utuh",
+    NotJson: "isinya bukan JSON yang sah",
     UnknownVersion: "versinya tidak dikenal",
-    BadValue: "ada nama atau nilai yang kosong, salah, kembar atau di luar batas",
+    BadValue: "ada nama atau nilai yang kosong, salah, ganda, atau di luar batas",
     TooMany: "isinya lebih dari 500 prosesor atau 500 Heatsink Fan",
-    TooLarge: "berkasnya lebih besar dari 1 MB",
+    TooLarge: "ukurannya lebih dari 1 MB",
 };
 
 const shared = servedSite();
@@ -171,7 +171,7 @@ describe("Prosesor lain", () => {
             ).setFiles({ name: "x.json", mimeType: "application/json", buffer: Buffer.from('{"version":2}') });
             const message = await acceptMessage(other);
             assert.equal(message.title, "Impor Error");
-            assert.match(message.text, /versinya tidak dikenal\. Daftar yang tersimpan tidak diubah\.$/);
+            assert.match(message.text, /versinya tidak dikenal\. Daftar tersimpan tidak diubah\.$/);
             assert.equal(await other.evaluate((key) => localStorage.getItem(key), KEY), exported);
             assert.deepEqual(first.problems, []);
             assert.deepEqual(second.problems, []);
@@ -189,7 +189,7 @@ describe("Prosesor lain", () => {
             await page.reload();
             const message = await acceptMessage(page);
             await ready(page);
-            assert.equal(message.title, "Komponen Tersimpan Error");
+            assert.equal(message.title, "Daftar Tersimpan Error");
             const aside = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes(".rusak-")));
             assert.equal(aside.length, 1);
             assert.ok(message.text.includes(aside[0]), message.text);
@@ -222,7 +222,7 @@ describe("Prosesor lain", () => {
             await page.reload();
             const message = await acceptMessage(page);
             await ready(page);
-            assert.equal(message.title, "Komponen Tersimpan Error");
+            assert.equal(message.title, "Daftar Tersimpan Error");
             assert.match(message.text, /2 prosesor dan 1 Heatsink Fan .*tetap dipakai/);
             const aside = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes(".rusak-")));
             assert.equal(aside.length, 1);
@@ -247,7 +247,7 @@ describe("Prosesor lain", () => {
             await page.reload();
             const message = await acceptMessage(page);
             await ready(page);
-            assert.equal(message.title, "Komponen Tersimpan Error");
+            assert.equal(message.title, "Daftar Tersimpan Error");
             assert.doesNotMatch(message.text, /disimpan utuh/);
             assert.match(message.text, /dibiarkan di tempatnya/);
             assert.match(message.text, /tidak akan ditimpa/);
@@ -316,7 +316,7 @@ describe("Prosesor lain", () => {
             await fillProcessor(b, ["Sama", "1200", "1.2", "105"]);
             await part(b, "CustomSave").click();
             const told = await acceptMessage(b);
-            assert.equal(told.title, "Komponen Tersimpan");
+            assert.equal(told.title, "Daftar Tersimpan");
             assert.match(told.text, /"Sama"/);
             assert.equal(JSON.parse(await stored(a)).processors[0].mhz, 1200);
             await a.waitForFunction(() => {
@@ -348,7 +348,7 @@ describe("Prosesor lain", () => {
                     await acceptMessage(page),
                     {
                         title: "Impor Error",
-                        text: `Berkas ini tidak dapat diimpor: ${PROBLEM_TEXTS[problem]}. Daftar yang tersimpan tidak diubah.`,
+                        text: `Berkas ini tidak dapat diimpor: ${PROBLEM_TEXTS[problem]}. Daftar tersimpan tidak diubah.`,
                     },
                     name,
                 );
