@@ -59,11 +59,11 @@ export async function copyText(text) {
 }
 
 // What the module asks of the page after an action: {"do":"copy"} puts its text on the
-// clipboard; {"do":"save"} downloads its text as the named file, a PNG drawn from its
+// clipboard and shows its `failed` message when that cannot be; {"do":"save"} downloads its text as the named file, a PNG drawn from its
 // SVG at pngScale times its size, and shows its `failed` message when that cannot be.
 export async function carryOut(request, showMessage) {
     if (request.do === "copy") {
-        await copyText(request.text);
+        if (!(await copyText(request.text))) showMessage(request.failed);
     } else if (request.do === "save") {
         try {
             const blob =

@@ -86,6 +86,7 @@ void OwnParts::fileChanged() {
     watchFile();
     std::optional<parts::Refusal> message;
     if (!file_.notice(form_.parts, message)) return;
+    form_.partsChanged();
     if (message) tell(*message);
 }
 

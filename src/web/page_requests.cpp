@@ -17,11 +17,13 @@ void writeFailed(JsonWriter& json, const char* title, const char* text) {
 }  // namespace
 
 ViewHooks PageRequests::viewHooks() {
+    // A download has no place to choose: its failure says to try again.
     return {[this](const std::string& text) { pending_.push_back(CopyText{text}); },
             [this](const SaveRequest& request) {
-                pending_.push_back(Save{request, kSaveFailedTitle, kSaveFailedText});
+                pending_.push_back(Save{request, kSaveFailedTitle, kDownloadFailedText});
                 return true;
-            }};
+            },
+            false};
 }
 
 PartsHooks PageRequests::partsHooks(std::function<bool(const std::string& json)> store) {
@@ -39,6 +41,7 @@ void PageRequests::write(JsonWriter& json) const {
         if (const auto* copy = std::get_if<CopyText>(&pending)) {
             json.stringMember("do", "copy");
             json.stringMember("text", copy->text);
+            writeFailed(json, kCopyFailedTitle, kCopyFailedText);
         } else if (const auto* save = std::get_if<Save>(&pending)) {
             const SaveRequest& request = save->request;
             json.stringMember("do", "save");

@@ -64,10 +64,7 @@ std::optional<parts::Refusal> WebSession::saveParts() {
     return step.message;
 }
 
-void WebSession::partsChanged() {
-    // Waiting for Form1::partsChanged (REQUESTS.md, windows-web 2): until then the lists
-    // show the merged book at the window's next step.
-}
+void WebSession::partsChanged() { form_.partsChanged(); }
 
 void WebSession::storedChanged() {
     std::optional<parts::Refusal> message;

@@ -86,4 +86,9 @@ void Form1::windowsChanged() {
     if (windowsWatcher_) windowsWatcher_();
 }
 
+void Form1::partsChanged() {
+    if (prosesorLain_) prosesorLain_->keptChanged();
+    if (anyChange_) anyChange_();
+}
+
 }  // namespace torvik

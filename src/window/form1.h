@@ -67,6 +67,10 @@ public:
     ProsesorLainWindow* prosesorLainWindow() { return prosesorLain_.get(); }
     // Where "Prosesor lain" stores the kept list and how it reaches files; given once by the binding.
     void setPartsHooks(PartsHooks hooks) { partsHooks_ = std::move(hooks); }
+    // The kept parts changed outside the dialog's steps (another window saved, the
+    // binding merged it in): an open dialog shows the lists anew, and the views that
+    // list the kept coolers follow.
+    void partsChanged();
     // Told after one of those windows was made (before it is shown) or destroyed.
     void watchWindows(Handler watcher) { windowsWatcher_ = std::move(watcher); }
 

@@ -72,6 +72,11 @@ void ProsesorLainWindow::fillList(Group& group, const std::string& currentName) 
                                             : IndexOfName(saved.Coolers, currentName));
 }
 
+void ProsesorLainWindow::keptChanged() {
+    fillList(processors_, currentName(processors_));
+    fillList(coolers_, currentName(coolers_));
+}
+
 void ProsesorLainWindow::showSaved(Group& group, int index) {
     const parts::SavedParts& saved = form_.parts.saved();
     if (group.kind == parts::PartKind::Processor) {

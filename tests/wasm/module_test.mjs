@@ -424,10 +424,13 @@ test('the views ask the page to copy and to save: each request after the changes
     const [copy] = calculator.act('SalinRingkasan', Action.click);
     assert.equal(copy.do, 'copy');
     assert.ok(copy.text.includes('96.4'), copy.text);
+    // What the page shows when the clipboard refuses the text.
+    assert.deepEqual(copy.failed, { title: 'Salin Error', text: 'Ringkasan tidak dapat disalin ke papan klip' });
     calculator.act('Grafik', Action.click);
     const picture = byName(calculator.dump()).get('GrafikWindow.GrafikGambar');
     assert.ok(picture.svg.startsWith('<svg') && picture.darkSvg.startsWith('<svg') && picture.svg !== picture.darkSvg);
-    const failed = { title: 'Simpan Error', text: 'Berkas tidak dapat disimpan di tempat itu, pilih tempat lain' };
+    // A download has no place to choose: its failure says to try again.
+    const failed = { title: 'Simpan Error', text: 'Berkas tidak dapat dibuat, coba simpan lagi' };
     assert.deepEqual(calculator.act('GrafikWindow.SimpanGambar', Action.click),
                      [{ do: 'save', name: 'grafik.svg', type: 'image/svg+xml', text: picture.svg, pngScale: 1,
                         width: 760, height: 520, failed }]);
