@@ -73,8 +73,10 @@ void ProsesorLainWindow::fillList(Group& group, const std::string& currentName) 
 }
 
 void ProsesorLainWindow::keptChanged() {
-    fillList(processors_, currentName(processors_));
-    fillList(coolers_, currentName(coolers_));
+    // The picked row may now hold another window's values: none stays picked, so that
+    // a pick shows what is kept now.
+    fillList(processors_, {});
+    fillList(coolers_, {});
 }
 
 void ProsesorLainWindow::showSaved(Group& group, int index) {

@@ -47,8 +47,8 @@ public:
     void close();
     // The file the user chose for "Impor...": its bytes, or nothing when it could not be read.
     void importChosen(const std::optional<std::string>& bytes);
-    // The kept lists changed elsewhere: both lists show them, each with the part it had
-    // picked still picked where it is kept; the typed fields stay as they are.
+    // The kept lists changed elsewhere: both lists show them with nothing picked; the
+    // typed fields stay as they are.
     void keptChanged();
 
     Window window{{"ProsesorLainWindow", Parent::ProsesorLainWindow, kClientArea, kTitle}};

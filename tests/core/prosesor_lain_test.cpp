@@ -220,6 +220,27 @@ TEST_F(ProsesorLainTest, ImportKeepsEachCurrentRowByName) {
     EXPECT_EQ(stored.size(), 1u);
 }
 
+TEST_F(ProsesorLainTest, AChangeFromAnotherWindowShowsTheListsWithNothingPicked) {
+    ProsesorLainWindow& d = dialog();
+    d.CustomSaved.pick(1);
+    d.CustomMHz.type("2600");
+    d.CoolerSaved.pick(0);
+    // Another window kept a processor and changed a cooler; the binding merged it in.
+    ASSERT_FALSE(form.parts.keep(parts::ProcessorTexts{"Athlon 64", "2200", "1.4", "89"}));
+    ASSERT_FALSE(form.parts.keep(parts::CoolerTexts{"Noctua NH-D15", "0.12"}));
+    form.partsChanged();
+    EXPECT_EQ(Processors(d), "Ryzen 5 5600X|Core i5-12400|Athlon 64| current -1: Core i5-12400, 2600, 1.2, 65");
+    EXPECT_EQ(Coolers(d), "Noctua NH-D15|Hyper 212| current -1: Noctua NH-D15, 0.15");
+    // A pick now shows what is kept now.
+    d.CoolerSaved.pick(0);
+    EXPECT_EQ(Coolers(d), "Noctua NH-D15|Hyper 212| current 0: Noctua NH-D15, 0.12");
+    EXPECT_TRUE(stored.empty());
+    form.ProsesorLain.click();
+    d.close();
+    form.partsChanged();  // nothing open: nothing to show
+    EXPECT_EQ(form.prosesorLainWindow(), nullptr);
+}
+
 TEST_F(ProsesorLainTest, AFailedStoreOrExportIsTold) {
     ProsesorLainWindow& d = dialog();
     storeSucceeds = false;
