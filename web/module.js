@@ -163,6 +163,11 @@ export function act(control, action, index = 0, text = "") {
     return JSON.parse(json);
 }
 
+// What the page says about itself when its module cannot run (the build writes it in).
+export function pageNotices() {
+    return JSON.parse(readCString(core.tk_page_notices()));
+}
+
 // Every control's state, for the tests.
 export function dump() {
     return JSON.parse(readCString(core.tk_dump()));

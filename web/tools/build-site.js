@@ -60,7 +60,7 @@ mkdirSync(out, { recursive: true });
 await core.load(readFileSync(wasm));
 const { look, state } = core.start();
 const { html, css } = renderMainWindow(look, state);
-const notices = renderNotices(core.ask("tk_page_notices"), look.form1.title);
+const notices = renderNotices(core.pageNotices(), look.form1.title);
 
 // Each file goes out under its content's name, after the files it names: a quoted name
 // of a file already written ("torvik.wasm", url("logo-amd.svg")) becomes its new name.
