@@ -94,6 +94,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("torvik::qt::MainWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("QRadioButton")) return new OptionAccessible(static_cast<QRadioButton*>(object));
+    // The core's drawing (the chart): a picture, named by its caption.
+    if (className == QLatin1String("torvik::qt::DrawnPicture"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == QLatin1String("QLabel") && object->property(kCaptionProperty).isValid())
         return new ResultAccessible(static_cast<QLabel*>(object));
     return nullptr;

@@ -4,7 +4,8 @@
 //  - an option is a radio button, though the model and not Qt keeps its group (Qt
 //    reports a button that is not auto-exclusive as a check box);
 //  - a result is named by its caption, and its value is its text with its unit;
-//  - the main window is a window (frame), not a bare pane.
+//  - the main window is a window (frame), not a bare pane;
+//  - the core's drawing (the chart) is a picture.
 
 class QLabel;
 class QString;

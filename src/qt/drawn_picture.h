@@ -10,6 +10,7 @@ class QSvgRenderer;
 namespace torvik::qt {
 
 class DrawnPicture : public QWidget {
+    Q_OBJECT
 public:
     explicit DrawnPicture(QWidget* parent = nullptr);
 

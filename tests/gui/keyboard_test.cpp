@@ -55,6 +55,27 @@ void goRound(MainWindow& window, W& model) {
     QCOMPARE(backwards, order + QStringList{order.first()});
 }
 
+// An input is labelled by its caption (a list on Linux is named by its picked item, and
+// labelled by its caption), a result named by it.
+template <class W>
+void namedAsTheTableSays(MainWindow& window, W& model) {
+    qt::WindowDialog* dialog = dialogOf(window, &model);
+    for (const WindowCaption<W>& caption : qt::windowTableOf(model).captions) {
+        QWidget* named = std::visit([&](auto member) { return dialog->widgetFor(model.*member); }, caption.input);
+        const QString text = QString::fromUtf8((model.*caption.caption).look().caption);
+        auto* label = static_cast<QLabel*>(dialog->widgetFor(model.*caption.caption));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named);
+        QVERIFY(accessible);
+        if (qobject_cast<QComboBox*>(named)) {
+            QCOMPARE(label->buddy(), named);
+            const auto labelled = accessible->relations(QAccessible::Label);
+            QVERIFY(!labelled.isEmpty() && labelled.first().first->text(QAccessible::Name) == text);
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), text);
+        }
+    }
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -249,6 +270,31 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
             QVERIFY(accessible);
             QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(caption.name));
+        }
+    }
+
+    // In the windows opened from the main window: each input and result by its caption,
+    // the tables and the chart by their own, the chart as a picture.
+    void everyWindowsInputsAndFiguresAreNamed() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
+        Form1& f = window.form();
+        f.Grafik.click();
+        f.Bandingkan.click();
+        f.PilihPendingin.click();
+        namedAsTheTableSays(window, *f.grafikWindow());
+        namedAsTheTableSays(window, *f.bandingkanWindow());
+        namedAsTheTableSays(window, *f.pilihPendinginWindow());
+        QWidget* chart = dialogOf(window, f.grafikWindow())->widgetFor(f.grafikWindow()->GrafikGambar);
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(chart);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name), QString::fromUtf8(f.grafikWindow()->GrafikGambar.look().caption));
+        for (const Table* table :
+             {&f.bandingkanWindow()->BandingkanTabel, &f.pilihPendinginWindow()->PilihPendinginTabel}) {
+            QWidget* shown = window.findChild<QWidget*>(QLatin1String(table->look().name));
+            QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name),
+                     QString::fromUtf8(table->look().caption));
         }
     }
 
