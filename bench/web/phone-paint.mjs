@@ -45,8 +45,7 @@ const site = mkdtempSync(join(tmpdir(), "torvik-phone-paint-"));
 cpSync(dir, site, { recursive: true });
 writeFileSync(join(site, "static.html"), staticCopy(readFileSync(join(site, "index.html"), "utf8")));
 // The project's own server, the one scripts/web runs: both pages come from it, so they
-// differ only in their HTML. It sends no compression, which Lighthouse's text-compression
-// finding then prices.
+// differ only in their HTML, compressed and cached as a static host should.
 const server = await serve(site);
 
 // index.html less its scripts, its modulepreload and preload links and its manifest link.

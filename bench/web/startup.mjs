@@ -34,13 +34,19 @@ async function visit(path, waitForReady) {
     const page = await context.newPage();
     const files = new Set();
     page.on("requestfinished", (r) => files.add(new URL(r.url()).pathname));
+    // The wait is a promise of the page's own: Playwright's waitForFunction would run its
+    // own large script in the page while the page starts, and that time would count.
     await page.addInitScript(() => {
-        new MutationObserver(() => {
-            if (document.documentElement.dataset.ready === "1" && !window.__readyAt) window.__readyAt = performance.now();
-        }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+        window.__ready = new Promise((resolve) => {
+            new MutationObserver(() => {
+                if (document.documentElement.dataset.ready !== "1" || window.__readyAt) return;
+                window.__readyAt = performance.now();
+                resolve();
+            }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+        });
     });
     await page.goto(server.url + path, { waitUntil: "load" });
-    if (waitForReady) await page.waitForFunction(() => window.__readyAt);
+    if (waitForReady) await page.evaluate(() => window.__ready);
     const times = await page.evaluate(() => ({
         ready: window.__readyAt ?? 0,
         load: performance.getEntriesByType("navigation")[0].loadEventEnd,

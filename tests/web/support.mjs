@@ -98,10 +98,10 @@ export async function acceptMessage(page) {
     return { title, text };
 }
 
-// The site's torvik.wasm, under the name the build gave it (the page preloads it).
+// The site's torvik.wasm, under the name the build gave it (the page's starting script names it).
 export async function wasmUrl(siteUrl) {
     const index = await (await fetch(siteUrl)).text();
-    return new URL(/<link rel="preload" href="([^"]+)"/.exec(index)[1], siteUrl);
+    return new URL(/ data-wasm="([^"]+)"/.exec(index)[1], siteUrl);
 }
 
 // The module's own record of every control, through the page's script.

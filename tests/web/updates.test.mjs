@@ -41,7 +41,7 @@ before(async () => {
     if (!builds.A) return;
     shared.browser = await launch();
     const index = readFileSync(join(builds.A, "index.html"), "utf8");
-    const wasm = readFileSync(join(builds.A, /<link rel="preload" href="([^"]+)"/.exec(index)[1]));
+    const wasm = readFileSync(join(builds.A, / data-wasm="([^"]+)"/.exec(index)[1]));
     const name = Buffer.from("build");
     const body = Buffer.concat([Buffer.from([name.length]), name, Buffer.from("B")]);
     writeFileSync(join(scratch, "b.wasm"), Buffer.concat([wasm, Buffer.from([0, body.length]), body]));

@@ -1,12 +1,13 @@
 // Assembles the static site: runs the module under node to get the window's look, its
-// start-up state and the page's notices, writes them into index.html as markup and into
-// layout.css as places, joins the page's modules into main.js, and copies the page, the
-// pictures and the module beside it, each named by its content (hashed-names.js), with
-// the service worker's list of files and their digests.
+// start-up state and the page's notices, writes them into index.html as markup and its
+// places as style (inlined with style.css), joins the page's modules into main.js, and
+// copies the page, the pictures and the module beside it, each named by its content
+// (hashed-names.js), with the service worker's list of files and their digests.
 //
 //   node web/tools/build-site.js --wasm torvik.wasm --pictures src/qt/pictures --out DIR
 
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createHash } from "node:crypto";
 import { basename, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as core from "../module.js";
@@ -44,6 +45,22 @@ function narrowPicture(svg) {
     );
 }
 
+// The style sheets the page links, in their order, become one <style> where the first
+// link stood, allowed by the content security policy by its digest: the first paint
+// waits for no request of its own, and there is no cascade of files to fetch.
+const STYLESHEET = /<link rel="stylesheet" href="([^"]+)">\n?/g;
+function inlineStyles(html, sheets) {
+    const linked = [...html.matchAll(STYLESHEET)].map((match) => match[1]);
+    for (const name of linked) if (!(name in sheets)) throw new Error(`index.html links ${name}, which the build does not make`);
+    const text = `\n${linked.map((name) => named(sheets[name])).join("\n")}`;
+    if (/<\/style/i.test(text)) throw new Error("a style sheet holds </style");
+    const digest = createHash("sha256").update(text).digest("base64");
+    let first = true;
+    return html
+        .replace(STYLESHEET, () => (first ? ((first = false), `<style>${text}</style>\n`) : ""))
+        .replace("style-src 'self'", `style-src 'self' 'sha256-${digest}'`);
+}
+
 function options(argv) {
     const result = {};
     for (let i = 0; i < argv.length; i += 2) {
@@ -65,13 +82,12 @@ const notices = renderNotices(core.pageNotices(), look.form1.title);
 // Each file goes out under its content's name, after the files it names: a quoted name
 // of a file already written ("torvik.wasm", url("logo-amd.svg")) becomes its new name.
 const written = new Map();
+function named(text) {
+    for (const [plain, target] of written) text = text.replaceAll(`"${plain}"`, `"${target}"`);
+    return text;
+}
 function write(name, content) {
-    let bytes = content;
-    if (typeof content === "string") {
-        let text = content;
-        for (const [plain, target] of written) text = text.replaceAll(`"${plain}"`, `"${target}"`);
-        bytes = Buffer.from(text);
-    }
+    const bytes = typeof content === "string" ? Buffer.from(named(content)) : content;
     const target = hashedName(name, bytes);
     writeFileSync(join(out, target), bytes);
     written.set(name, target);
@@ -82,13 +98,13 @@ const svgs = readdirSync(pictures).filter((f) => f.endsWith(".svg"));
 for (const file of svgs) write(file, readFileSync(join(pictures, file)));
 write(NARROW_DRAWING, narrowPicture(readFileSync(join(pictures, "cooling-circuit.svg"), "utf8")));
 write("torvik.wasm", readFileSync(wasm));
-for (const file of ["style.css", FAILURE_SCRIPT, "manifest.webmanifest"]) write(file, source(file));
-write("layout.css", `${css}\n`);
+for (const file of [FAILURE_SCRIPT, "manifest.webmanifest"]) write(file, source(file));
+const sheets = { "style.css": source("style.css"), "layout.css": `${css}\n` };
 const modules = Object.fromEntries(PAGE_MODULES.map((m) => [m, source(m)]));
 write("main.js", bundle(modules, "main.js"));
 write(
     "index.html",
-    source("index.html")
+    inlineStyles(source("index.html"), sheets)
         .replace("<!--notices-->", notices)
         .replace("<!--window-->", html)
         .replace(/<title>[^<]*<\/title>/, `<title>${look.form1.title}</title>`),

@@ -1,0 +1,70 @@
+// The first paint: the window in the HTML is painted from the HTML alone, its style
+// inlined under the page's policy, and the module, once it runs, leaves what the HTML
+// drew as it is (a text written again would be painted again, and a phone's largest
+// paint would wait for the module).
+
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { describe, test } from "node:test";
+import { openPage, servedSite } from "./support.mjs";
+
+const shared = servedSite();
+
+describe("the first paint", () => {
+    test("needs nothing but the HTML: one inline style allowed by its digest, every script deferred", async () => {
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
+        const head = await page.evaluate(() => ({
+            styles: [...document.querySelectorAll("style")].map((style) => style.textContent),
+            links: [...document.querySelectorAll('link[rel~="stylesheet"], link[rel~="modulepreload"]')].length,
+            blocking: [...document.querySelectorAll("head > script")].filter((s) => !s.defer && !s.async && s.type !== "module")
+                .length,
+            policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+            styled: getComputedStyle(document.documentElement).getPropertyValue("--face").trim(),
+        }));
+        assert.equal(head.styles.length, 1);
+        assert.equal(head.links, 0);
+        assert.equal(head.blocking, 0);
+        const digest = createHash("sha256").update(head.styles[0]).digest("base64");
+        assert.match(head.policy, new RegExp(`style-src 'self' 'sha256-${digest.replace(/[+/]/g, "\\$&")}'(;|$)`));
+        assert.notEqual(head.styled, "", "the inline style applies");
+        assert.deepEqual(problems, []);
+        await context.close();
+    });
+
+    for (const viewport of [
+        { width: 1280, height: 800 },
+        { width: 390, height: 800 },
+    ]) {
+        test(`at ${viewport.width} pixels wide the module changes nothing the HTML drew`, async () => {
+            const context = await shared.browser.newContext({ viewport, serviceWorkers: "block" });
+            const page = await context.newPage();
+            await page.addInitScript(() => {
+                window.__changes = [];
+                const where = (node) => {
+                    const element = node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement;
+                    const named = element?.closest("[data-control], [id]");
+                    return named?.dataset.control ?? named?.id ?? element?.localName;
+                };
+                document.addEventListener("DOMContentLoaded", () => {
+                    new MutationObserver((records) => {
+                        for (const r of records) {
+                            // An attribute set to the value it had is no change.
+                            if (r.type === "attributes" && r.oldValue === r.target.getAttribute(r.attributeName)) continue;
+                            window.__changes.push(`${r.type} ${r.attributeName ?? ""} in ${where(r.target)}`.trim());
+                        }
+                    }).observe(document.getElementById("w"), {
+                        subtree: true,
+                        childList: true,
+                        characterData: true,
+                        attributes: true,
+                        attributeOldValue: true,
+                    });
+                });
+            });
+            await page.goto(shared.server.url);
+            await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+            assert.deepEqual(await page.evaluate(() => window.__changes), []);
+            await context.close();
+        });
+    }
+});
