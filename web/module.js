@@ -178,7 +178,3 @@ export function takeMessages() {
     return pendingMessages.splice(0, pendingMessages.length);
 }
 
-// What an export without arguments answers, as JSON: the page's notices ("tk_page_notices").
-export function ask(name) {
-    return JSON.parse(readCString(core[name]()));
-}
