@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gui_support.h"
+#include "numbers/short_number.h"
 #include "phase/capillary_length.h"
 #include "qt/result_label.h"
 
@@ -42,6 +43,7 @@ const std::vector<ResultTexts>& resultTexts() {
         {&F::PK, {"MONSTER", "1 1/2"}},
         {&F::CC, {"Very Low", "High"}},
         {&F::PanjangKap, {"52372.3", "1.79769313486231E+308", "301."}},
+        {&F::NamaProsesor, {"AMD Ryzen Threadripper PRO 7995WX 96-Cores (rakitan saya)", "Duron"}},
     };
     return table;
 }
@@ -88,10 +90,20 @@ void checkShownWhollyOrShortened(ResultLabel* result, const QString& text) {
         QVERIFY2(result->toolTip().isEmpty(), qPrintable(name));
         QCOMPARE(result->drawnText(), text);
     } else {
-        QVERIFY2(result->drawnText().contains(kEllipsis), qPrintable(name));
-        QVERIFY2(metrics.horizontalAdvance(result->drawnText()) <= width, qPrintable(name));
-        // The whole text, then how it came about when the result carries an explanation.
-        QCOMPARE(result->toolTip().section(QLatin1Char('\n'), 0, 0), text);
+        // Drawn smaller, never below three quarters of the label's font, and within the label.
+        const QFontMetrics drawn(result->drawnFont());
+        QVERIFY2(result->drawnFont().pointSizeF() < result->font().pointSizeF(), qPrintable(name));
+        QVERIFY2(result->drawnFont().pointSizeF() >= 0.75 * result->font().pointSizeF() - 0.01, qPrintable(name));
+        QVERIFY2(drawn.horizontalAdvance(result->drawnText()) <= width, qPrintable(name));
+        if (result->drawnText() != text) {
+            QVERIFY2(result->drawnText().contains(kEllipsis), qPrintable(name));
+            // A number keeps its power of ten, so that it never reads as a smaller one.
+            if (torvik::SignificantDigits(text.toStdString()) > 0)
+                QVERIFY2(result->drawnText().contains(QStringLiteral("\u2026E")) || result->drawnText() == kEllipsis,
+                         qPrintable(name + QStringLiteral(" drawn ") + result->drawnText()));
+            // The whole text, then how it came about when the result carries an explanation.
+            QCOMPARE(result->toolTip().section(QLatin1Char('\n'), 0, 0), text);
+        }
     }
     QWidget* container = result->parentWidget();
     QVERIFY2(container->contentsRect().contains(result->geometry()), qPrintable(name));
