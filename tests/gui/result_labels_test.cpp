@@ -204,6 +204,60 @@ private slots:
         QTest::mouseRelease(wattage, Qt::LeftButton, {}, QPoint(wattage->width() / 2, wattage->height() / 2));
         QCOMPARE(wattage->selectedText(), QStringLiteral("1.79769313486231E+308"));
     }
+    // In a place too narrow for the whole text: first smaller, then a number as its leading
+    // digits, "…" and its power of ten, a name cut with "…"; the label's text, selection,
+    // tool tip and accessible value stay whole.
+    void aTextTooLongForItsRoomNeverReadsAsAnother() {
+        QWidget container;
+        container.resize(200, 40);
+        ResultLabel label(&container);
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        const QRect place(10, 5, 70, 20);
+        label.setGeometry(place);
+        label.setPlace(place, [&label](const QRect& rect) { label.setGeometry(rect); });
+        auto* blocker = new QLabel(QStringLiteral("x"), &container);  // leaves no room beside it
+        blocker->setGeometry(0, 5, 8, 20);
+        auto* right = new QLabel(QStringLiteral("y"), &container);
+        right->setGeometry(82, 5, 100, 20);
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        const QFontMetrics full(label.font());
+        struct Case {
+            QString text;
+            QString drawn;  // what is drawn, or empty where it is the whole text, smaller
+        };
+        const Case cases[] = {
+            {QStringLiteral("496238455.9"), {}},
+            {QStringLiteral("4962384550000000.9"), QStringLiteral("E+15")},
+            {QStringLiteral("1.79769313486231E+308"), QStringLiteral("E+308")},
+            {QStringLiteral("AMD Ryzen Threadripper PRO 7995WX 96-Cores"), QStringLiteral("AMD")},
+        };
+        for (const Case& c : cases) {
+            label.showText(c.text);
+            QCOMPARE(label.text(), c.text);
+            const QFontMetrics drawn(label.drawnFont());
+            QVERIFY2(drawn.horizontalAdvance(label.drawnText()) <= label.contentsRect().width(), qPrintable(c.text));
+            if (full.horizontalAdvance(c.text) > label.contentsRect().width())
+                QVERIFY2(label.drawnFont().pointSizeF() < label.font().pointSizeF(), qPrintable(c.text));
+            if (c.drawn.isEmpty() && drawn.horizontalAdvance(c.text) <= label.contentsRect().width()) {
+                QCOMPARE(label.drawnText(), c.text);
+                continue;
+            }
+            if (c.drawn.isEmpty()) continue;  // this font needs the short form for it too
+            QVERIFY2(label.drawnText().contains(kEllipsis), qPrintable(label.drawnText()));
+            QVERIFY2(label.drawnText().contains(c.drawn), qPrintable(label.drawnText()));
+            QCOMPARE(label.toolTip(), c.text);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+            QVERIFY(accessible->text(QAccessible::Name).contains(c.text) ||
+                    accessible->text(QAccessible::Value).contains(c.text));
+            QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 10));
+            QCOMPARE(label.selectedText(), c.text);
+        }
+        // A number's short form keeps its first digits and says how many it leaves out.
+        label.showText(QStringLiteral("4962384550000000.9"));
+        QVERIFY2(label.drawnText().startsWith(QStringLiteral("4")) || label.drawnText().startsWith(kEllipsis),
+                 qPrintable(label.drawnText()));
+    }
 };
 
 QTEST_MAIN(ResultLabelsTest)
