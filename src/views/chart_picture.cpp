@@ -220,7 +220,9 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     std::vector<std::pair<double, double>> values;  // x, y of the points that have a value
     for (const ChartPoint& p : curve.points) {
         const std::string& y = temperature ? p.temperature : p.watts;
-        if (IsNumericText(y)) values.emplace_back(p.x, TextToNumber(y));
+        // The curve from unrounded values; the typed point at its shown value, where it is marked.
+        const std::optional<double>& exact = temperature ? p.exactTemperature : p.exactWatts;
+        if (IsNumericText(y)) values.emplace_back(p.x, exact && !p.typed ? *exact : TextToNumber(y));
     }
     if (refusal.empty() && values.size() < 2) refusal = "Nilai terlalu besar, kurva tidak dapat dihitung";
     svg.line(left, top, left, bottom, c.text, 1);
@@ -256,7 +258,7 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     const Range xr = xs.high > xs.low ? xs : Padded(xs.low, xs.high);
     auto XT = [&](double x) { return inLeft + (x - xr.low) / (xr.high - xr.low) * (inRight - inLeft); };
     Ticks xt = TicksFor(xr);
-    FitLabels(xt, xr, (right - left) / 3);
+    FitLabels(xt, xr, kTickLabelWidth);
     // Where each label stands: under its tick, moved in at the panel's edges.
     auto xLabels = [&](const Ticks& t) {
         std::vector<std::pair<double, std::string>> out;

@@ -175,6 +175,25 @@ TEST_F(ChartTest, AbsurdInputsNeverDrawANonFiniteNumber) {
     }
 }
 
+// The curves run through unrounded values, so they rise with every step where the shown
+// texts repeat (the temperature is shown in whole degrees), and stay within the texts' rounding.
+TEST_F(ChartTest, TheCurvesRiseSmoothlyWhereTheShownTextsRepeat) {
+    computeAll("2300", "1.75");
+    const ChartData chart = ComputeChart(form, "70");
+    bool repeated = false;
+    for (const ChartCurve* curve : {&chart.voltage, &chart.frequency}) {
+        for (std::size_t i = 0; i + 1 < curve->points.size(); ++i) {
+            const ChartPoint &a = curve->points[i], &b = curve->points[i + 1];
+            ASSERT_TRUE(a.exactTemperature && b.exactTemperature && a.exactWatts) << curve->title;
+            EXPECT_LT(*a.exactTemperature, *b.exactTemperature) << curve->title << " " << a.x;
+            EXPECT_NEAR(*a.exactTemperature, TextToNumber(a.temperature), 0.5 + 1e-9) << a.x;
+            EXPECT_NEAR(*a.exactWatts, TextToNumber(a.watts), 0.05 + 1e-9) << a.x;
+            repeated = repeated || a.temperature == b.temperature;
+        }
+    }
+    EXPECT_TRUE(repeated) << "no repeated text: the case shows nothing";
+}
+
 // A drawn text's box, measured as wide as any sans-serif letter at 11 px is.
 struct DrawnBox {
     std::string text;
