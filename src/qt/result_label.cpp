@@ -155,7 +155,9 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
     const QString drawn = drawnText();
     const bool selected = hasSelectedText();
     const QRect all = contentsRect();
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    // Centred on the line, as a plain label draws a text without a vertical alignment.
+    if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
     if (selected) {
         const QSize size(metrics.horizontalAdvance(drawn), metrics.height());
         painter.fillRect(QStyle::alignedRect(layoutDirection(), align, size, all), palette().brush(QPalette::Highlight));
