@@ -179,6 +179,24 @@ private slots:
         }
     }
 
+    // Typing a name with spaces into the closed list picks it and leaves the list closed; a
+    // space first still opens it.
+    void typingANameWithSpacesPicksItInTheClosedList() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        auto* list = widget<QComboBox>(window, "ComboTipe");
+        list->setFocus();
+        QTest::keyClicks(list, QStringLiteral("Athlon XP 2500"));
+        QVERIFY(list->currentText().startsWith(QStringLiteral("Athlon XP 2500")));
+        QCOMPARE(QString::fromStdString(window.form().ComboTipe.item(window.form().ComboTipe.selectedIndex())),
+                 list->currentText());
+        QVERIFY(!list->view()->isVisible());
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(list->view()->isVisible());
+        list->hidePopup();
+    }
+
     void enterInAnInputPressesThePagesHitung() {
         MainWindow window;
         QVERIFY(openWindow(window));
