@@ -197,6 +197,22 @@ private slots:
         list->hidePopup();
     }
 
+    // Enter on the drawing presses HITUNG, as Enter in the page's lists does.
+    void enterOnTheDrawingPressesHitung() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 5, QStringLiteral("5000"), QStringLiteral("1.5"));
+        showPage(window, 2);
+        pick(widget<QComboBox>(window, "Refrigeran"), 0);
+        pick(widget<QComboBox>(window, "KapDiameter"), 0);
+        auto* picture = widget<QWidget>(window, "Picture1");
+        picture->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget<QLabel>(window, "PanjangKap")->text().isEmpty());
+        QTest::keyClick(picture, Qt::Key_Return);
+        QVERIFY(!widget<QLabel>(window, "PanjangKap")->text().isEmpty());
+        QVERIFY_AGREES(window);
+    }
+
     void enterInAnInputPressesThePagesHitung() {
         MainWindow window;
         QVERIFY(openWindow(window));
