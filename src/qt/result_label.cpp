@@ -148,7 +148,8 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
         QLabel::paintEvent(event);
         return;
     }
-    // As a plain label draws its text, and as a selected whole while selected.
+    // As a plain label draws its text, and as a selected whole while selected; a smaller
+    // font stands on the line the label's own font would, beside its caption and unit.
     QPainter painter(this);
     painter.setFont(*drawnFont_);
     const QFontMetrics metrics(*drawnFont_);
@@ -156,14 +157,16 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
     const bool selected = hasSelectedText();
     const QRect all = contentsRect();
     Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    // Centred on the line, as a plain label draws a text without a vertical alignment.
     if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
-    if (selected) {
-        const QSize size(metrics.horizontalAdvance(drawn), metrics.height());
-        painter.fillRect(QStyle::alignedRect(layoutDirection(), align, size, all), palette().brush(QPalette::Highlight));
-    }
-    style()->drawItemText(&painter, all, static_cast<int>(align), palette(), isEnabled(), drawn,
-                          selected ? QPalette::HighlightedText : foregroundRole());
+    const QRect line = QStyle::alignedRect(layoutDirection(), align, QSize(all.width(), fontMetrics().height()), all);
+    const int baseline = line.top() + fontMetrics().ascent();
+    const QSize size(metrics.horizontalAdvance(drawn), metrics.height());
+    const QRect box = QStyle::alignedRect(layoutDirection(), (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop, size,
+                                          all.adjusted(0, baseline - metrics.ascent() - all.top(), 0, 0));
+    if (selected) painter.fillRect(box, palette().brush(QPalette::Highlight));
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : foregroundRole()));
+    painter.drawText(QPoint(box.left(), baseline), drawn);
 }
 
 void ResultLabel::selectWhole() {
