@@ -6,8 +6,11 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "gui_support.h"
+#include "qt/model_table.h"
 #include "qt/theme_colours.h"
 
 using namespace torvik::guitest;
@@ -100,6 +103,48 @@ private slots:
             }
         }
         QVERIFY(measured > 4);
+    }
+
+    // The current cell of Bandingkan and of Pilih pendingin, as drawn, against the cells
+    // beside it (plain or tinted).
+    void theCurrentCellStandsOutFromItsNeighbours() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
+        showPage(window, 1);
+        pick(widget<QComboBox>(window, "MerkHSF"), 7);
+        QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
+        QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
+        window.form().Bandingkan.click();
+        window.form().PilihPendingin.click();
+        struct Shown {
+            torvik::qt::WindowDialog* dialog;
+            const char* table;
+        };
+        const Shown tables[] = {{dialogOf(window, window.form().bandingkanWindow()), "BandingkanTabel"},
+                                {dialogOf(window, window.form().pilihPendinginWindow()), "PilihPendinginTabel"}};
+        for (const Shown& shown : tables) {
+            QVERIFY(shown.dialog && shown.dialog->isVisible());
+            auto* table = widget<torvik::qt::ModelTable>(*shown.dialog, shown.table);
+            QVERIFY(table->rowCount() >= 3 && table->columnCount() >= 2);
+            const int row = 1, column = table->columnCount() > 2 ? 1 : 0;
+            table->setCurrentCell(row, column);
+            QCoreApplication::processEvents();
+            const QImage image = table->viewport()->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            // A pixel just inside a cell's corner: its background, clear of its text and grid.
+            auto background = [&](int r, int c) {
+                const QRect cell = table->visualRect(table->model()->index(r, c));
+                return QColor(image.pixel(qRound((cell.left() + 2) * ratio), qRound((cell.top() + 2) * ratio)));
+            };
+            const QColor current = background(row, column);
+            std::vector<std::pair<int, int>> beside = {{row - 1, column}, {row + 1, column}};
+            // A list of rows marks its whole current row; a grid its cell.
+            if (table->selectionBehavior() != QAbstractItemView::SelectRows) beside.emplace_back(row, column + 1);
+            for (const auto& [r, c] : beside)
+                QVERIFY2(contrastRatio(current, background(r, c)) >= kNeeded,
+                         qPrintable(QStringLiteral("%1 %2,%3").arg(shown.table).arg(r).arg(c)));
+        }
     }
 };
 
