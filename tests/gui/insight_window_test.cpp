@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <functional>
 
 #include "gui_support.h"
@@ -119,9 +120,17 @@ private slots:
         expectMaxima(kDefaultTemperatureLimit);
         QVERIFY_AGREES(window);
 
-        // A typed limit, checked like every number: the reason in its line, no message box.
+        // A typed limit, checked like every number: the reason in its line, no message box,
+        // and the window and its chart keep their size and place.
+        const QSize size = chart->size();
+        std::map<QString, QRect> places;
+        for (QWidget* child : chart->findChildren<QWidget*>()) places[child->objectName()] = child->geometry();
         typeOver(limit, QStringLiteral("5x"));
         QVERIFY(!shown(*chart, "BatasAlasan").isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(chart->size(), size);
+        for (const char* name : {"GrafikGambar", "BatasAlasan", "ListrikAlasan", "TutupGrafik"})
+            QCOMPARE(widget<QWidget>(*chart, name)->geometry(), places.at(QString::fromLatin1(name)));
         QVERIFY(!QApplication::activeModalWidget());
         expectMaxima("5x");
         QTest::keyClick(limit, Qt::Key_Backspace);
