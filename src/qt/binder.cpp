@@ -24,6 +24,7 @@
 #include "qt/geometry.h"
 #include "qt/model_table.h"
 #include "qt/page_widget.h"
+#include "qt/palette_indicators.h"
 #include "qt/pick_list.h"
 #include "qt/result_label.h"
 #include "qt/spin_arrows.h"
@@ -207,6 +208,7 @@ QWidget* Binder::operator()(TabControl& control) {
 QWidget* Binder::operator()(OptionButton& control) {
     auto* button = new QRadioButton(QString::fromUtf8(control.look().caption), parentFor(control));
     button->setAutoExclusive(false);  // the model keeps its group
+    drawIndicatorsFromPalette(button);
     adopt(button, control);
     auto sync = [button, &control] { button->setChecked(control.chosen()); };
     QObject::connect(button, &QRadioButton::clicked, button, [&control, sync] {
@@ -259,6 +261,7 @@ QWidget* Binder::operator()(DropDownList& control) {
 
 QWidget* Binder::operator()(TextBox& control) {
     auto* edit = new QLineEdit(parentFor(control));
+    drawIndicatorsFromPalette(edit);
     edit->setAlignment(control.look().align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter);
     if (!control.userEditable()) {

@@ -144,9 +144,7 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
             QWidget* widget = std::visit(widgetFor, control);
             QWidget::setTabOrder(previous, widget);
             previous = widget;
-            const bool input = std::holds_alternative<DropDownList Form1::*>(control) ||
-                               std::holds_alternative<TextBox Form1::*>(control);
-            if (input) pressOnEnter(widget, compute);
+            if (EnterComputes(control)) pressOnEnter(widget, compute);
         }
     }
     QWidget::setTabOrder(previous, widgetOf(form.Command1));

@@ -1,6 +1,7 @@
 #include "qt/pick_list.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -69,6 +70,24 @@ void PickList::paintEvent(QPaintEvent*) {
     }
     option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, fieldWidth());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void PickList::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    const bool letter = !text.isEmpty() && text.at(0).isPrint() &&
+                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!letter) return QComboBox::keyPressEvent(event);
+    if (!lastKey_.isValid() || lastKey_.elapsed() > QApplication::keyboardInputInterval()) typed_.clear();
+    // A space that starts the typing opens the list; within it, it is part of the name.
+    if (typed_.isEmpty() && text == QLatin1String(" ")) return QComboBox::keyPressEvent(event);
+    typed_ += text;
+    lastKey_.start();
+    const int found = findText(typed_, Qt::MatchStartsWith);
+    if (found >= 0 && found != currentIndex()) {
+        setCurrentIndex(found);
+        emit activated(found);
+    }
+    event->accept();
 }
 
 void PickList::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,7 @@
 #include "qt/result_label.h"
 
+#include "numbers/short_number.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -14,18 +16,29 @@ namespace {
 // What a result keeps free of the control or caption beside it.
 constexpr int kGap = 4;
 
-// A text shortened to `width` with "…" where digits are left out: the leading digits
-// stay, and so does the exponent of a number written with one ("1.79…E+308", or
-// "…E+308" where no digit of the mantissa fits).
+// The smallest a result is drawn, against the label's own font: still read at a glance.
+constexpr double kSmallestScale = 0.75;
+constexpr double kScaleStep = 0.05;
+
+QFont scaled(QFont font, double scale) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale)));
+    return font;
+}
+
+// A text shortened to `width` in `metrics`: a number to its leading digits, "…" and its
+// power of ten, with as many digits as fit ("…" alone where not even the power does); a
+// name cut with "…" at its end.
 QString shortened(const QFontMetrics& metrics, const QString& text, int width) {
-    const qsizetype exponent = text.lastIndexOf(QLatin1Char('E'));
-    const bool signedPower = exponent > 0 && exponent + 1 < text.size() &&
-                             (text[exponent + 1] == QLatin1Char('+') || text[exponent + 1] == QLatin1Char('-'));
-    if (signedPower) {
-        const QString power = text.mid(exponent);
-        const int left = width - metrics.horizontalAdvance(power);
-        const QString mantissa = metrics.elidedText(text.left(exponent), Qt::ElideRight, left);
-        if (!mantissa.isEmpty()) return mantissa + power;
+    const std::string number = text.toStdString();
+    if (const int digits = SignificantDigits(number); digits > 0) {
+        for (int kept = digits - 1; kept >= 0; --kept) {
+            const QString form = QString::fromStdString(ShortNumberText(number, kept));
+            if (metrics.horizontalAdvance(form) <= width) return form;
+        }
+        return QString(QChar(0x2026));
     }
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
@@ -89,39 +102,71 @@ void ResultLabel::showText(const QString& text, const QString& explanation) {
             // A centred label grows to both sides, as evenly as the room allows.
             left = std::min(roomLeft, std::max(missing - roomRight, roomRight ? missing / 2 : missing));
             right = std::min(roomRight, missing - left);
-            if (left + right < missing)
-                shortened_ = shortened(fontMetrics(), text, place_.width() + left + right);
         }
     }
-    // How the result came about, after the whole text when the label had to shorten it.
-    if (shortened_.isEmpty())
-        setToolTip(explanation);
-    else
-        setToolTip(explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation);
+    explanation_ = explanation;
     if (left != grownLeft_ || right != grownRight_) {
         grownLeft_ = left;
         grownRight_ = right;
         placer_(place_.adjusted(-left, 0, right, 0));
     }
+    fit();
+}
+
+void ResultLabel::fit() {
+    if (wordWrap()) return;
+    shortened_.clear();
+    drawnFont_.reset();
+    const QString whole = text();
+    const int width = contentsRect().width();
+    if (!whole.isEmpty() && fontMetrics().horizontalAdvance(whole) > width) {
+        // Smaller first, so that every digit stays; shortened only below the smallest font.
+        for (double scale = 1 - kScaleStep; !drawnFont_ && scale >= kSmallestScale - 1e-9; scale -= kScaleStep) {
+            const QFont smaller = scaled(font(), scale);
+            if (QFontMetrics(smaller).horizontalAdvance(whole) <= width) drawnFont_ = smaller;
+        }
+        if (!drawnFont_) {
+            drawnFont_ = scaled(font(), kSmallestScale);
+            shortened_ = shortened(QFontMetrics(*drawnFont_), whole, width);
+        }
+    }
+    // How the result came about, after the whole text when the label had to shorten it.
+    if (shortened_.isEmpty())
+        setToolTip(explanation_);
+    else
+        setToolTip(explanation_.isEmpty() ? whole : whole + QLatin1Char('\n') + explanation_);
     update();
 }
 
+void ResultLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fit();
+}
+
 void ResultLabel::paintEvent(QPaintEvent* event) {
-    if (shortened_.isEmpty()) {
+    if (!drawnFont_) {
         QLabel::paintEvent(event);
         return;
     }
-    // As a plain label draws its text, and as a selected whole while selected.
+    // As a plain label draws its text, and as a selected whole while selected; a smaller
+    // font stands on the line the label's own font would, beside its caption and unit.
     QPainter painter(this);
+    painter.setFont(*drawnFont_);
+    const QFontMetrics metrics(*drawnFont_);
+    const QString drawn = drawnText();
     const bool selected = hasSelectedText();
     const QRect all = contentsRect();
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    if (selected) {
-        const QSize size(fontMetrics().horizontalAdvance(shortened_), fontMetrics().height());
-        painter.fillRect(QStyle::alignedRect(layoutDirection(), align, size, all), palette().brush(QPalette::Highlight));
-    }
-    style()->drawItemText(&painter, all, static_cast<int>(align), palette(), isEnabled(), shortened_,
-                          selected ? QPalette::HighlightedText : foregroundRole());
+    Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
+    const QRect line = QStyle::alignedRect(layoutDirection(), align, QSize(all.width(), fontMetrics().height()), all);
+    const int baseline = line.top() + fontMetrics().ascent();
+    const QSize size(metrics.horizontalAdvance(drawn), metrics.height());
+    const QRect box = QStyle::alignedRect(layoutDirection(), (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop, size,
+                                          all.adjusted(0, baseline - metrics.ascent() - all.top(), 0, 0));
+    if (selected) painter.fillRect(box, palette().brush(QPalette::Highlight));
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : foregroundRole()));
+    painter.drawText(QPoint(box.left(), baseline), drawn);
 }
 
 void ResultLabel::selectWhole() {
@@ -133,18 +178,18 @@ void ResultLabel::selectWhole() {
 
 // A shortened text is selected as a whole: any press of the mouse on it selects it all.
 void ResultLabel::mousePressEvent(QMouseEvent* event) {
-    if (shortened_.isEmpty() || textInteractionFlags() == Qt::NoTextInteraction) return QLabel::mousePressEvent(event);
+    if (!drawnFont_ || textInteractionFlags() == Qt::NoTextInteraction) return QLabel::mousePressEvent(event);
     selectWhole();
     event->accept();
 }
 
 void ResultLabel::mouseMoveEvent(QMouseEvent* event) {
-    if (shortened_.isEmpty()) return QLabel::mouseMoveEvent(event);
+    if (!drawnFont_) return QLabel::mouseMoveEvent(event);
     event->accept();
 }
 
 void ResultLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (shortened_.isEmpty()) return QLabel::mouseReleaseEvent(event);
+    if (!drawnFont_) return QLabel::mouseReleaseEvent(event);
     event->accept();
 }
 

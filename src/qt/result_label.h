@@ -2,9 +2,12 @@
 // A label that shows a result the program writes while it runs. A text wider than the
 // label's place takes the free room beside it in its container (to the left of a
 // right-aligned label, to the right of a left-aligned one), never closer to another
-// control or caption than a small gap; a text that still does not fit is drawn with
-// "…" where digits are left out. The label's text and selection stay the whole text,
-// and so does its tool tip then. A word-wrapped label keeps its place and wraps within it (with its
+// control or caption than a small gap; a text that still does not fit is drawn smaller,
+// down to three quarters of the label's font, and below that a number is drawn as its
+// leading digits, "…" and its power of ten ("4.96…E+08"), never as digits that read as
+// another number, and a name is cut with "…" where letters are left out. The label's
+// text, selection, copy and accessible value stay the whole text, and so does its tool
+// tip once it is shortened. A word-wrapped label keeps its place and wraps within it (with its
 // whole text as tool tip should it need more lines than the place holds).
 
 #include <QLabel>
@@ -28,11 +31,13 @@ public:
     // Shows a new text: whole, in more room, or shortened; the explanation of how it came
     // about is its tool tip and accessible description.
     void showText(const QString& text, const QString& explanation = {});
-    // What is drawn: the text, or its shortened form.
+    // What is drawn: the text, or its shortened form, in drawnFont().
     QString drawnText() const { return shortened_.isEmpty() ? text() : shortened_; }
+    QFont drawnFont() const { return drawnFont_ ? *drawnFont_ : font(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -47,13 +52,17 @@ private:
     };
     Room measureRoom() const;
     void selectWhole();
+    // Chooses the drawn font and form for the label's present width.
+    void fit();
 
     QRect place_;
     Placer placer_;
     std::optional<Room> room_;  // measured when the first text arrives
     int grownLeft_ = 0;
     int grownRight_ = 0;
-    QString shortened_;  // empty while the whole text fits
+    QString explanation_;
+    QString shortened_;               // empty while the whole text is drawn
+    std::optional<QFont> drawnFont_;  // a smaller font while the text needs one
 };
 
 }  // namespace torvik::qt

@@ -12,7 +12,12 @@ namespace {
 
 constexpr double kPanelWidth = kChartWidth / 2.0;
 constexpr double kPanelHeight = kChartHeight / 2.0;
-constexpr double kLeft = 58, kRight = 16, kTop = 30, kBottom = 40;  // the plot inside its panel
+constexpr double kLeft = 58, kRight = 16, kTop = 38, kBottom = 40;  // the plot inside its panel
+// A text's box, from its length: wide enough for any sans-serif letter or digit at 11 px.
+constexpr double kCharWidth = 7.0, kBoldCharWidth = 7.7, kAscent = 10, kDescent = 3;
+constexpr double kTickLabelWidth = kLeft - 8;  // the widest a value's label left of the axis may be
+constexpr double kMarkerRoom = 8;              // between the values' axis and the curve's ends
+constexpr double kLabelGap = 6;                // between two labels on the frequency or voltage axis
 constexpr std::size_t kWrapColumns = 46;
 
 std::string Px(double value) { return DecimalText(value, 2); }
@@ -31,6 +36,33 @@ std::string Escaped(const std::string& text) {
         else
             out += c;
     }
+    return out;
+}
+
+// Where a text is drawn, as estimated from its length.
+struct Box {
+    double left, top, right, bottom;
+    bool meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool holds(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+std::size_t Letters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+Box TextBox(double x, double y, const std::string& text, const std::string& anchor, bool bold) {
+    const double width = static_cast<double>(Letters(text)) * (bold ? kBoldCharWidth : kCharWidth);
+    const double left = anchor == "end" ? x - width : anchor == "middle" ? x - width / 2 : x;
+    return {left, y - kAscent, left + width, y + kDescent};
+}
+
+// "×10⁹": the power of ten that an axis's labels leave out.
+std::string TimesPowerOfTen(int power) {
+    static const char* const kSuperscript[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                               "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string digits = std::to_string(power < 0 ? -power : power);
+    std::string out = power < 0 ? "\u00D710\u207B" : "\u00D710";
+    for (char d : digits) out += kSuperscript[d - '0'];
     return out;
 }
 
@@ -54,24 +86,61 @@ struct Range {
     double low, high;
 };
 
-// Round tick values: 1, 2 or 5 times a power of ten, about five of them.
+// Round tick values: 1, 2 or 5 times a power of ten, about five of them; the labels leave
+// out `power` tens when the values' own digits would not fit ("×10⁹" on the axis then).
 struct Ticks {
     double step;
     int decimals;
+    int power = 0;
 };
-Ticks TicksFor(Range r) {
-    const double rough = (r.high - r.low) / 5;
+double NextStep(double step) {
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double m = step / power;
+    return power * (m < 1.5 ? 2 : m < 3.5 ? 5 : 10);
+}
+int DecimalsOf(double step) { return std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9))); }
+Ticks TicksFor(Range r, int count = 5) {
+    const double rough = (r.high - r.low) / count;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     double step = power;
     for (double m : {2.0, 5.0, 10.0})
         if (step < rough) step = power * m;
-    return {step, std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)))};
+    return {step, DecimalsOf(step)};
+}
+
+// The ticks' values within a range, at most a score of them whatever the step.
+std::vector<double> TickValues(Range r, double step) {
+    std::vector<double> out;
+    const double first = std::ceil(r.low / step);
+    for (int i = 0; i < 20; ++i) {
+        const double v = (first + i) * step;
+        if (v > r.high + step * 1e-9) break;
+        if (out.empty() || v > out.back()) out.push_back(v);
+    }
+    return out;
+}
+
+std::string TickText(double value, const Ticks& t) { return DecimalText(value / std::pow(10.0, t.power), t.decimals); }
+
+// Leaves out the tens of values whose widest label would be wider than `width`.
+void FitLabels(Ticks& t, Range r, double width) {
+    const std::vector<double> values = TickValues(r, t.step);
+    double widest = 0;
+    for (double v : values) widest = std::max(widest, TextBox(0, 0, TickText(v, t), "start", false).right);
+    if (widest <= width) return;
+    const double largest = std::max(std::fabs(r.low), std::fabs(r.high));
+    t.power = static_cast<int>(std::floor(std::log10(largest)));
+    t.decimals = std::max(0, DecimalsOf(t.step / std::pow(10.0, t.power)));
 }
 
 Range Padded(double low, double high) {
-    if (!(high > low)) return {low - 1, high + 1};
+    if (!(high > low)) {
+        // One value: a band around it that stays finite and wider than its last digit.
+        const double pad = std::max(std::fabs(low), 1.0) * 0.01;
+        return std::isfinite(high + pad) ? Range{low - pad, high + pad} : Range{low - 2 * pad, high};
+    }
     const double pad = (high - low) * 0.06;
-    return {low - pad, high + pad};
+    return std::isfinite(high + pad) && std::isfinite(low - pad) ? Range{low - pad, high + pad} : Range{low, high};
 }
 
 class Svg {
@@ -84,6 +153,7 @@ public:
     }
     void text(double x, double y, const std::string& s, const char* anchor = "start", const char* colour = nullptr,
               const char* weight = "normal") {
+        taken_.push_back(TextBox(x, y, s, anchor, std::string(weight) == "bold"));
         out_ += "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" text-anchor=\"" + anchor + "\" font-weight=\"" + weight +
                 "\" fill=\"" + (colour ? colour : c_.text) + "\">" + Escaped(s) + "</text>\n";
     }
@@ -102,12 +172,31 @@ public:
                 c_.marker + "\" stroke-width=\"1.5\"/>\n";
     }
     const ChartColours& colours() const { return c_; }
+    // True when no text drawn so far meets the box.
+    bool free(const Box& box) const {
+        return std::none_of(taken_.begin(), taken_.end(), [&](const Box& t) { return t.meets(box); });
+    }
     std::string finish() { return out_ + "</svg>\n"; }
 
 private:
     const ChartColours& c_;
     std::string out_;
+    std::vector<Box> taken_;
 };
+
+// True when the line through the points passes through the box (tested every pixel or so).
+bool Crosses(const std::vector<std::pair<double, double>>& points, const Box& box) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto [x1, y1] = points[i];
+        const auto [x2, y2] = points[i + 1];
+        const int steps = 1 + static_cast<int>(std::min(2000.0, std::hypot(x2 - x1, y2 - y1)));
+        for (int k = 0; k <= steps; ++k) {
+            const double f = static_cast<double>(k) / steps;
+            if (box.holds(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f)) return true;
+        }
+    }
+    return false;
+}
 
 // One panel: one curve's wattage (row 0) or temperature (row 1).
 void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int column, int row) {
@@ -116,15 +205,24 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     const double left = x0 + kLeft, right = x0 + kPanelWidth - kRight;
     const double top = y0 + kTop, bottom = y0 + kPanelHeight - kBottom;
     const bool temperature = row == 1;
-    svg.text(x0 + kPanelWidth / 2, y0 + 16, (temperature ? "Temperatur CPU " : "Wattage ") + curve.title, "middle",
-             nullptr, "bold");
+    // The title on one line, or on two before its "(" where one is wider than the panel.
+    const std::string title = (temperature ? "Temperatur CPU " : "Wattage ") + curve.title;
+    const std::size_t split = title.find(" (");
+    if (TextBox(0, 0, title, "start", true).right <= kPanelWidth - 8 || split == std::string::npos) {
+        svg.text(x0 + kPanelWidth / 2, y0 + 16, title, "middle", nullptr, "bold");
+    } else {
+        svg.text(x0 + kPanelWidth / 2, y0 + 13, title.substr(0, split), "middle", nullptr, "bold");
+        svg.text(x0 + kPanelWidth / 2, y0 + 26, title.substr(split + 1), "middle", nullptr, "bold");
+    }
 
     std::string refusal = curve.refusal;
     if (refusal.empty() && temperature) refusal = curve.coolingRefusal;
     std::vector<std::pair<double, double>> values;  // x, y of the points that have a value
     for (const ChartPoint& p : curve.points) {
         const std::string& y = temperature ? p.temperature : p.watts;
-        if (IsNumericText(y)) values.emplace_back(p.x, TextToNumber(y));
+        // The curve from unrounded values; the typed point at its shown value, where it is marked.
+        const std::optional<double>& exact = temperature ? p.exactTemperature : p.exactWatts;
+        if (IsNumericText(y)) values.emplace_back(p.x, exact && !p.typed ? *exact : TextToNumber(y));
     }
     if (refusal.empty() && values.size() < 2) refusal = "Nilai terlalu besar, kurva tidak dapat dihitung";
     svg.line(left, top, left, bottom, c.text, 1);
@@ -143,24 +241,52 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     const bool limitShown = temperature && chart.limit;
     if (limitShown) yLow = std::min(yLow, *chart.limit), yHigh = std::max(yHigh, *chart.limit);
     const Range ys = Padded(yLow, yHigh);
+    // The curve keeps clear of the axis, so that a marker at its end never covers a value's label.
+    const double inLeft = left + kMarkerRoom, inRight = right - kMarkerRoom;
     auto X = [&](double x) {
-        return xs.high > xs.low ? left + (x - xs.low) / (xs.high - xs.low) * (right - left) : (left + right) / 2;
+        return xs.high > xs.low ? inLeft + (x - xs.low) / (xs.high - xs.low) * (inRight - inLeft) : (left + right) / 2;
     };
     auto Y = [&](double y) { return bottom - (y - ys.low) / (ys.high - ys.low) * (bottom - top); };
 
-    // Grid and tick labels.
-    const Ticks yt = TicksFor(ys);
-    for (double y = std::ceil(ys.low / yt.step) * yt.step; y <= ys.high; y += yt.step) {
+    // Grid and tick labels: no two labels meet, none leaves the panel.
+    Ticks yt = TicksFor(ys);
+    FitLabels(yt, ys, kTickLabelWidth);
+    for (double y : TickValues(ys, yt.step)) {
         svg.line(left, Y(y), right, Y(y), c.grid, 1);
-        svg.text(left - 4, Y(y) + 4, DecimalText(y, yt.decimals), "end");
+        svg.text(left - 4, Y(y) + 4, TickText(y, yt), "end");
     }
-    const Ticks xt = TicksFor(xs.high > xs.low ? xs : Range{xs.low - 1, xs.high + 1});
-    for (double x = std::ceil(xs.low / xt.step) * xt.step; x <= xs.high + xt.step * 1e-9; x += xt.step) {
-        svg.line(X(x), bottom, X(x), bottom + 4, c.text, 1);
-        svg.text(X(x), bottom + 15, DecimalText(x, xt.decimals), "middle");
+    const Range xr = xs.high > xs.low ? xs : Padded(xs.low, xs.high);
+    auto XT = [&](double x) { return inLeft + (x - xr.low) / (xr.high - xr.low) * (inRight - inLeft); };
+    Ticks xt = TicksFor(xr);
+    FitLabels(xt, xr, kTickLabelWidth);
+    // Where each label stands: under its tick, moved in at the panel's edges.
+    auto xLabels = [&](const Ticks& t) {
+        std::vector<std::pair<double, std::string>> out;
+        for (double x : TickValues(xr, t.step)) {
+            const std::string label = TickText(x, t);
+            const double half = TextBox(0, 0, label, "middle", false).right;
+            out.emplace_back(std::clamp(XT(x), x0 + 2 + half, x0 + kPanelWidth - 2 - half), label);
+        }
+        return out;
+    };
+    for (int tries = 0; tries < 12; ++tries) {
+        const auto labels = xLabels(xt);
+        bool apart = true;
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            const Box a = TextBox(labels[i].first, 0, labels[i].second, "middle", false);
+            const Box b = TextBox(labels[i + 1].first, 0, labels[i + 1].second, "middle", false);
+            apart = apart && a.right + kLabelGap <= b.left;
+        }
+        if (apart) break;
+        xt.step = NextStep(xt.step);
+        xt.decimals = std::max(0, DecimalsOf(xt.step / std::pow(10.0, xt.power)));
     }
-    svg.text((left + right) / 2, bottom + 30, curve.axis, "middle");
-    svg.text(x0 + 12, (top + bottom) / 2, temperature ? "\u00B0C" : "W", "middle");
+    for (double x : TickValues(xr, xt.step)) svg.line(XT(x), bottom, XT(x), bottom + 4, c.text, 1);
+    for (const auto& [x, label] : xLabels(xt)) svg.text(x, bottom + 15, label, "middle");
+    svg.text((left + right) / 2, bottom + 30, curve.axis + (xt.power ? " " + TimesPowerOfTen(xt.power) : ""), "middle");
+    // The unit over the values' axis, with the tens their labels leave out.
+    const std::string unit = temperature ? "\u00B0C" : "W";
+    svg.text(x0 + 6, top - 8, yt.power ? TimesPowerOfTen(yt.power) + " " + unit : unit, "start");
 
     if (limitShown) {
         svg.line(left, Y(*chart.limit), right, Y(*chart.limit), c.limit, 1.5, "6,4");
@@ -168,7 +294,12 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     }
     if (curve.maximumX && *curve.maximumX >= xs.low && *curve.maximumX <= xs.high) {
         svg.line(X(*curve.maximumX), top, X(*curve.maximumX), bottom, c.limit, 1, "2,3");
-        if (temperature) svg.text(X(*curve.maximumX) + 3, top + 10, "maks " + curve.maximum, "start", c.limit);
+        if (temperature) {
+            // Beside its line, on the side with room in the panel.
+            const std::string label = "maks " + curve.maximum;
+            const bool room = TextBox(X(*curve.maximumX) + 3, top + 10, label, "start", false).right <= right;
+            svg.text(X(*curve.maximumX) + (room ? 3 : -3), top + 10, label, room ? "start" : "end", c.limit);
+        }
     }
 
     std::vector<std::pair<double, double>> points;
@@ -180,9 +311,33 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
         if (!p.typed || !IsNumericText(y)) continue;
         const double px = X(p.x), py = Y(TextToNumber(y));
         svg.circle(px, py, temperature ? c.temperature : c.watts);
+        // Above or below, right or left of the marker: the first place clear of the other
+        // texts, of the curve and of the panel's edges.
+        const std::string label = SentenceNumber(y) + (temperature ? " \u00B0C" : " W");
+        struct Place {
+            double dx, dy;
+            const char* anchor;
+        };
         const bool leftSide = px > (left + right) / 2;
-        svg.text(px + (leftSide ? -8 : 8), py - 8, SentenceNumber(y) + (temperature ? " \u00B0C" : " W"),
-                 leftSide ? "end" : "start", nullptr, "bold");
+        const Place places[] = {{leftSide ? -8.0 : 8.0, -8, leftSide ? "end" : "start"},
+                                {leftSide ? 8.0 : -8.0, -8, leftSide ? "start" : "end"},
+                                {leftSide ? -8.0 : 8.0, 18, leftSide ? "end" : "start"},
+                                {leftSide ? 8.0 : -8.0, 18, leftSide ? "start" : "end"},
+                                {0, -12, "middle"},
+                                {0, 22, "middle"}};
+        const Box panel{x0 + 2, y0 + 2, x0 + kPanelWidth - 2, y0 + kPanelHeight - 2};
+        const Box dot{px - 5, py - 5, px + 5, py + 5};
+        const Place* chosen = &places[0];
+        for (const Place& place : places) {
+            const Box box = TextBox(px + place.dx, py + place.dy, label, place.anchor, true);
+            const bool inside = box.left >= panel.left && box.right <= panel.right && box.top >= panel.top &&
+                                box.bottom <= panel.bottom;
+            if (inside && svg.free(box) && !box.meets(dot) && !Crosses(points, box)) {
+                chosen = &place;
+                break;
+            }
+        }
+        svg.text(px + chosen->dx, py + chosen->dy, label, chosen->anchor, nullptr, "bold");
     }
 }
 

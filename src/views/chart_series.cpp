@@ -1,11 +1,14 @@
 #include "views/chart_series.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "cpu/overclock_watts.h"
 #include "cpu/wattoc_text.h"
+#include "heatsink/cpu_temperature.h"
 #include "heatsink/heatsink_page.h"
 #include "numbers/number_text.h"
 
@@ -32,10 +35,14 @@ ChartPoint PointAt(const Defaults& d, double f, double v, double x, const std::o
     const cpu::WattageShown watts = cpu::OverclockWattsText(f, v, d.frequency, d.voltage, d.watts);
     if (watts.refusal) return point;
     point.watts = watts.text;
+    const double exactWatts = OverclockWatts(f, v, d.frequency, d.voltage, d.watts);
+    if (IsNumericText(watts.text) && std::isfinite(exactWatts)) point.exactWatts = exactWatts;
     // The later page reads the wattage as shown; "." is no wattage there.
     if (cooling && IsNumericText(watts.text)) {
         const heatsink::TemperatureShown t = heatsink::CpuTemperatureText(TextToNumber(watts.text), *cooling);
         if (!t.refusal) point.temperature = t.text;
+        const double exact = CpuTemperature(exactWatts, cooling->thermalResistance, cooling->caseTemperature);
+        if (IsNumericText(point.temperature) && std::isfinite(exact)) point.exactTemperature = exact;
     }
     return point;
 }

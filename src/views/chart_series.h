@@ -20,6 +20,9 @@ struct ChartPoint {
     std::string watts;        // as WattOC would show it
     std::string temperature;  // as OCTemp would show it; empty without a cooler
     bool typed = false;       // the inputs on screen
+    // The same values unrounded, for a smooth curve: the texts step by their last digit.
+    std::optional<double> exactWatts;
+    std::optional<double> exactTemperature;
 };
 
 struct ChartCurve {

@@ -11,9 +11,6 @@ const char* keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
 
 void writeKeys(JsonWriter& json, Form1& form) {
     const auto nameOf = [&form](auto member) { return (form.*member).look().name; };
-    const auto isInput = [](const Focusable& control) {
-        return std::holds_alternative<DropDownList Form1::*>(control) || std::holds_alternative<TextBox Form1::*>(control);
-    };
 
     json.beginObject();
     json.key("tabOrder").beginArray();
@@ -27,7 +24,7 @@ void writeKeys(JsonWriter& json, Form1& form) {
     json.key("enter").beginObject();
     for (const PageKeys& page : kPageKeys) {
         for (const Focusable& control : page.readingOrder)
-            if (isInput(control)) json.stringMember(std::visit(nameOf, control), nameOf(page.compute));
+            if (EnterComputes(control)) json.stringMember(std::visit(nameOf, control), nameOf(page.compute));
     }
     json.endObject();
 

@@ -20,8 +20,8 @@ namespace torvik {
 using Focusable = std::variant<OptionButton Form1::*, DropDownList Form1::*, TextBox Form1::*, PushButton Form1::*,
                                PictureBox Form1::*>;
 
-// Each page in reading order; Enter in one of its lists or text boxes presses its
-// compute button.
+// Each page in reading order; Enter in one of its lists, text boxes or drawings (the
+// Phase Cooling drawing steps the capillary's spins) presses its compute button.
 inline constexpr Focusable kCpuReadingOrder[] = {
     &Form1::AMD, &Form1::Intel, &Form1::VIA, &Form1::ComboTipe, &Form1::TextBoxFrek, &Form1::TextBoxVolt, &Form1::Hitung,
 };
@@ -31,6 +31,12 @@ inline constexpr Focusable kHeatsinkReadingOrder[] = {
 };
 inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::KapDiameter, &Form1::Picture1,
                                                    &Form1::Hitung3};
+
+// True for the controls of a page in which Enter presses the page's compute button.
+constexpr bool EnterComputes(const Focusable& control) {
+    return std::holds_alternative<DropDownList Form1::*>(control) || std::holds_alternative<TextBox Form1::*>(control) ||
+           std::holds_alternative<PictureBox Form1::*>(control);
+}
 
 struct PageKeys {
     std::span<const Focusable> readingOrder;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "numbers/number_text.h"
 #include "views/chart_picture.h"
@@ -169,6 +171,90 @@ TEST_F(ChartTest, AbsurdInputsNeverDrawANonFiniteNumber) {
             const std::string svg = DrawChartSvg(chart, kLightChart) + ChartCsv(chart);
             EXPECT_EQ(svg.find("nan"), std::string::npos) << volt;
             EXPECT_EQ(svg.find("inf"), std::string::npos) << volt;
+        }
+    }
+}
+
+// The curves run through unrounded values, so they rise with every step where the shown
+// texts repeat (the temperature is shown in whole degrees), and stay within the texts' rounding.
+TEST_F(ChartTest, TheCurvesRiseSmoothlyWhereTheShownTextsRepeat) {
+    computeAll("2300", "1.75");
+    const ChartData chart = ComputeChart(form, "70");
+    bool repeated = false;
+    for (const ChartCurve* curve : {&chart.voltage, &chart.frequency}) {
+        for (std::size_t i = 0; i + 1 < curve->points.size(); ++i) {
+            const ChartPoint &a = curve->points[i], &b = curve->points[i + 1];
+            ASSERT_TRUE(a.exactTemperature && b.exactTemperature && a.exactWatts) << curve->title;
+            EXPECT_LT(*a.exactTemperature, *b.exactTemperature) << curve->title << " " << a.x;
+            EXPECT_NEAR(*a.exactTemperature, TextToNumber(a.temperature), 0.5 + 1e-9) << a.x;
+            EXPECT_NEAR(*a.exactWatts, TextToNumber(a.watts), 0.05 + 1e-9) << a.x;
+            repeated = repeated || a.temperature == b.temperature;
+        }
+    }
+    EXPECT_TRUE(repeated) << "no repeated text: the case shows nothing";
+}
+
+// A drawn text's box, measured as wide as any sans-serif letter at 11 px is.
+struct DrawnBox {
+    std::string text;
+    double left, top, right, bottom;
+    bool meets(const DrawnBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+std::vector<DrawnBox> TextBoxes(const std::string& svg) {
+    static const std::regex kText(
+        R"re(<text x="([-0-9.]+)" y="([-0-9.]+)" text-anchor="(\w+)" font-weight="(\w+)" fill="[^"]*">([^<]*)</text>)re");
+    std::vector<DrawnBox> out;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kText); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        const std::string text = m[5];
+        double letters = 0;
+        for (char c : text) letters += (c & 0xC0) != 0x80;
+        const double width = letters * (m[4] == "bold" ? 7.7 : 7.0);
+        const double x = std::stod(m[1]), y = std::stod(m[2]);
+        const double left = m[3] == "end" ? x - width : m[3] == "middle" ? x - width / 2 : x;
+        out.push_back({text, left, y - 10, left + width, y + 3});
+    }
+    return out;
+}
+
+std::vector<DrawnBox> MarkerBoxes(const std::string& svg) {
+    static const std::regex kCircle(R"re(<circle cx="([-0-9.]+)" cy="([-0-9.]+)")re");
+    std::vector<DrawnBox> out;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kCircle); it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+        out.push_back({"marker", x - 5, y - 5, x + 5, y + 5});
+    }
+    return out;
+}
+
+// At the largest and the smallest values the window computes, no two labels of the chart
+// meet, none meets a marker, and each stays within its own panel.
+TEST_F(ChartTest, LabelsNeverMeetNorLeaveTheirPanelAtAnyValue) {
+    struct Case {
+        const char *mhz, *volt;
+    } cases[] = {{"99999999999", "1.5"}, {"99999999999", "99999"}, {"2300", "1.75"},  {"1", "0.001"},
+                 {"0.001", "0.0001"},    {"1833", "1.65"},         {"1E300", "1E154"}};
+    for (const Case& c : cases) {
+        computeAll(c.mhz, c.volt);
+        for (const char* limit : {"70", "1E308", "0.5"}) {
+            const std::string svg = DrawChartSvg(ComputeChart(form, limit), kLightChart);
+            const std::vector<DrawnBox> texts = TextBoxes(svg);
+            const std::vector<DrawnBox> markers = MarkerBoxes(svg);
+            ASSERT_GT(texts.size(), 8u) << c.mhz;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const DrawnBox& a = texts[i];
+                const double panelLeft = a.left < kChartWidth / 2.0 - 1 ? 0 : kChartWidth / 2.0;
+                const double panelTop = a.top < kChartHeight / 2.0 - 1 ? 0 : kChartHeight / 2.0;
+                EXPECT_TRUE(a.left >= panelLeft && a.right <= panelLeft + kChartWidth / 2.0 && a.top >= panelTop &&
+                            a.bottom <= panelTop + kChartHeight / 2.0)
+                    << c.mhz << " " << c.volt << " \"" << a.text << "\" leaves its panel";
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(a.meets(texts[j]))
+                        << c.mhz << " " << c.volt << " \"" << a.text << "\" meets \"" << texts[j].text << "\"";
+                for (const DrawnBox& m : markers)
+                    EXPECT_FALSE(a.meets(m)) << c.mhz << " " << c.volt << " \"" << a.text << "\" under a marker";
+            }
         }
     }
 }

@@ -59,4 +59,22 @@ inline void computeWattage(QWidget& window, int model, const QString& mhz, const
     QTest::mouseClick(widget<QPushButton>(window, "Hitung"), Qt::LeftButton);
 }
 
+// A dark desktop's colours, as Adwaita's dark theme gives them.
+inline QPalette darkPalette() {
+    QPalette dark;
+    const QColor window(0x35, 0x35, 0x35), base(0x24, 0x24, 0x24), text(0xee, 0xee, 0xee);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, window);
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));  // Adwaita's blue
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
 }  // namespace torvik::guitest

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <map>
 #include <functional>
 
 #include "gui_support.h"
@@ -66,22 +67,6 @@ void answerSaveDialog(QObject* context, const QString& folder, const QString& na
     });
 }
 
-QPalette darkPalette() {
-    QPalette dark;
-    const QColor window(0x35, 0x35, 0x35), base(0x24, 0x24, 0x24), text(0xee, 0xee, 0xee);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        dark.setColor(group, QPalette::Window, window);
-        dark.setColor(group, QPalette::WindowText, text);
-        dark.setColor(group, QPalette::Base, base);
-        dark.setColor(group, QPalette::Text, text);
-        dark.setColor(group, QPalette::Button, window);
-        dark.setColor(group, QPalette::ButtonText, text);
-        dark.setColor(group, QPalette::Highlight, QColor(0x35, 0x84, 0xe4));  // Adwaita's blue
-        dark.setColor(group, QPalette::HighlightedText, Qt::white);
-    }
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    return dark;
-}
 
 }  // namespace
 
@@ -135,9 +120,17 @@ private slots:
         expectMaxima(kDefaultTemperatureLimit);
         QVERIFY_AGREES(window);
 
-        // A typed limit, checked like every number: the reason in its line, no message box.
+        // A typed limit, checked like every number: the reason in its line, no message box,
+        // and the window and its chart keep their size and place.
+        const QSize size = chart->size();
+        std::map<QString, QRect> places;
+        for (QWidget* child : chart->findChildren<QWidget*>()) places[child->objectName()] = child->geometry();
         typeOver(limit, QStringLiteral("5x"));
         QVERIFY(!shown(*chart, "BatasAlasan").isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(chart->size(), size);
+        for (const char* name : {"GrafikGambar", "BatasAlasan", "ListrikAlasan", "TutupGrafik"})
+            QCOMPARE(widget<QWidget>(*chart, name)->geometry(), places.at(QString::fromLatin1(name)));
         QVERIFY(!QApplication::activeModalWidget());
         expectMaxima("5x");
         QTest::keyClick(limit, Qt::Key_Backspace);

@@ -200,6 +200,40 @@ private slots:
         }
     }
 
+    // Typing a name with spaces into the closed list picks it and leaves the list closed; a
+    // space first still opens it.
+    void typingANameWithSpacesPicksItInTheClosedList() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        auto* list = widget<QComboBox>(window, "ComboTipe");
+        list->setFocus();
+        QTest::keyClicks(list, QStringLiteral("Athlon XP 2500"));
+        QVERIFY(list->currentText().startsWith(QStringLiteral("Athlon XP 2500")));
+        QCOMPARE(QString::fromStdString(window.form().ComboTipe.item(window.form().ComboTipe.selectedIndex())),
+                 list->currentText());
+        QVERIFY(!list->view()->isVisible());
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(list->view()->isVisible());
+        list->hidePopup();
+    }
+
+    // Enter on the drawing presses HITUNG, as Enter in the page's lists does.
+    void enterOnTheDrawingPressesHitung() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 5, QStringLiteral("5000"), QStringLiteral("1.5"));
+        showPage(window, 2);
+        pick(widget<QComboBox>(window, "Refrigeran"), 0);
+        pick(widget<QComboBox>(window, "KapDiameter"), 0);
+        auto* picture = widget<QWidget>(window, "Picture1");
+        picture->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget<QLabel>(window, "PanjangKap")->text().isEmpty());
+        QTest::keyClick(picture, Qt::Key_Return);
+        QVERIFY(!widget<QLabel>(window, "PanjangKap")->text().isEmpty());
+        QVERIFY_AGREES(window);
+    }
+
     void enterInAnInputPressesThePagesHitung() {
         MainWindow window;
         QVERIFY(openWindow(window));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gui_support.h"
+#include "numbers/short_number.h"
 #include "phase/capillary_length.h"
 #include "qt/result_label.h"
 
@@ -42,6 +43,7 @@ const std::vector<ResultTexts>& resultTexts() {
         {&F::PK, {"MONSTER", "1 1/2"}},
         {&F::CC, {"Very Low", "High"}},
         {&F::PanjangKap, {"52372.3", "1.79769313486231E+308", "301."}},
+        {&F::NamaProsesor, {"AMD Ryzen Threadripper PRO 7995WX 96-Cores (rakitan saya)", "Duron"}},
     };
     return table;
 }
@@ -88,10 +90,20 @@ void checkShownWhollyOrShortened(ResultLabel* result, const QString& text) {
         QVERIFY2(result->toolTip().isEmpty(), qPrintable(name));
         QCOMPARE(result->drawnText(), text);
     } else {
-        QVERIFY2(result->drawnText().contains(kEllipsis), qPrintable(name));
-        QVERIFY2(metrics.horizontalAdvance(result->drawnText()) <= width, qPrintable(name));
-        // The whole text, then how it came about when the result carries an explanation.
-        QCOMPARE(result->toolTip().section(QLatin1Char('\n'), 0, 0), text);
+        // Drawn smaller, never below three quarters of the label's font, and within the label.
+        const QFontMetrics drawn(result->drawnFont());
+        QVERIFY2(result->drawnFont().pointSizeF() < result->font().pointSizeF(), qPrintable(name));
+        QVERIFY2(result->drawnFont().pointSizeF() >= 0.75 * result->font().pointSizeF() - 0.01, qPrintable(name));
+        QVERIFY2(drawn.horizontalAdvance(result->drawnText()) <= width, qPrintable(name));
+        if (result->drawnText() != text) {
+            QVERIFY2(result->drawnText().contains(kEllipsis), qPrintable(name));
+            // A number keeps its power of ten, so that it never reads as a smaller one.
+            if (torvik::SignificantDigits(text.toStdString()) > 0)
+                QVERIFY2(result->drawnText().contains(QStringLiteral("\u2026E")) || result->drawnText() == kEllipsis,
+                         qPrintable(name + QStringLiteral(" drawn ") + result->drawnText()));
+            // The whole text, then how it came about when the result carries an explanation.
+            QCOMPARE(result->toolTip().section(QLatin1Char('\n'), 0, 0), text);
+        }
     }
     QWidget* container = result->parentWidget();
     QVERIFY2(container->contentsRect().contains(result->geometry()), qPrintable(name));
@@ -191,6 +203,60 @@ private slots:
         QTest::mouseMove(wattage, QPoint(wattage->width() / 2, wattage->height() / 2));
         QTest::mouseRelease(wattage, Qt::LeftButton, {}, QPoint(wattage->width() / 2, wattage->height() / 2));
         QCOMPARE(wattage->selectedText(), QStringLiteral("1.79769313486231E+308"));
+    }
+    // In a place too narrow for the whole text: first smaller, then a number as its leading
+    // digits, "…" and its power of ten, a name cut with "…"; the label's text, selection,
+    // tool tip and accessible value stay whole.
+    void aTextTooLongForItsRoomNeverReadsAsAnother() {
+        QWidget container;
+        container.resize(200, 40);
+        ResultLabel label(&container);
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        const QRect place(10, 5, 70, 20);
+        label.setGeometry(place);
+        label.setPlace(place, [&label](const QRect& rect) { label.setGeometry(rect); });
+        auto* blocker = new QLabel(QStringLiteral("x"), &container);  // leaves no room beside it
+        blocker->setGeometry(0, 5, 8, 20);
+        auto* right = new QLabel(QStringLiteral("y"), &container);
+        right->setGeometry(82, 5, 100, 20);
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        const QFontMetrics full(label.font());
+        struct Case {
+            QString text;
+            QString drawn;  // what is drawn, or empty where it is the whole text, smaller
+        };
+        const Case cases[] = {
+            {QStringLiteral("496238455.9"), {}},
+            {QStringLiteral("4962384550000000.9"), QStringLiteral("E+15")},
+            {QStringLiteral("1.79769313486231E+308"), QStringLiteral("E+308")},
+            {QStringLiteral("AMD Ryzen Threadripper PRO 7995WX 96-Cores"), QStringLiteral("AMD")},
+        };
+        for (const Case& c : cases) {
+            label.showText(c.text);
+            QCOMPARE(label.text(), c.text);
+            const QFontMetrics drawn(label.drawnFont());
+            QVERIFY2(drawn.horizontalAdvance(label.drawnText()) <= label.contentsRect().width(), qPrintable(c.text));
+            if (full.horizontalAdvance(c.text) > label.contentsRect().width())
+                QVERIFY2(label.drawnFont().pointSizeF() < label.font().pointSizeF(), qPrintable(c.text));
+            if (c.drawn.isEmpty() && drawn.horizontalAdvance(c.text) <= label.contentsRect().width()) {
+                QCOMPARE(label.drawnText(), c.text);
+                continue;
+            }
+            if (c.drawn.isEmpty()) continue;  // this font needs the short form for it too
+            QVERIFY2(label.drawnText().contains(kEllipsis), qPrintable(label.drawnText()));
+            QVERIFY2(label.drawnText().contains(c.drawn), qPrintable(label.drawnText()));
+            QCOMPARE(label.toolTip(), c.text);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+            QVERIFY(accessible->text(QAccessible::Name).contains(c.text) ||
+                    accessible->text(QAccessible::Value).contains(c.text));
+            QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 10));
+            QCOMPARE(label.selectedText(), c.text);
+        }
+        // A number's short form keeps its first digits and says how many it leaves out.
+        label.showText(QStringLiteral("4962384550000000.9"));
+        QVERIFY2(label.drawnText().startsWith(QStringLiteral("4")) || label.drawnText().startsWith(kEllipsis),
+                 qPrintable(label.drawnText()));
     }
 };
 

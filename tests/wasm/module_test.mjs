@@ -82,6 +82,7 @@ test('start-up: the look of the window and every control in its start-up state',
     assert.equal(look.keys.enter.TextBoxFrek, 'Hitung');
     assert.equal(look.keys.enter.CaseTemp, 'Hitung2');
     assert.equal(look.keys.enter.Cek1, undefined, 'Enter on an option button presses nothing');
+    assert.equal(look.keys.enter.Picture1, 'Hitung3', 'Enter on the drawing presses HITUNG');
     assert.equal(look.keys.captionOf.ComboTipe, 'Label4');
     assert.equal(look.keys.captionOf.AMD, 'Image1');
     assert.ok(look.keys.results.includes('WattOC'));

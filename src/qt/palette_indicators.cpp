@@ -1,0 +1,100 @@
+#include "qt/palette_indicators.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+#include "qt/theme_colours.h"
+
+namespace torvik::qt {
+namespace {
+
+class PaletteIndicatorStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool dark = isDark(option->palette);
+        if (dark && element == PE_IndicatorRadioButton) return drawRadio(option, painter, widget);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (dark && (element == PE_FrameLineEdit || element == PE_PanelLineEdit)) drawFrame(option, painter, widget);
+    }
+
+private:
+    // The colour of a circle, dot or frame: the window's text, as it reads on the pane.
+    static QColor ink(const QStyleOption* option, const QWidget* widget) {
+        const QPalette& palette = option->palette;
+        const QColor pane = backgroundBehind(widget, palette);
+        const QColor text = palette.color(QPalette::WindowText);
+        const QColor highlight = palette.color(QPalette::Highlight);
+        if (option->state & State_HasFocus && contrastRatio(highlight, pane) >= kIndicatorContrast) return highlight;
+        return text;
+    }
+
+    static QColor backgroundBehind(const QWidget* widget, const QPalette& palette) {
+        const QWidget* parent = widget ? widget->parentWidget() : nullptr;
+        return (parent ? parent->palette() : palette).color(QPalette::Window);
+    }
+
+    static void drawRadio(const QStyleOption* option, QPainter* painter, const QWidget* widget) {
+        const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        const bool enabled = option->state & State_Enabled;
+        QColor ring = ink(option, widget);
+        if (!enabled) ring = option->palette.color(QPalette::Disabled, QPalette::WindowText);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(ring, 1.5));
+        painter->setBrush(option->palette.color(QPalette::Base));
+        painter->drawEllipse(box);
+        if (option->state & State_On) {
+            const qreal inset = box.width() * 0.27;
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(ring);
+            painter->drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+        }
+        painter->restore();
+    }
+
+    static void drawFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) {
+        const QColor pane = backgroundBehind(widget, option->palette);
+        QColor edge = ink(option, widget);
+        // As faint as still reads 3 : 1 on the pane: a frame, not a second text.
+        for (int percent = 45; percent <= 100; percent += 5) {
+            const QColor text = ink(option, widget);
+            const auto mix = [&](int a, int b) { return (a * percent + b * (100 - percent)) / 100; };
+            const QColor blend(mix(text.red(), pane.red()), mix(text.green(), pane.green()), mix(text.blue(), pane.blue()));
+            if (contrastRatio(blend, pane) >= kIndicatorContrast) {
+                edge = blend;
+                break;
+            }
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(edge);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRect(option->rect).adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+    static constexpr double kIndicatorContrast = 3.2;  // a little above 3 : 1, for antialiased edges
+};
+
+}  // namespace
+
+QStyle* paletteIndicatorStyle() {
+    static QStyle* style = [] {
+        auto* made = new PaletteIndicatorStyle(QApplication::style()->name());
+        made->setParent(qApp);
+        return made;
+    }();
+    return style;
+}
+
+void drawIndicatorsFromPalette(QWidget* widget) {
+    if (widget->style() == QApplication::style()) widget->setStyle(paletteIndicatorStyle());
+}
+
+}  // namespace torvik::qt

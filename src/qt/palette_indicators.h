@@ -1,0 +1,18 @@
+#pragma once
+// Option circles and field frames drawn from the palette on a dark desktop: some styles
+// draw them in shades a little darker than the window, which on a dark pane leaves a
+// circle and its dot, or a field's edge, next to invisible.
+
+class QStyle;
+class QWidget;
+
+namespace torvik::qt {
+
+// The desktop's style with that change; one for every option and field, owned by the
+// application.
+QStyle* paletteIndicatorStyle();
+
+// Gives the widget that style (once; a widget that already has another own style keeps it).
+void drawIndicatorsFromPalette(QWidget* widget);
+
+}  // namespace torvik::qt

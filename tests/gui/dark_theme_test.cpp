@@ -1,0 +1,152 @@
+// On a dark desktop the options, their chosen dots and the fields' edges stand out from the
+// pane they are drawn on, measured on the rendered widgets against what surrounds them.
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QtTest>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "gui_support.h"
+#include "qt/model_table.h"
+#include "qt/theme_colours.h"
+
+using namespace torvik::guitest;
+using torvik::qt::contrastRatio;
+using torvik::qt::MainWindow;
+
+namespace {
+
+constexpr double kNeeded = 3.0;
+
+// The colour most pixels of the image have: the pane behind a widget.
+QColor commonest(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+                      ->first);
+}
+
+// The strongest contrast any pixel of `area` has against `pane`.
+double strongest(const QImage& image, const QRect& area, const QColor& pane) {
+    double best = 1;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            best = std::max(best, contrastRatio(QColor(image.pixel(x, y)), pane));
+    return best;
+}
+
+QRect indicatorOf(QRadioButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    QRect rect = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    const qreal ratio = button->devicePixelRatioF();
+    return QRect(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)), rect.size() * ratio);
+}
+
+}  // namespace
+
+class DarkThemeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setPalette(darkPalette()); }
+
+    void optionCirclesAndDotsStandOutFromThePane() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        int measured = 0;
+        for (int page = 0; page < 3; ++page) {
+            showPage(window, page);
+            for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
+                if (!button->isVisible()) continue;
+                for (const bool chosen : {false, true}) {
+                    button->setChecked(chosen);
+                    const QImage image = button->grab().toImage();
+                    const QColor pane = commonest(image);
+                    const QRect circle = indicatorOf(button);
+                    const QString name = button->objectName() + (chosen ? QStringLiteral(" chosen") : QString());
+                    QVERIFY2(strongest(image, circle, pane) >= kNeeded, qPrintable(name));
+                    if (chosen) {
+                        // The dot, at the circle's centre, against the pane and the circle's inside.
+                        const QRect dot(circle.center() - QPoint(1, 1), QSize(3, 3));
+                        QVERIFY2(strongest(image, dot, pane) >= kNeeded, qPrintable(name));
+                    }
+                    ++measured;
+                }
+            }
+        }
+        QVERIFY(measured > 4);
+    }
+
+    void fieldsHaveAVisibleEdge() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        int measured = 0;
+        for (int page = 0; page < 3; ++page) {
+            showPage(window, page);
+            for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+                if (!edit->isVisible() || !edit->hasFrame()) continue;
+                QWidget* parent = edit->parentWidget();
+                // The field with two pixels of its surroundings: the pane is what lies just outside.
+                const QRect around = edit->geometry().adjusted(-2, -2, 2, 2);
+                const QImage image = parent->grab(around).toImage();
+                const qreal ratio = image.devicePixelRatio();
+                const QColor pane(image.pixel(0, image.height() / 2));
+                const int edge = qRound(2 * ratio);
+                const QRect leftEdge(edge, edge, qRound(2 * ratio), image.height() - 2 * edge);
+                QVERIFY2(strongest(image, leftEdge, pane) >= kNeeded, qPrintable(edit->objectName()));
+                ++measured;
+            }
+        }
+        QVERIFY(measured > 4);
+    }
+
+    // The current cell of Bandingkan and of Pilih pendingin, as drawn, against the cells
+    // beside it (plain or tinted).
+    void theCurrentCellStandsOutFromItsNeighbours() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
+        showPage(window, 1);
+        pick(widget<QComboBox>(window, "MerkHSF"), 7);
+        QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
+        QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
+        window.form().Bandingkan.click();
+        window.form().PilihPendingin.click();
+        struct Shown {
+            torvik::qt::WindowDialog* dialog;
+            const char* table;
+        };
+        const Shown tables[] = {{dialogOf(window, window.form().bandingkanWindow()), "BandingkanTabel"},
+                                {dialogOf(window, window.form().pilihPendinginWindow()), "PilihPendinginTabel"}};
+        for (const Shown& shown : tables) {
+            QVERIFY(shown.dialog && shown.dialog->isVisible());
+            auto* table = widget<torvik::qt::ModelTable>(*shown.dialog, shown.table);
+            QVERIFY(table->rowCount() >= 3 && table->columnCount() >= 2);
+            const int row = 1, column = table->columnCount() > 2 ? 1 : 0;
+            table->setCurrentCell(row, column);
+            QCoreApplication::processEvents();
+            const QImage image = table->viewport()->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            // A pixel just inside a cell's corner: its background, clear of its text and grid.
+            auto background = [&](int r, int c) {
+                const QRect cell = table->visualRect(table->model()->index(r, c));
+                return QColor(image.pixel(qRound((cell.left() + 2) * ratio), qRound((cell.top() + 2) * ratio)));
+            };
+            const QColor current = background(row, column);
+            std::vector<std::pair<int, int>> beside = {{row - 1, column}, {row + 1, column}};
+            // A list of rows marks its whole current row; a grid its cell.
+            if (table->selectionBehavior() != QAbstractItemView::SelectRows) beside.emplace_back(row, column + 1);
+            for (const auto& [r, c] : beside)
+                QVERIFY2(contrastRatio(current, background(r, c)) >= kNeeded,
+                         qPrintable(QStringLiteral("%1 %2,%3").arg(shown.table).arg(r).arg(c)));
+        }
+    }
+};
+
+QTEST_MAIN(DarkThemeTest)
+#include "dark_theme_test.moc"
