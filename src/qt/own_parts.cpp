@@ -64,7 +64,7 @@ void OwnParts::tell(const parts::Refusal& message) {
 
 void OwnParts::chooseImportFile() {
     QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
-    const QString path = QFileDialog::getOpenFileName(parent, QString::fromUtf8(parts::kImportCaption), QString(),
+    const QString path = QFileDialog::getOpenFileName(parent, QString::fromUtf8(parts::kImportDialogTitle), QString(),
                                                       QString::fromUtf8(parts::kFileFilter), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
