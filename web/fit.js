@@ -5,7 +5,9 @@
 // How a result came about (its description) is its tool tip and accessible
 // description, after the whole text where the result is cut.
 
-export const NARROW = "(max-width: 519px)";
+// The touch layout (style.css): a finger for a pointer, or a screen too small for the
+// desktop window with its text at 13 px (scale 1.25).
+export const NARROW = "(pointer: coarse), (max-width: 759px), (max-height: 559px)";
 const GAP_PX = 4;
 
 // Where a control's content is: the text of a label, the box of anything else.
@@ -108,10 +110,19 @@ export function fitResults(results) {
 export class ResultFitter {
     constructor() {
         this.pending = new Map();
+        this.queued = new Set();
     }
 
     queue(element, control) {
         this.pending.set(element, control);
+        this.queued.add(element);
+    }
+
+    // From now on, notes the results queued; the function returns those noted so far.
+    get changed() {
+        this.queued = new Set();
+        const queued = this.queued;
+        return () => [...queued];
     }
 
     flush() {

@@ -172,3 +172,8 @@ export function dump() {
 export function takeMessages() {
     return pendingMessages.splice(0, pendingMessages.length);
 }
+
+// An export that takes nothing and returns JSON text ("tk_page_notices"), as its object.
+export function ask(exportName) {
+    return JSON.parse(readCString(core[exportName]()));
+}
