@@ -134,14 +134,14 @@ struct ShortcutButton {
     PushButton Form1::*button;
     const char* shortcut;  // as a key sequence text: "Ctrl+G"
     const char* toolTip;
-    const char* accessKey;    // the web page's: "g" for Alt+G
-    const char* webToolTip;   // the tool tip that names the access key
+    const char* accessKey;   // the web page's: "g" for Alt+G
+    const char* webToolTip;  // the tool tip that names the access key
 };
 inline constexpr ShortcutButton kShortcutButtons[] = {
     {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip, "l",
      "Masukkan prosesor yang tidak ada di daftar dan kelola daftar tersimpan (Alt+L)"},
-    {&Form1::Grafik, "Ctrl+G", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Ctrl+G)", "g",
-     "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Alt+G)"},
+    {&Form1::Grafik, "Ctrl+G", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Ctrl+G)",
+     "g", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Alt+G)"},
     {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)", "b",
      "Bandingkan semua refrigeran dan diameter kapiler (Alt+B)"},
     {&Form1::PilihPendingin, "Ctrl+P",
