@@ -16,7 +16,7 @@ export class Announcer {
         for (const element of elements) {
             if (element.isConnected && element.checkVisibility() && element.textContent.trim()) rows.add(element.closest(".row") ?? element);
         }
-        const texts = [...rows].map((row) => row.textContent.replace(/\s+/g, " ").trim()).filter(Boolean);
+        const texts = [...rows].map((row) => row.innerText.replace(/\s+/g, " ").trim()).filter(Boolean);
         if (texts.length) this.region.textContent = texts.join(". ");
     }
 }

@@ -1,7 +1,7 @@
 // The main window's keyboard tables (LOOK's keys) applied to the page: Enter in an
-// input presses its page's compute button and Picture1's keys step TE and TK. The
-// buttons with shortcuts are pressed by their access keys (Alt+letter, render.js):
-// Ctrl and its letters stay the browser's.
+// input presses its page's compute button, Picture1's keys step TE and TK, and the
+// buttons with shortcuts are pressed by their access keys (Alt+letter, render.js),
+// wherever the focus is: Ctrl and its letters stay the browser's.
 
 import { Action } from "./module.js";
 
@@ -22,5 +22,23 @@ export function bindKeys(page, keys) {
         if (!key) return;
         event.preventDefault();
         page.act(key.spin, key.up ? Action.spinUp : Action.spinDown);
+    });
+
+    // Alt and a button's access key press it where the browser itself does not (a
+    // browser that does clicks it before the key reaches the page: that click counts).
+    const clickedNow = new Set();
+    const buttons = (keys.shortcuts ?? []).map((b) => page.mainControl(b.name)).filter(Boolean);
+    for (const button of buttons) {
+        button.addEventListener("click", () => {
+            clickedNow.add(button);
+            setTimeout(() => clickedNow.delete(button));
+        });
+    }
+    document.addEventListener("keydown", (event) => {
+        if (!event.altKey || event.ctrlKey || event.metaKey || event.repeat || page.messages.open) return;
+        const button = buttons.find((b) => b.accessKey && b.accessKey === event.key.toLowerCase());
+        if (!button) return;
+        event.preventDefault();
+        if (!clickedNow.has(button)) button.click();
     });
 }

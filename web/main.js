@@ -130,7 +130,7 @@ class Page {
         if (previous === undefined || entry.front === previous) return;
         const focus = this.mainControl(entry.focus);
         if (focus) focus.focus({ preventScroll: false });
-        else this.window.focus({ preventScroll: true });
+        else if (!this.window.contains(document.activeElement)) this.window.focus({ preventScroll: true });
     }
 
     refitResults() {

@@ -93,7 +93,8 @@ export function renderControls(windowName, controls, states, options = {}) {
         const common = { id, "data-control": control.name };
         switch (control.kind) {
             case "option": {
-                const input = markup("input", { type: "radio", ...common, id: `${id}-input`, checked: state.chosen === true, ...labelledBy(control) });
+                // The options of one container are one group: one stop of Tab, the arrows choose.
+                const input = markup("input", { type: "radio", ...common, id: `${id}-input`, name: idOf(control.parent), checked: state.chosen === true, ...labelledBy(control) });
                 const caption = control.caption ? markup("span", { class: "caption", id: `${id}-caption` }, escapeText(control.caption)) : "";
                 return markup("label", { class: classes(control), id }, input + caption);
             }

@@ -30,6 +30,8 @@ export class WindowDialog {
         this.client.style.setProperty("--ch", size.height);
         applyPlaces(dialog, this.name, entry.look);
         this.binders = new Map();
+        // Where the focus goes back when the window has no opener of its own (the about box).
+        this.returnTo = document.activeElement;
         const act = (name, action, index, text) => page.act(`${this.name}.${name}`, action, index, text);
         for (const control of entry.look) {
             const element = dialog.querySelector(`[data-control="${CSS.escape(control.name)}"]`);
@@ -79,7 +81,8 @@ export class WindowDialog {
         removeEventListener("resize", this.resized);
         this.dialog.remove();
         this.binders.clear();
-        if (hadFocus) this.page.mainControl(this.keys.opener)?.focus({ preventScroll: true });
+        const back = this.page.mainControl(this.keys.opener) ?? (this.returnTo?.isConnected ? this.returnTo : null);
+        if (hadFocus) back?.focus({ preventScroll: true });
     }
 
     key(event) {
