@@ -1,7 +1,8 @@
 // A result that is wider than its place grows into the free room beside it (to the
 // left when it is right-aligned, to the right otherwise), never over another control
-// or its caption. What still does not fit ends in an ellipsis, and the whole text is
-// the element's tool tip; its text stays whole, for screen readers and for copying.
+// or its caption. What still does not fit ends in an ellipsis, the whole text is the
+// element's tool tip, and the result is a stop of Tab, whole while it has the focus;
+// its text stays whole, for screen readers and for copying.
 // How a result came about (its description) is its tool tip and accessible
 // description, after the whole text where the result is cut.
 
@@ -81,6 +82,7 @@ function reset(element) {
     element.style.removeProperty("--l");
     element.style.removeProperty("--w");
     element.classList.remove("cut");
+    element.tabIndex = -1;
     showTitle(element);
 }
 
@@ -102,6 +104,7 @@ export function fitResults(results) {
     const cut = over.filter(([element, control]) => overflows(element, control));
     for (const [element] of cut) {
         element.classList.add("cut");
+        element.tabIndex = 0;  // a stop of Tab while shortened: the focus shows it whole
         showTitle(element);
     }
 }

@@ -123,10 +123,11 @@ export function renderControls(windowName, controls, states, options = {}) {
                     ...labelledBy(control),
                 });
             case "label": {
-                // A result takes the focus (a tap too): whole, with how it came about, while it has it.
+                // A result takes the focus by a tap (and by Tab while it is shortened, fit.js):
+                // whole, with how it came about, while it has it.
                 const result = results.has(control.name);
                 const extra = result ? ["result"] : [];
-                return markup("div", { ...common, class: classes(control, extra), tabindex: result ? "0" : undefined, ...labelledBy(control) }, escapeText(state.caption ?? control.caption));
+                return markup("div", { ...common, class: classes(control, extra), tabindex: result ? "-1" : undefined, ...labelledBy(control) }, escapeText(state.caption ?? control.caption));
             }
             case "button": {
                 const button = buttons.get(control.name);

@@ -77,7 +77,8 @@ export class WindowDialog {
     }
 
     destroy() {
-        const hadFocus = this.dialog.contains(document.activeElement) || document.activeElement === document.body;
+        const active = document.activeElement;
+        const hadFocus = this.dialog.contains(active) || active === document.body || active === this.page.window;
         removeEventListener("resize", this.resized);
         this.dialog.remove();
         this.binders.clear();

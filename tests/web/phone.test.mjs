@@ -254,3 +254,35 @@ test("after the about box, by its OK or its close box, the focus is back on its 
     }
     await context.close();
 });
+
+test("installable: PNG icons of 192 and 512 px, a maskable one and an apple-touch-icon, drawn at build time", async () => {
+    const base = shared.server.url;
+    const html = await (await fetch(base)).text();
+    const manifestName = html.match(/<link rel="manifest" href="([^"]+)"/)[1];
+    const manifest = await (await fetch(new URL(manifestName, base))).json();
+    // A PNG's width and height stand in its IHDR chunk, from byte 16.
+    const sizeOf = async (name) => {
+        const bytes = Buffer.from(await (await fetch(new URL(name, base))).arrayBuffer());
+        assert.equal(bytes.subarray(1, 4).toString(), "PNG", name);
+        return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+    };
+    const pngs = manifest.icons.filter((icon) => icon.type === "image/png");
+    for (const icon of pngs) assert.equal(await sizeOf(icon.src), icon.sizes);
+    assert.deepEqual(pngs.map((icon) => `${icon.sizes} ${icon.purpose}`).sort(), ["192x192 any", "512x512 any", "512x512 maskable"]);
+    const touchIcon = html.match(/<link rel="apple-touch-icon" href="([^"]+)"/)[1];
+    assert.equal(await sizeOf(touchIcon), "180x180");
+});
+
+test("a shortened result is a stop of Tab, shown whole while it has the focus; a whole one is not", async () => {
+    const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
+    await wattageAndCase(page);
+    await showPage(page, "CPU");
+    const tabIndex = (name) => mainControl(page, name).evaluate((e) => e.tabIndex);
+    assert.equal(await tabIndex("SelisihWattage"), 0);
+    assert.equal(await tabIndex("WattOC"), -1);
+    await mainControl(page, "Hitung").focus();
+    await page.keyboard.press("Tab");
+    assert.equal((await focused(page)).control, "SelisihWattage");
+    assert.equal(await mainControl(page, "SelisihWattage").evaluate((e) => getComputedStyle(e).overflow), "visible");
+    await context.close();
+});
