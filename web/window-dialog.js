@@ -61,7 +61,7 @@ export class WindowDialog {
     show(entry) {
         if (entry.exists === false) return this.destroy();
         if (entry.visible === false) {
-            if (this.dialog.open) this.dialog.close();
+            if (this.dialog.open) this.giveBackFocus(() => this.dialog.close());
             return;
         }
         // Shown: the focus on its first control. Brought to the front: there, unless it is in the window already.
@@ -77,11 +77,17 @@ export class WindowDialog {
     }
 
     destroy() {
+        removeEventListener("resize", this.resized);
+        this.giveBackFocus(() => this.dialog.remove());
+        this.binders.clear();
+    }
+
+    // Hides the window by `hide`; where it had the focus (or the main window took it as
+    // the window went), the focus goes back to its opener.
+    giveBackFocus(hide) {
         const active = document.activeElement;
         const hadFocus = this.dialog.contains(active) || active === document.body || active === this.page.window;
-        removeEventListener("resize", this.resized);
-        this.dialog.remove();
-        this.binders.clear();
+        hide();
         const back = this.page.mainControl(this.keys.opener) ?? (this.returnTo?.isConnected ? this.returnTo : null);
         if (hadFocus) back?.focus({ preventScroll: true });
     }
