@@ -286,3 +286,18 @@ test("a shortened result is a stop of Tab, shown whole while it has the focus; a
     assert.equal(await mainControl(page, "SelisihWattage").evaluate((e) => getComputedStyle(e).overflow), "visible");
     await context.close();
 });
+
+test("at 1920x1080 the windows beside the main window stand one under another, none over another", async () => {
+    const { page, context } = await openPage(shared.browser, shared.server.url, { viewport: { width: 1920, height: 1080 } });
+    await wattageAndCase(page);
+    await showPage(page, "CPU");
+    for (const button of ["ProsesorLain", "Command1", "Grafik"]) await mainControl(page, button).click();
+    const boxes = await page.locator("dialog[open]").evaluateAll((ds) => ds.map((d) => d.getBoundingClientRect().toJSON()));
+    assert.equal(boxes.length, 3);
+    for (let i = 0; i < boxes.length; i++)
+        for (let j = i + 1; j < boxes.length; j++) {
+            const [p, q] = [boxes[i], boxes[j]];
+            assert.ok(!(p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom), JSON.stringify(boxes));
+        }
+    await context.close();
+});
