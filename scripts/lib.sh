@@ -17,12 +17,14 @@ TORVIK_PACKAGES=(
 
 # What the web module torvik.wasm needs besides: the wasm32-wasi cross toolchain (clang,
 # wasm-ld, llvm-ar, wasi-libc, libc++, compiler-rt, and binaryen's wasm-opt, which makes
-# the module about 30 KB smaller) and node to test it.
+# the module about 30 KB smaller), node to test it, and librsvg's rsvg-convert, which
+# draws the page's installable PNG icons from its SVG at build time.
 TORVIK_WEB_PACKAGES=(
   clang lld llvm
   wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
   binaryen
   nodejs
+  librsvg2-bin
 )
 
 # What the browser tests need besides: Debian's Chromium, which playwright-core (from

@@ -29,16 +29,23 @@ export class MessageBox {
     }
 }
 
-// A non-modal box beside the main window where there is room, else under it (in the
-// page's flow), so that it never covers a control of the window.
+// A non-modal box beside the main window where there is room (under the boxes already
+// there), else under it (in the page's flow), so that it never covers a control of the
+// window nor another box.
 export function placeBeside(dialog, mainWindow) {
     const main = mainWindow.getBoundingClientRect();
     const margin = 12;
     dialog.classList.remove("below");
     const width = dialog.getBoundingClientRect().width;
     if (main.right + margin + width <= document.documentElement.clientWidth) {
+        // Under the windows already beside the main window, never over one of them.
+        let top = main.top;
+        for (const other of document.querySelectorAll("dialog[open]")) {
+            if (other === dialog || other.classList.contains("below") || !other.style.left) continue;
+            top = Math.max(top, other.getBoundingClientRect().bottom + margin);
+        }
         dialog.style.left = `${main.right + margin + scrollX}px`;
-        dialog.style.top = `${main.top + scrollY}px`;
+        dialog.style.top = `${top + scrollY}px`;
     } else {
         dialog.classList.add("below");
         dialog.style.removeProperty("left");

@@ -1,11 +1,14 @@
 // A result that is wider than its place grows into the free room beside it (to the
 // left when it is right-aligned, to the right otherwise), never over another control
-// or its caption. What still does not fit ends in an ellipsis, and the whole text is
-// the element's tool tip; its text stays whole, for screen readers and for copying.
+// or its caption. What still does not fit ends in an ellipsis, the whole text is the
+// element's tool tip, and the result is a stop of Tab, whole while it has the focus;
+// its text stays whole, for screen readers and for copying.
 // How a result came about (its description) is its tool tip and accessible
 // description, after the whole text where the result is cut.
 
-export const NARROW = "(max-width: 519px)";
+// The touch layout (style.css): a finger for a pointer, or a screen too small for the
+// desktop window with its text at 13 px (scale 1.25).
+export const NARROW = "(pointer: coarse), (max-width: 759px), (max-height: 559px)";
 const GAP_PX = 4;
 
 // Where a control's content is: the text of a label, the box of anything else.
@@ -79,6 +82,7 @@ function reset(element) {
     element.style.removeProperty("--l");
     element.style.removeProperty("--w");
     element.classList.remove("cut");
+    element.tabIndex = -1;
     showTitle(element);
 }
 
@@ -100,6 +104,7 @@ export function fitResults(results) {
     const cut = over.filter(([element, control]) => overflows(element, control));
     for (const [element] of cut) {
         element.classList.add("cut");
+        element.tabIndex = 0;  // a stop of Tab while shortened: the focus shows it whole
         showTitle(element);
     }
 }
@@ -108,10 +113,19 @@ export function fitResults(results) {
 export class ResultFitter {
     constructor() {
         this.pending = new Map();
+        this.queued = new Set();
     }
 
     queue(element, control) {
         this.pending.set(element, control);
+        this.queued.add(element);
+    }
+
+    // From now on, notes the results queued; the function returns those noted so far.
+    get changed() {
+        this.queued = new Set();
+        const queued = this.queued;
+        return () => [...queued];
     }
 
     flush() {

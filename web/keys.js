@@ -1,23 +1,9 @@
 // The main window's keyboard tables (LOOK's keys) applied to the page: Enter in an
-// input presses its page's compute button, Picture1's keys step TE and TK, and a
-// button's shortcut presses it (as a click would, not while it is disabled) wherever
-// the focus is.
+// input presses its page's compute button, Picture1's keys step TE and TK, and the
+// buttons with shortcuts are pressed by their access keys (Alt+letter, render.js),
+// wherever the focus is: Ctrl and its letters stay the browser's.
 
 import { Action } from "./module.js";
-import { keyShortcut } from "./render.js";
-
-// "Control+Shift+C": does the key event press it?
-function pressedBy(event, shortcut) {
-    const parts = shortcut.split("+");
-    const key = parts.pop();
-    return (
-        event.ctrlKey === parts.includes("Control") &&
-        event.shiftKey === parts.includes("Shift") &&
-        event.altKey === parts.includes("Alt") &&
-        !event.metaKey &&
-        event.key.toLowerCase() === key.toLowerCase()
-    );
-}
 
 // `page`: act, its main controls by name, and whether a message box is open.
 export function bindKeys(page, keys) {
@@ -38,12 +24,21 @@ export function bindKeys(page, keys) {
         page.act(key.spin, key.up ? Action.spinUp : Action.spinDown);
     });
 
-    const shortcuts = (keys.shortcuts ?? []).map((button) => ({ name: button.name, shortcut: keyShortcut(button.shortcut) }));
+    // Alt and a button's access key press it where the browser itself does not (a
+    // browser that does clicks it before the key reaches the page: that click counts).
+    const clickedNow = new Set();
+    const buttons = (keys.shortcuts ?? []).map((b) => page.mainControl(b.name)).filter(Boolean);
+    for (const button of buttons) {
+        button.addEventListener("click", () => {
+            clickedNow.add(button);
+            setTimeout(() => clickedNow.delete(button));
+        });
+    }
     document.addEventListener("keydown", (event) => {
-        if (event.defaultPrevented || event.repeat || page.messages.open) return;
-        const hit = shortcuts.find(({ shortcut }) => pressedBy(event, shortcut));
-        if (!hit) return;
+        if (!event.altKey || event.ctrlKey || event.metaKey || event.repeat || page.messages.open) return;
+        const button = buttons.find((b) => b.accessKey && b.accessKey === event.key.toLowerCase());
+        if (!button) return;
         event.preventDefault();
-        page.mainControl(hit.name)?.click();
+        if (!clickedNow.has(button)) button.click();
     });
 }

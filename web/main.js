@@ -12,6 +12,7 @@ import { browserStorage, listenToOtherTabs, PartsImport } from "./parts.js";
 import { carryOut } from "./save.js";
 import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
+import { Announcer } from "./announce.js";
 
 const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)), browserStorage);
 const documentReady =
@@ -34,6 +35,7 @@ class Page {
         this.messages = new MessageBox(document.querySelector('dialog[data-role="message"]'));
         const act = (...args) => this.act(...args);
         this.fitter = new ResultFitter();
+        this.announcer = new Announcer();
         this.elements = new Map();
         for (const element of this.window.querySelectorAll("[data-control]")) {
             if (!this.elements.has(element.dataset.control)) this.elements.set(element.dataset.control, element);
@@ -101,7 +103,9 @@ class Page {
     act(control, action, index = 0, text = "") {
         if (this.messages.open) return;
         const entries = core.act(control, action, index, text);
+        const changed = this.fitter.changed;
         this.apply(entries);
+        this.announcer.say(changed());
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
         if (own) this.binderFor(control)?.show(own);
@@ -126,7 +130,7 @@ class Page {
         if (previous === undefined || entry.front === previous) return;
         const focus = this.mainControl(entry.focus);
         if (focus) focus.focus({ preventScroll: false });
-        else this.window.focus({ preventScroll: true });
+        else if (!this.window.contains(document.activeElement)) this.window.focus({ preventScroll: true });
     }
 
     refitResults() {

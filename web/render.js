@@ -56,9 +56,6 @@ export function elementsOf(html) {
 
 const row = (controls, renderControl) => markup("div", { class: "row" }, controls.map(renderControl).join(""));
 
-// "Ctrl+Shift+C" as aria-keyshortcuts writes it.
-export const keyShortcut = (shortcut) => shortcut.replace(/^Ctrl\+/, "Control+");
-
 // The markup of one window's controls. `controls` lists containers before the controls
 // inside them. Options: `captionOf` names the caption of each input, `results` the
 // labels a user selects, `lines` the leader lines of Picture1, `names` and
@@ -96,7 +93,8 @@ export function renderControls(windowName, controls, states, options = {}) {
         const common = { id, "data-control": control.name };
         switch (control.kind) {
             case "option": {
-                const input = markup("input", { type: "radio", ...common, id: `${id}-input`, checked: state.chosen === true, ...labelledBy(control) });
+                // The options of one container are one group: one stop of Tab, the arrows choose.
+                const input = markup("input", { type: "radio", ...common, id: `${id}-input`, name: idOf(control.parent), checked: state.chosen === true, ...labelledBy(control) });
                 const caption = control.caption ? markup("span", { class: "caption", id: `${id}-caption` }, escapeText(control.caption)) : "";
                 return markup("label", { class: classes(control), id }, input + caption);
             }
@@ -121,11 +119,15 @@ export function renderControls(windowName, controls, states, options = {}) {
                     tabindex: control.editable === false ? "-1" : undefined,
                     autocomplete: "off",
                     spellcheck: "false",
+                    inputmode: inputMode(control, options),
                     ...labelledBy(control),
                 });
             case "label": {
-                const extra = results.has(control.name) ? ["result"] : [];
-                return markup("div", { ...common, class: classes(control, extra), ...labelledBy(control) }, escapeText(state.caption ?? control.caption));
+                // A result takes the focus by a tap (and by Tab while it is shortened, fit.js):
+                // whole, with how it came about, while it has it.
+                const result = results.has(control.name);
+                const extra = result ? ["result"] : [];
+                return markup("div", { ...common, class: classes(control, extra), tabindex: result ? "-1" : undefined, ...labelledBy(control) }, escapeText(state.caption ?? control.caption));
             }
             case "button": {
                 const button = buttons.get(control.name);
@@ -137,8 +139,9 @@ export function renderControls(windowName, controls, states, options = {}) {
                         class: classes(control),
                         disabled: state.enabled === false,
                         tabindex: untabbed.has(control.name) ? "-1" : undefined,
-                        title: button?.toolTip,
-                        "aria-keyshortcuts": button && keyShortcut(button.shortcut),
+                        title: button?.webToolTip,
+                        accesskey: button?.accessKey,
+                        "aria-keyshortcuts": button && `Alt+${button.accessKey.toUpperCase()}`,
                         "aria-label": options.names?.[control.name],
                     },
                     escapeText(control.caption),
@@ -194,6 +197,14 @@ export function renderControls(windowName, controls, states, options = {}) {
     };
 
     return { renderChildren, renderControl };
+}
+
+// A phone's keyboard for a number box of the main window: "decimal" (digits and the
+// decimal point); a box whose value may be below zero keeps the full keyboard, since the
+// decimal pad of some phones has no minus. The other windows' boxes are left as they are.
+function inputMode(control, options) {
+    if (!options.signed || control.editable === false) return undefined;
+    return options.signed.includes(control.name) ? "text" : "decimal";
 }
 
 function backgroundClass(state) {
@@ -252,7 +263,8 @@ export function renderMainWindow(look, stateList) {
     const tabsControl = look.controls.find((c) => c.kind === "tabs");
     const pageParents = ["PageCpu", "PageHeatsink", "PagePhase"];
     // A button on a page outside the page's Tab order is reached by its shortcut only.
-    const tabStops = new Set((keys.tabOrder ?? []).flat());
+    // The buttons with an access key stand in the Tab order too, where the screen shows them.
+    const tabStops = new Set([...(keys.tabOrder ?? []).flat(), ...(keys.shortcuts ?? []).map((b) => b.name)]);
     const { renderControl } = renderControls("w", look.controls, states, {
         untabbed: look.controls.filter((c) => c.kind === "button" && pageParents.includes(c.parent) && !tabStops.has(c.name)).map((c) => c.name),
         captionOf: keys.captionOf,
@@ -262,6 +274,7 @@ export function renderMainWindow(look, stateList) {
         names: keys.names,
         descriptions: keys.descriptions,
         shortcuts: keys.shortcuts,
+        signed: keys.signed,
     });
     const tabState = states.get(tabsControl.name) ?? { page: 0 };
     const byParent = (parent) => look.controls.filter((c) => c.parent === parent);

@@ -30,6 +30,8 @@ export class WindowDialog {
         this.client.style.setProperty("--ch", size.height);
         applyPlaces(dialog, this.name, entry.look);
         this.binders = new Map();
+        // Where the focus goes back when the window has no opener of its own (the about box).
+        this.returnTo = document.activeElement;
         const act = (name, action, index, text) => page.act(`${this.name}.${name}`, action, index, text);
         for (const control of entry.look) {
             const element = dialog.querySelector(`[data-control="${CSS.escape(control.name)}"]`);
@@ -59,7 +61,7 @@ export class WindowDialog {
     show(entry) {
         if (entry.exists === false) return this.destroy();
         if (entry.visible === false) {
-            if (this.dialog.open) this.dialog.close();
+            if (this.dialog.open) this.giveBackFocus(() => this.dialog.close());
             return;
         }
         // Shown: the focus on its first control. Brought to the front: there, unless it is in the window already.
@@ -75,11 +77,19 @@ export class WindowDialog {
     }
 
     destroy() {
-        const hadFocus = this.dialog.contains(document.activeElement) || document.activeElement === document.body;
         removeEventListener("resize", this.resized);
-        this.dialog.remove();
+        this.giveBackFocus(() => this.dialog.remove());
         this.binders.clear();
-        if (hadFocus) this.page.mainControl(this.keys.opener)?.focus({ preventScroll: true });
+    }
+
+    // Hides the window by `hide`; where it had the focus (or the main window took it as
+    // the window went), the focus goes back to its opener.
+    giveBackFocus(hide) {
+        const active = document.activeElement;
+        const hadFocus = this.dialog.contains(active) || active === document.body || active === this.page.window;
+        hide();
+        const back = this.page.mainControl(this.keys.opener) ?? (this.returnTo?.isConnected ? this.returnTo : null);
+        if (hadFocus) back?.focus({ preventScroll: true });
     }
 
     key(event) {

@@ -53,8 +53,13 @@ void writeKeys(JsonWriter& json, Form1& form) {
         json.stringMember("name", nameOf(button.button));
         json.stringMember("shortcut", button.shortcut);
         json.stringMember("toolTip", button.toolTip);
+        json.stringMember("accessKey", button.accessKey);
+        json.stringMember("webToolTip", button.webToolTip);
         json.endObject();
     }
+    json.endArray();
+    json.key("signed").beginArray();
+    for (TextBox Form1::*input : kSignedInputs) json.string(nameOf(input));
     json.endArray();
     json.key("footer").beginArray();
     for (const ShortcutButton& button : kFooterButtons) json.string(nameOf(button.button));

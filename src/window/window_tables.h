@@ -133,20 +133,32 @@ inline constexpr PictureKey kPictureKeys[] = {
 };
 
 // The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain, then
-// the footer's buttons in the footer's order (and Tab's, after "?").
+// the footer's buttons in the footer's order (and Tab's, after "?"). The desktop presses
+// them with Ctrl; the web page with its access key (Alt+letter), since a browser keeps
+// Ctrl+L, Ctrl+G, Ctrl+B, Ctrl+P and Ctrl+Shift+C for itself.
 struct ShortcutButton {
     PushButton Form1::*button;
     const char* shortcut;  // as a key sequence text: "Ctrl+G"
     const char* toolTip;
+    const char* accessKey;   // the web page's: "g" for Alt+G
+    const char* webToolTip;  // the tool tip that names the access key
 };
 inline constexpr ShortcutButton kShortcutButtons[] = {
-    {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip},
-    {&Form1::Grafik, "Ctrl+G", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Ctrl+G)"},
-    {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)"},
+    {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip, "l",
+     "Masukkan prosesor yang tidak ada di daftar dan kelola daftar tersimpan (Alt+L)"},
+    {&Form1::Grafik, "Ctrl+G", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Ctrl+G)",
+     "g", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Alt+G)"},
+    {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)", "b",
+     "Bandingkan semua refrigeran dan diameter kapiler (Alt+B)"},
     {&Form1::PilihPendingin, "Ctrl+P",
-     "Urutkan semua Heatsink Fan menurut temperatur CPU pada wattage ini, lalu pilih salah satunya (Ctrl+P)"},
-    {&Form1::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke papan klip (Ctrl+Shift+C)"},
+     "Urutkan semua Heatsink Fan menurut temperatur CPU pada wattage ini, lalu pilih salah satunya (Ctrl+P)", "p",
+     "Urutkan semua Heatsink Fan menurut temperatur CPU pada wattage ini, lalu pilih salah satunya (Alt+P)"},
+    {&Form1::SalinRingkasan, "Ctrl+Shift+C", "Salin ringkasan halaman ini ke papan klip (Ctrl+Shift+C)", "s",
+     "Salin ringkasan halaman ini ke papan klip (Alt+S)"},
 };
+
+// The text boxes whose value may be below zero: a phone's keyboard for them needs a minus.
+inline constexpr TextBox Form1::*kSignedInputs[] = {&Form1::CaseTemp, &Form1::DefTemp};
 inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
 
 // The added labels that show computed texts: selectable too. A text longer than its

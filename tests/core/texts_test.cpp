@@ -133,7 +133,10 @@ TEST(WindowTitlesTest, EveryWindowTitleNamesTheProgram) {
 TEST(TextTablesTest, TheAddedTablesWriteNumbersAndWordsOneWay) {
     std::vector<std::string> texts{kPicture1Name, kPicture1KeysDescription, parts::kCwUnit, parts::kButtonToolTip,
                                    kRankingHint};
-    for (const ShortcutButton& button : kShortcutButtons) texts.emplace_back(button.toolTip);
+    for (const ShortcutButton& button : kShortcutButtons) {
+        texts.emplace_back(button.toolTip);
+        texts.emplace_back(button.webToolTip);
+    }
     for (const char* column : kRankingColumns) texts.emplace_back(column);
     for (const char* column : kCompareColumns) texts.emplace_back(column);
     for (const std::string& text : texts) {

@@ -182,15 +182,15 @@ describe("controls", () => {
             assert.equal(await page.locator('dialog[data-control="Form2"]').count(), 0);
         }));
 
-    test("Tab goes through each page in its reading order", () =>
+    test("Tab goes through each page in its reading order: the options one stop, Prosesor lain after its row's text", () =>
         withPage(async (page) => {
             await mainControl(page, "AMD").focus();
             const seen = [];
-            for (let i = 0; i < 7; i++) {
+            for (let i = 0; i < 6; i++) {
                 seen.push(await page.evaluate(() => document.activeElement?.dataset.control));
                 await page.keyboard.press("Tab");
             }
-            assert.deepEqual(seen, ["AMD", "Intel", "VIA", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Command1"]);
+            assert.deepEqual(seen, ["AMD", "ComboTipe", "ProsesorLain", "TextBoxFrek", "TextBoxVolt", "Command1"]);
         }));
 });
 

@@ -1,4 +1,4 @@
-// "Pilih pendingin" on the page: opened by its button and Ctrl+P, a row picked by a
+// "Pilih pendingin" on the page: opened by its button and Alt+P, a row picked by a
 // double click or Enter is what the Heatsink Fan page then computes, and it follows a
 // limit typed in Grafik at once; the electricity of the overclock in Grafik, a bad
 // input's reason shown in place. What each window shows is held against the page's
@@ -44,9 +44,9 @@ describe("Pilih pendingin", () => {
             assert.equal(await caption(page, "OCTemp"), shown.rows[under][2].text);
         }));
 
-    test("Ctrl+P opens it, Enter picks the current row, and it says what is missing", () =>
+    test("Alt+P opens it, Enter picks the current row, and it says what is missing", () =>
         withPage(async (page) => {
-            await page.keyboard.press("Control+p");
+            await page.keyboard.press("Alt+p");
             const heading = windowControl(page, "PilihPendinginWindow", "PilihPendinginJudul");
             assert.equal((await heading.textContent()).split("\n").length, 2, "the wattage and the case are missing");
             assert.equal(await rows(page).count(), 0);

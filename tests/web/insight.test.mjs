@@ -78,9 +78,9 @@ describe("the footer's windows", () => {
             );
             assert.deepEqual(
                 buttons.map(({ text, keys }) => [text, keys]),
-                [["Grafik", "Control+G"], ["Bandingkan", "Control+B"], ["Pendingin", "Control+P"], ["Salin ringkasan", "Control+Shift+C"], ["?", null]],
+                [["Grafik", "Alt+G"], ["Bandingkan", "Alt+B"], ["Pendingin", "Alt+P"], ["Salin ringkasan", "Alt+S"], ["?", null]],
             );
-            assert.ok(buttons.slice(0, 4).every((b) => b.title.endsWith(`(${b.keys.replace("Control", "Ctrl")})`)));
+            assert.ok(buttons.slice(0, 4).every((b) => b.title.endsWith(`(${b.keys})`)));
             for (let i = 1; i < buttons.length; i++) assert.ok(buttons[i - 1].right <= buttons[i].left, JSON.stringify(buttons));
             assert.ok(buttons.every((b) => Math.abs(b.top - buttons[4].top) < 1));
             await mainControl(page, "Command1").focus();
@@ -144,7 +144,7 @@ describe("the footer's windows", () => {
     test("Grafik in the dark: the module's dark picture", () =>
         withPage(
             async (page) => {
-                await page.keyboard.press("Control+g");
+                await page.keyboard.press("Alt+g");
                 assert.equal(await chart(page).evaluate((d) => d.open), true);
                 const picture = await stateOf(page, "GrafikWindow.GrafikGambar");
                 assert.notEqual(picture.darkSvg, picture.svg);
@@ -156,7 +156,7 @@ describe("the footer's windows", () => {
 
     test("Bandingkan: the module's table with the page's picks current, a stop of Tab, not a trap", () =>
         withPage(async (page) => {
-            await page.keyboard.press("Control+b");
+            await page.keyboard.press("Alt+b");
             const window = windowOf(page, "BandingkanWindow");
             assert.equal(await window.evaluate((d) => d.open), true);
             const table = windowControl(page, "BandingkanWindow", "BandingkanTabel");
@@ -193,7 +193,7 @@ describe("the footer's windows", () => {
             assert.equal(await window.count(), 0);
         }));
 
-    test("Salin ringkasan: the module's summary on the clipboard, by the button and by Ctrl+Shift+C", () =>
+    test("Salin ringkasan: the module's summary on the clipboard, by the button and by Alt+S", () =>
         withPage(async (page, context) => {
             await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
             await heatsinkExample(page);
@@ -203,7 +203,7 @@ describe("the footer's windows", () => {
             await mainControl(page, "SalinRingkasan").click();
             await page.waitForFunction(async (text) => (await navigator.clipboard.readText()) === text, summary);
             await page.evaluate(() => navigator.clipboard.writeText(""));
-            await page.keyboard.press("Control+Shift+C");
+            await page.keyboard.press("Alt+s");
             await page.waitForFunction(async (text) => (await navigator.clipboard.readText()) === text, summary);
             assert.equal(await page.locator("dialog.window-dialog").count(), 0);
         }));

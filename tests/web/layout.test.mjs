@@ -1,5 +1,5 @@
-// How the page fits the screen: the desktop window's places from 520 pixels up, and
-// below that readable rows that neither overlap nor scroll sideways; and the site as
+// How the page fits the screen: the desktop window's places from 760x560 up with a mouse,
+// and below that readable rows that neither overlap nor scroll sideways; and the site as
 // an offline web app that asks nothing of another origin.
 
 import assert from "node:assert/strict";
@@ -26,7 +26,7 @@ function placesOffBy(page) {
 
 describe("wide screens: the desktop window", () => {
     for (const viewport of [
-        { width: 520, height: 400 },
+        { width: 760, height: 560 },
         { width: 1280, height: 800 },
     ]) {
         test(`at ${viewport.width}x${viewport.height} every control is at its place`, async () => {
@@ -212,10 +212,10 @@ describe("the windows opened from the main window", () => {
         test(`at ${viewport.width}x${viewport.height} each fits the screen and every one of its buttons can be reached`, async () => {
             const { page, context, problems } = await openPage(shared.browser, shared.server.url, { viewport });
             await wattageAndCase(page);
-            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1", "Control+l"]) {
+            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1", "Alt+l"]) {
                 if (button.includes("+")) await page.keyboard.press(button);
                 else await press(page, button);
-                assert.deepEqual(await windowProblems(page, viewport.width < 520), [], button);
+                assert.deepEqual(await windowProblems(page, viewport.width < 760), [], button);
             }
             for (const button of await page.locator("dialog.window-dialog[open] button.k-button").all()) {
                 await button.scrollIntoViewIfNeeded();

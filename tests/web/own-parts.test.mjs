@@ -113,7 +113,7 @@ describe("Prosesor lain", () => {
             await page.reload();
             await ready(page);
             assert.equal(await caption(page, "FrekDef"), "");
-            await page.keyboard.press("Control+L");
+            await page.keyboard.press("Alt+l");
             assert.equal(await isOpen(page), true);
             await part(page, "CustomSaved").selectOption({ label: "Ryzen 7 7700X" });
             assert.equal(await part(page, "CustomVolt").inputValue(), "1.2");

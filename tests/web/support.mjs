@@ -26,8 +26,8 @@ export function launch() {
 }
 
 // A fresh context (a first visit) and its page, at the calculator's ready flag.
-export async function openPage(browser, url, { viewport = { width: 1280, height: 800 }, colorScheme = "light", hasTouch = false } = {}) {
-    const context = await browser.newContext({ viewport, colorScheme, hasTouch, serviceWorkers: "block" });
+export async function openPage(browser, url, { viewport = { width: 1280, height: 800 }, colorScheme = "light", hasTouch = false, isMobile = false } = {}) {
+    const context = await browser.newContext({ viewport, colorScheme, hasTouch, isMobile, serviceWorkers: "block" });
     const page = await context.newPage();
     const problems = [];
     page.on("console", (message) => {

@@ -13,6 +13,7 @@ import { fileURLToPath } from "node:url";
 import * as core from "../module.js";
 import { NARROW_DRAWING, renderMainWindow, renderNotices } from "../render.js";
 import { bundle } from "./bundle.js";
+import { installIcons } from "./icons.js";
 import { FIXED_NAMES, hashedName, plainName, sha256 } from "./hashed-names.js";
 
 const web = join(dirname(fileURLToPath(import.meta.url)), "..");
@@ -29,6 +30,7 @@ const PAGE_MODULES = [
     "updates.js",
     "save.js",
     "parts.js",
+    "announce.js",
 ];
 // A classic script, not a module: it runs where modules do not (a page opened from a file).
 const FAILURE_SCRIPT = "failure.js";
@@ -97,6 +99,7 @@ const source = (file) => readFileSync(join(web, file), "utf8");
 const svgs = readdirSync(pictures).filter((f) => f.endsWith(".svg"));
 for (const file of svgs) write(file, readFileSync(join(pictures, file)));
 write(NARROW_DRAWING, narrowPicture(readFileSync(join(pictures, "cooling-circuit.svg"), "utf8")));
+for (const [file, png] of installIcons(readFileSync(join(pictures, "torvik-kalkulator.svg"), "utf8"))) write(file, png);
 write("torvik.wasm", readFileSync(wasm));
 for (const file of [FAILURE_SCRIPT, "manifest.webmanifest"]) write(file, source(file));
 const sheets = { "style.css": source("style.css"), "layout.css": `${css}\n` };

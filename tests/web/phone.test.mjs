@@ -1,0 +1,303 @@
+// The page on phones and tablets (touch, portrait and landscape) and by the keyboard:
+// targets a finger can hit, fields that keep the page from zooming, the number keyboard,
+// no sideways scroll, every window inside the screen, a tapped result shown whole, one
+// Tab stop per option group, a visible focus ring; and axe-core on every tab and window.
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { describe, test } from "node:test";
+import { focused, mainControl, openPage, pick, press, WORKED_EXAMPLE, servedSite, showPage, typeInto, wattageAndCase } from "./support.mjs";
+
+const shared = servedSite();
+const TOUCH_SIZES = [
+    { width: 360, height: 640 },
+    { width: 390, height: 844 },
+    { width: 844, height: 390 },
+    { width: 768, height: 1024 },
+];
+const TABS = ["CPU", "Heatsink Fan", "Phase Cooling"];
+const touch = (viewport, colorScheme = "light") => ({ viewport, colorScheme, hasTouch: true, isMobile: true });
+
+// What a finger or the eye would find wrong on the screen as it is now: a target under
+// 44x44 CSS px, a field under 16 px, a number field without its keyboard, a window or
+// anything else out of the screen's width.
+function touchProblems(page) {
+    return page.evaluate(() => {
+        const found = [];
+        const width = document.documentElement.clientWidth;
+        if (document.documentElement.scrollWidth > width) found.push(`the page scrolls sideways (${document.documentElement.scrollWidth})`);
+        const shown = (e) => e.checkVisibility() && e.getBoundingClientRect().width > 0 && !e.closest("[inert]");
+        const name = (e) => `${e.closest("dialog")?.dataset.control ?? "w"}:${e.dataset.control ?? e.dataset.part ?? e.id ?? e.tagName}`;
+        const targets = document.querySelectorAll(
+            'button:not([tabindex="-1"]), .k-spin button, input:not([readonly]):not([type="radio"]):not([type="file"]), select, label.k-option, [role="tab"], [data-part="close"]',
+        );
+        for (const e of targets) {
+            if (!shown(e) || e.disabled) continue;
+            const r = e.getBoundingClientRect();
+            if (r.width < 43.5 || r.height < 43.5) found.push(`${name(e)} is ${Math.round(r.width)}x${Math.round(r.height)}`);
+            if (r.left < -0.5 || r.right > width + 0.5) found.push(`${name(e)} is out of the screen`);
+            if (e.matches("input, select") && parseFloat(getComputedStyle(e).fontSize) < 16) found.push(`${name(e)} text under 16px`);
+        }
+        for (const e of document.querySelectorAll("#w input.k-text:not([readonly])")) {
+            if (!["decimal", "text"].includes(e.inputMode)) found.push(`${name(e)} has no inputmode`);
+        }
+        for (const dialog of document.querySelectorAll("dialog[open]")) {
+            const r = dialog.getBoundingClientRect();
+            if (r.left < 0 || r.right > width) found.push(`${dialog.dataset.control ?? dialog.dataset.role} is out of the screen`);
+        }
+        return found;
+    });
+}
+
+const windowButtons = ["Grafik", "Bandingkan", "PilihPendingin", "Command1"];
+
+describe("touch screens: a layout for fingers", () => {
+    for (const viewport of TOUCH_SIZES) {
+        test(`at ${viewport.width}x${viewport.height} every page and window fits and every target takes a finger`, async () => {
+            const { page, context, problems } = await openPage(shared.browser, shared.server.url, touch(viewport));
+            assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector(".window > .client")).display), "flex");
+            await wattageAndCase(page);
+            for (const tab of TABS) {
+                await showPage(page, tab);
+                assert.deepEqual(await touchProblems(page), [], tab);
+            }
+            await showPage(page, "CPU");
+            await mainControl(page, "ProsesorLain").tap();
+            assert.deepEqual(await touchProblems(page), [], "Prosesor lain");
+            for (const button of windowButtons) {
+                await mainControl(page, button).tap();
+                assert.deepEqual(await touchProblems(page), [], button);
+            }
+            // No window stands over another: each one's box is apart from the others'.
+            const boxes = await page.locator("dialog[open]").evaluateAll((ds) => ds.map((d) => d.getBoundingClientRect().toJSON()));
+            for (let i = 0; i < boxes.length; i++)
+                for (let j = i + 1; j < boxes.length; j++) {
+                    const [p, q] = [boxes[i], boxes[j]];
+                    assert.ok(!(p.left < q.right - 1 && q.left < p.right - 1 && p.top < q.bottom - 1 && q.top < p.bottom - 1), JSON.stringify([p, q]));
+                }
+            assert.deepEqual(problems, []);
+            await context.close();
+        });
+    }
+
+    test("the number fields bring up the decimal keyboard, the full one where the value may be below zero", async () => {
+        const { page, context } = await openPage(shared.browser, shared.server.url, touch(TOUCH_SIZES[1]));
+        const modes = await page.locator("#w input.k-text:not([readonly])").evaluateAll((es) => Object.fromEntries(es.map((e) => [e.dataset.control, e.inputMode])));
+        assert.equal(modes.TextBoxFrek, "decimal");
+        assert.equal(modes.TextBoxVolt, "decimal");
+        assert.equal(modes.CaseTemp, "text");
+        await context.close();
+    });
+
+    test("a message box fits the phone, its OK a finger's size", async () => {
+        const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
+        await pick(page, "ComboTipe", WORKED_EXAMPLE.model);
+        await typeInto(page, "TextBoxFrek", "abc");
+        await typeInto(page, "TextBoxVolt", "1.75");
+        await press(page, "Hitung");
+        const dialog = page.locator('dialog[data-role="message"][open]');
+        assert.equal(await dialog.getAttribute("role"), "alertdialog");
+        assert.deepEqual(await touchProblems(page), []);
+        await context.close();
+    });
+
+    test("a tap on a shortened result shows it whole in place, and it stays whole while it has the focus", async () => {
+        const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
+        await wattageAndCase(page);
+        await showPage(page, "CPU");
+        const result = mainControl(page, "SelisihWattage");
+        const cut = () => result.evaluate((e) => {
+            const range = document.createRange();
+            range.selectNodeContents(e);
+            const text = range.getBoundingClientRect();
+            const box = e.getBoundingClientRect();
+            return getComputedStyle(e).overflow !== "visible" && text.right > box.right + 1;
+        });
+        assert.equal(await result.evaluate((e) => e.classList.contains("cut")), true, "the line is shortened at 320 px");
+        assert.equal(await cut(), true);
+        await result.tap();
+        assert.equal(await cut(), false);
+        assert.equal(await result.evaluate((e) => e.getBoundingClientRect().right <= document.documentElement.clientWidth), true);
+        await context.close();
+    });
+});
+
+describe("the keyboard", () => {
+    test("one Tab stop per option group, the arrows choose in it; Prosesor lain is a stop after its row", async () => {
+        const { page, context } = await openPage(shared.browser, shared.server.url);
+        await mainControl(page, "AMD").focus();
+        await page.keyboard.press("Tab");
+        assert.equal((await focused(page)).control, "ComboTipe");
+        await page.keyboard.press("Shift+Tab");
+        assert.equal((await focused(page)).control, "AMD");
+        await page.keyboard.press("ArrowRight");
+        assert.equal(await mainControl(page, "Intel").isChecked(), true);
+        const stops = [];
+        await mainControl(page, "ComboTipe").focus();
+        for (let i = 0; i < 6; i++) {
+            await page.keyboard.press("Tab");
+            stops.push((await focused(page)).control);
+        }
+        assert.ok(stops.includes("ProsesorLain"), stops.join());
+        await context.close();
+    });
+
+    for (const colorScheme of ["light", "dark"]) {
+        test(`the focus ring is 2 px and 3:1 or more against the window (${colorScheme})`, async () => {
+            const { page, context } = await openPage(shared.browser, shared.server.url, { colorScheme });
+            await mainControl(page, "AMD").focus();
+            await page.keyboard.press("Tab");
+            await page.keyboard.press("Tab");
+            for (const name of ["Hitung", "Grafik"]) {
+                await mainControl(page, name).evaluate((e) => {
+                    e.disabled = false;
+                });
+                await mainControl(page, name).focus();
+                await page.keyboard.press("Shift+Tab");
+                await page.keyboard.press("Tab");
+                const ring = await page.evaluate(() => {
+                    const style = getComputedStyle(document.activeElement);
+                    const rgb = (text) => text.match(/\d+/g).slice(0, 3).map(Number);
+                    const luminance = ([r, g, b]) =>
+                        [r, g, b].map((c) => ((c /= 255) <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4)).reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+                    const ratio = (a, b) => (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+                    const ring = luminance(rgb(style.outlineColor));
+                    const behind = ["--face", "--page"].map((v) => {
+                        const probe = document.createElement("div");
+                        probe.style.color = `var(${v})`;
+                        document.body.append(probe);
+                        const value = luminance(rgb(getComputedStyle(probe).color));
+                        probe.remove();
+                        return ratio(ring, value);
+                    });
+                    return { width: style.outlineWidth, style: style.outlineStyle, contrast: Math.min(...behind) };
+                });
+                assert.equal(ring.width, "2px", name);
+                assert.equal(ring.style, "solid", name);
+                assert.ok(ring.contrast >= 3, `${name}: ${ring.contrast}`);
+            }
+            await context.close();
+        });
+    }
+
+    test("the extra windows open by Alt and their letter, which their tool tips name; Ctrl is left to the browser", async () => {
+        const { page, context } = await openPage(shared.browser, shared.server.url);
+        await wattageAndCase(page);
+        const keys = await page.locator("#w [accesskey]").evaluateAll((es) => es.map((e) => [e.dataset.control, e.accessKey, e.title.endsWith(`(Alt+${e.accessKey.toUpperCase()})`)]));
+        assert.deepEqual(keys.map(([name]) => name).sort(), ["Bandingkan", "Grafik", "PilihPendingin", "ProsesorLain", "SalinRingkasan"]);
+        assert.ok(keys.every(([, , named]) => named), JSON.stringify(keys));
+        await page.keyboard.press("Control+g");
+        assert.equal(await page.locator('dialog[data-control="GrafikWindow"]').count(), 0);
+        await page.keyboard.press("Alt+g");
+        assert.equal(await page.locator('dialog[data-control="GrafikWindow"][open]').count(), 1);
+        await context.close();
+    });
+
+    test("a screen reader hears the new results after a press", async () => {
+        const { page, context } = await openPage(shared.browser, shared.server.url);
+        await wattageAndCase(page);
+        await showPage(page, "CPU");
+        const spoken = await page.locator('[role="status"][aria-live="polite"].spoken').textContent();
+        assert.match(spoken, /Wattage Overclock 96\.4 watt/);
+        assert.match(spoken, /Tambahan daya overclock: \+28\.1 W/);
+        await context.close();
+    });
+});
+
+// axe-core, pinned in this folder's lock file, run in the page (past its own content
+// security policy, which would refuse the injected script).
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+async function axeViolations(page) {
+    await page.addScriptTag({ content: axeSource });
+    return page.evaluate(async () => {
+        const result = await window.axe.run(document, { resultTypes: ["violations"] });
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    });
+}
+
+describe("screen readers: axe-core on every tab and window", () => {
+    for (const [viewport, mobile] of [
+        [{ width: 1280, height: 800 }, false],
+        [{ width: 390, height: 844 }, true],
+    ])
+        for (const colorScheme of ["light", "dark"]) {
+            test(`no violation at ${viewport.width}x${viewport.height}, ${colorScheme}`, async () => {
+                const context = await shared.browser.newContext({ viewport, colorScheme, hasTouch: mobile, isMobile: mobile, bypassCSP: true, serviceWorkers: "block" });
+                const page = await context.newPage();
+                await page.goto(shared.server.url);
+                await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+                await wattageAndCase(page);
+                const found = [];
+                for (const tab of TABS) {
+                    await showPage(page, tab);
+                    found.push(...(await axeViolations(page)).map((v) => `${tab}: ${v}`));
+                }
+                await showPage(page, "CPU");
+                await mainControl(page, "ProsesorLain").click();
+                for (const button of windowButtons) await mainControl(page, button).click();
+                found.push(...(await axeViolations(page)).map((v) => `windows: ${v}`));
+                assert.deepEqual(found, []);
+                await context.close();
+            });
+        }
+});
+
+test("after the about box, by its OK or its close box, the focus is back on its button", async () => {
+    const { page, context } = await openPage(shared.browser, shared.server.url);
+    for (const part of ['[data-control="Command1"]', '[data-part="close"]']) {
+        await mainControl(page, "Command1").focus();
+        await page.keyboard.press("Enter");
+        await page.locator(`dialog.window-dialog[open] ${part}`).click();
+        assert.deepEqual(await focused(page), { control: "Command1", window: "" }, part);
+    }
+    await context.close();
+});
+
+test("installable: PNG icons of 192 and 512 px, a maskable one and an apple-touch-icon, drawn at build time", async () => {
+    const base = shared.server.url;
+    const html = await (await fetch(base)).text();
+    const manifestName = html.match(/<link rel="manifest" href="([^"]+)"/)[1];
+    const manifest = await (await fetch(new URL(manifestName, base))).json();
+    // A PNG's width and height stand in its IHDR chunk, from byte 16.
+    const sizeOf = async (name) => {
+        const bytes = Buffer.from(await (await fetch(new URL(name, base))).arrayBuffer());
+        assert.equal(bytes.subarray(1, 4).toString(), "PNG", name);
+        return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+    };
+    const pngs = manifest.icons.filter((icon) => icon.type === "image/png");
+    for (const icon of pngs) assert.equal(await sizeOf(icon.src), icon.sizes);
+    assert.deepEqual(pngs.map((icon) => `${icon.sizes} ${icon.purpose}`).sort(), ["192x192 any", "512x512 any", "512x512 maskable"]);
+    const touchIcon = html.match(/<link rel="apple-touch-icon" href="([^"]+)"/)[1];
+    assert.equal(await sizeOf(touchIcon), "180x180");
+});
+
+test("a shortened result is a stop of Tab, shown whole while it has the focus; a whole one is not", async () => {
+    const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
+    await wattageAndCase(page);
+    await showPage(page, "CPU");
+    const tabIndex = (name) => mainControl(page, name).evaluate((e) => e.tabIndex);
+    assert.equal(await tabIndex("SelisihWattage"), 0);
+    assert.equal(await tabIndex("WattOC"), -1);
+    await mainControl(page, "Hitung").focus();
+    await page.keyboard.press("Tab");
+    assert.equal((await focused(page)).control, "SelisihWattage");
+    assert.equal(await mainControl(page, "SelisihWattage").evaluate((e) => getComputedStyle(e).overflow), "visible");
+    await context.close();
+});
+
+test("at 1920x1080 the windows beside the main window stand one under another, none over another", async () => {
+    const { page, context } = await openPage(shared.browser, shared.server.url, { viewport: { width: 1920, height: 1080 } });
+    await wattageAndCase(page);
+    await showPage(page, "CPU");
+    for (const button of ["ProsesorLain", "Command1", "Grafik"]) await mainControl(page, button).click();
+    const boxes = await page.locator("dialog[open]").evaluateAll((ds) => ds.map((d) => d.getBoundingClientRect().toJSON()));
+    assert.equal(boxes.length, 3);
+    for (let i = 0; i < boxes.length; i++)
+        for (let j = i + 1; j < boxes.length; j++) {
+            const [p, q] = [boxes[i], boxes[j]];
+            assert.ok(!(p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom), JSON.stringify(boxes));
+        }
+    await context.close();
+});

@@ -1,0 +1,22 @@
+// What a screen reader hears after a press: the rows of the results that changed, each
+// as it reads on the screen (caption, value, unit), in one polite live region.
+
+export class Announcer {
+    constructor() {
+        this.region = document.createElement("div");
+        this.region.className = "spoken";
+        this.region.setAttribute("role", "status");
+        this.region.setAttribute("aria-live", "polite");
+        document.body.append(this.region);
+    }
+
+    // `elements`: the results whose text the last action changed.
+    say(elements) {
+        const rows = new Set();
+        for (const element of elements) {
+            if (element.isConnected && element.checkVisibility() && element.textContent.trim()) rows.add(element.closest(".row") ?? element);
+        }
+        const texts = [...rows].map((row) => row.innerText.replace(/\s+/g, " ").trim()).filter(Boolean);
+        if (texts.length) this.region.textContent = texts.join(". ");
+    }
+}
