@@ -54,6 +54,23 @@ int refused() {
     return -1;
 }
 
+// fsync and fdatasync: a sync under the folder loses the data.
+int synced(int (*real)(int), int fd) {
+    if (fault.load() == kSyncFails && fdUnderFolder(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+// The open family: nothing under a read-only folder opens for writing. `where` is the
+// directory argument of the *at forms, none for the others.
+template <class Real, class... Where>
+int opened(Real real, const char* path, int flags, mode_t mode, Where... where) {
+    if (readOnlyHere(path) && writes(flags)) return refused();
+    return real(where..., path, flags, mode);
+}
+
 }  // namespace
 
 extern "C" {
@@ -85,20 +102,12 @@ ssize_t write(int fd, const void* data, size_t size) {
 
 int fsync(int fd) {
     static const auto real = next<int (*)(int)>("fsync");
-    if (fault.load() == kSyncFails && fdUnderFolder(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd);
+    return synced(real, fd);
 }
 
 int fdatasync(int fd) {
     static const auto real = next<int (*)(int)>("fdatasync");
-    if (fault.load() == kSyncFails && fdUnderFolder(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd);
+    return synced(real, fd);
 }
 
 int open(const char* path, int flags, ...) {
@@ -107,8 +116,7 @@ int open(const char* path, int flags, ...) {
     va_start(list, flags);
     const mode_t mode = modeOf(flags, list);
     va_end(list);
-    if (readOnlyHere(path) && writes(flags)) return refused();
-    return real(path, flags, mode);
+    return opened(real, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -117,8 +125,7 @@ int open64(const char* path, int flags, ...) {
     va_start(list, flags);
     const mode_t mode = modeOf(flags, list);
     va_end(list);
-    if (readOnlyHere(path) && writes(flags)) return refused();
-    return real(path, flags, mode);
+    return opened(real, path, flags, mode);
 }
 
 int openat(int dir, const char* path, int flags, ...) {
@@ -127,8 +134,7 @@ int openat(int dir, const char* path, int flags, ...) {
     va_start(list, flags);
     const mode_t mode = modeOf(flags, list);
     va_end(list);
-    if (readOnlyHere(path) && writes(flags)) return refused();
-    return real(dir, path, flags, mode);
+    return opened(real, path, flags, mode, dir);
 }
 
 int openat64(int dir, const char* path, int flags, ...) {
@@ -137,8 +143,7 @@ int openat64(int dir, const char* path, int flags, ...) {
     va_start(list, flags);
     const mode_t mode = modeOf(flags, list);
     va_end(list);
-    if (readOnlyHere(path) && writes(flags)) return refused();
-    return real(dir, path, flags, mode);
+    return opened(real, path, flags, mode, dir);
 }
 
 int rename(const char* from, const char* to) {

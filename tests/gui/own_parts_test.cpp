@@ -340,53 +340,51 @@ private slots:
 
     void twoWindowsOnOneListKeepEachOthersChanges() {
         MessageAnswerer messages;
-        PartsWindow a(partsPath());
-        PartsWindow b(partsPath());
-        qt::WindowDialog* inA = a.openDialog();
-        qt::WindowDialog* inB = b.openDialog();
-        QVERIFY(inA && inB);
-        keepProcessor(*inA, QStringLiteral("CPU dari A"), QStringLiteral("4000"));
-        keepProcessor(*inB, QStringLiteral("CPU dari B"), QStringLiteral("5000"));
+        TwoPartsWindows two(partsPath());
+        QVERIFY(two.open());
+        qt::WindowDialog& inA = *two.inA;
+        qt::WindowDialog& inB = *two.inB;
+        keepProcessor(inA, QStringLiteral("CPU dari A"), QStringLiteral("4000"));
+        keepProcessor(inB, QStringLiteral("CPU dari B"), QStringLiteral("5000"));
         QCOMPARE(storedNames(partsPath()), (QStringList{QStringLiteral("CPU dari A"), QStringLiteral("CPU dari B")}));
         // Each window hears of the other's change and shows the merged list.
-        QTRY_COMPARE(savedNames(*inA, "CustomSaved").size(), 2);
-        QTRY_COMPARE(savedNames(*inB, "CustomSaved").size(), 2);
+        QTRY_COMPARE(savedNames(inA, "CustomSaved").size(), 2);
+        QTRY_COMPARE(savedNames(inB, "CustomSaved").size(), 2);
 
         // A delete in A takes A's processor only.
-        pickSaved(*inA, "CustomSaved", savedNames(*inA, "CustomSaved").indexOf(QStringLiteral("CPU dari A")));
-        press(*inA, "CustomDelete");
+        pickSaved(inA, "CustomSaved", savedNames(inA, "CustomSaved").indexOf(QStringLiteral("CPU dari A")));
+        press(inA, "CustomDelete");
         QCOMPARE(storedNames(partsPath()), QStringList{QStringLiteral("CPU dari B")});
-        QTRY_COMPARE(savedNames(*inB, "CustomSaved"), QStringList{QStringLiteral("CPU dari B")});
+        QTRY_COMPARE(savedNames(inB, "CustomSaved"), QStringList{QStringLiteral("CPU dari B")});
         QCOMPARE(messages.shown, QStringList());
     }
 
     void whenBothWindowsChangeOnePartTheLatestWinsAndIsTold() {
         MessageAnswerer messages;
-        PartsWindow a(partsPath());
-        PartsWindow b(partsPath());
-        qt::WindowDialog* inA = a.openDialog();
-        qt::WindowDialog* inB = b.openDialog();
-        QVERIFY(inA && inB);
-        keepProcessor(*inA, QStringLiteral("Sama"), QStringLiteral("1000"));
-        QTRY_COMPARE(savedNames(*inB, "CustomSaved"), QStringList{QStringLiteral("Sama")});
+        TwoPartsWindows two(partsPath());
+        QVERIFY(two.open());
+        qt::WindowDialog& inA = *two.inA;
+        qt::WindowDialog& inB = *two.inB;
+        keepProcessor(inA, QStringLiteral("Sama"), QStringLiteral("1000"));
+        QTRY_COMPARE(savedNames(inB, "CustomSaved"), QStringList{QStringLiteral("Sama")});
 
         // Both change it before either window hears of the other's change.
-        typeInto(*inA, "CustomName", QStringLiteral("Sama"));
-        typeInto(*inA, "CustomMHz", QStringLiteral("1100"));
-        typeInto(*inB, "CustomName", QStringLiteral("Sama"));
-        typeInto(*inB, "CustomMHz", QStringLiteral("1200"));
-        typeInto(*inB, "CustomVolt", QStringLiteral("1.2"));
-        typeInto(*inB, "CustomWatt", QStringLiteral("105"));
-        widget<QPushButton>(*inA, "CustomSave")->click();
-        widget<QPushButton>(*inB, "CustomSave")->click();
+        typeInto(inA, "CustomName", QStringLiteral("Sama"));
+        typeInto(inA, "CustomMHz", QStringLiteral("1100"));
+        typeInto(inB, "CustomName", QStringLiteral("Sama"));
+        typeInto(inB, "CustomMHz", QStringLiteral("1200"));
+        typeInto(inB, "CustomVolt", QStringLiteral("1.2"));
+        typeInto(inB, "CustomWatt", QStringLiteral("105"));
+        widget<QPushButton>(inA, "CustomSave")->click();
+        widget<QPushButton>(inB, "CustomSave")->click();
         QTRY_COMPARE(messages.shown.size(), 1);
         QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Daftar Tersimpan: ")), qPrintable(messages.shown[0]));
         QVERIFY2(messages.shown[0].contains(QStringLiteral("\"Sama\"")), qPrintable(messages.shown[0]));
         QVERIFY(readAll(partsPath()).contains("\"mhz\":1200"));
         // A shows B's value once it hears of it.
         QTRY_VERIFY([&] {
-            pickSaved(*inA, "CustomSaved", 0);
-            return widget<QLineEdit>(*inA, "CustomMHz")->text() == QStringLiteral("1200");
+            pickSaved(inA, "CustomSaved", 0);
+            return widget<QLineEdit>(inA, "CustomMHz")->text() == QStringLiteral("1200");
         }());
         QCOMPARE(messages.shown.size(), 1);
     }

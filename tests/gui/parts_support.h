@@ -139,4 +139,16 @@ struct PartsWindow {
     Form1& form;
 };
 
+// Two windows of the program over one list file, each with "Prosesor lain" open, as a
+// user with two copies of the program running has them.
+struct TwoPartsWindows {
+    explicit TwoPartsWindows(const QString& path) : a(path), b(path), inA(a.openDialog()), inB(b.openDialog()) {}
+    bool open() const { return inA && inB; }
+
+    PartsWindow a;
+    PartsWindow b;
+    qt::WindowDialog* inA;
+    qt::WindowDialog* inB;
+};
+
 }  // namespace torvik::guitest

@@ -70,12 +70,17 @@ function buildsOf(load) {
 // Every load of the page, each the digests of what it got from its document on.
 function recordLoads(page) {
     const loads = [];
+    // Each response counts for the document that asked for it: on a slow machine a file
+    // of one document can answer after the next navigation has begun.
+    const loadOf = new Map();
+    page.on("request", (request) => {
+        if (request.frame() !== page.mainFrame() || !request.url().startsWith("http")) return;
+        if (request.isNavigationRequest()) loads.push([]);
+        loadOf.set(request, loads.at(-1));
+    });
     page.on("response", (response) => {
-        if (response.request().frame() !== page.mainFrame() || !response.url().startsWith("http")) return;
-        if (response.request().isNavigationRequest()) loads.push([]);
-        const load = loads.at(-1);
         // A body that cannot be read is of no build.
-        load?.push(response.body().then(sha256, () => "unreadable"));
+        loadOf.get(response.request())?.push(response.body().then(sha256, () => "unreadable"));
     });
     return () => Promise.all(loads.map((load) => Promise.all(load)));
 }
