@@ -44,6 +44,10 @@ class Form1 {
 public:
     static constexpr const char* kTitle = "Torvik Kalkulator";
     static constexpr Place kClientArea{0, 0, 7530, 4800};
+    // What TE, TK and their spins show before any step.
+    static constexpr const char* kTeStartText = "-23.3";
+    static constexpr const char* kTkStartText = "35";
+    static constexpr int kSpinStartValue = 6;
 
     explicit Form1(ShowMessageFn showMessage);  // every control in its initial state; no handler has run
     Form1(const Form1&) = delete;
@@ -147,11 +151,11 @@ public:
     PictureBox Picture1{{"Picture1", Parent::PagePhase, {240, 1320, 3885, 3000}}, Parent::Picture1};
     Label Label49{{"Label49", Parent::Picture1, {3120, 1560, 255, 255}, "TK"}};
     // Kept: TK and TE start with texts no step writes ("35", not "35."); SpinTE runs from 0 until a pick.
-    TextBox TK{{"TK", Parent::Picture1, {3120, 1800, 495, 315}, "", Font::Sans, Align::Right}, "35", true, false};
-    SpinButton SpinTK{{"SpinTK", Parent::Picture1, {2880, 1800, 255, 315}}, 0, 17, 6};
+    TextBox TK{{"TK", Parent::Picture1, {3120, 1800, 495, 315}, "", Font::Sans, Align::Right}, kTkStartText, true, false};
+    SpinButton SpinTK{{"SpinTK", Parent::Picture1, {2880, 1800, 255, 315}}, 0, 17, kSpinStartValue};
     Label Label48{{"Label48", Parent::Picture1, {1200, 2400, 255, 255}, "TE"}};
-    TextBox TE{{"TE", Parent::Picture1, {1200, 2640, 495, 315}, "", Font::Sans, Align::Right}, "-23.3", true, false};
-    SpinButton SpinTE{{"SpinTE", Parent::Picture1, {960, 2640, 255, 315}}, 0, 17, 6};
+    TextBox TE{{"TE", Parent::Picture1, {1200, 2640, 495, 315}, "", Font::Sans, Align::Right}, kTeStartText, true, false};
+    SpinButton SpinTE{{"SpinTE", Parent::Picture1, {960, 2640, 255, 315}}, 0, 17, kSpinStartValue};
     Label Pesan3{{"Pesan3", Parent::PagePhase, {4440, 1080, 2625, 375}, "", Font::SerifSmall, Align::Left, Tint::Red}};
     Frame Frame5{{"Frame5", Parent::PagePhase, {4320, 1440, 2775, 1695}}, Parent::Frame5, true};
     Label Label44{{"Label44", Parent::Frame5, {120, 240, 1185, 195}, "Jenis Kompresor", Font::Sans, Align::Centre}};
