@@ -186,14 +186,17 @@ public:
     // the model list, and the name of the one picked, just left of that button.
     PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, parts::kButtonCaption}};
     Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
-    // The footer row between the version label (to 4500) and "?" (from 7200), in its
-    // style, each a few pixels wider than its caption, two pixels apart: the three
-    // windows, and "Salin ringkasan", which copies the page in front as text.
-    PushButton Grafik{{"Grafik", Parent::Form1, {4530, 4560, 420, 180}, "Grafik", Font::SerifTiny}};
-    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {4980, 4560, 690, 180}, "Bandingkan", Font::SerifTiny}};
-    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {5700, 4560, 585, 180}, "Pendingin", Font::SerifTiny}};
+    // The footer row, ending two pixels left of "?" (from 7200), in its style, each a few
+    // pixels wider than its caption, two pixels apart: the three windows, "Salin
+    // ringkasan", which copies the page in front as text, and "Salin tautan", which
+    // copies a link to the same inputs. It starts within the version label's place, far
+    // right of its caption.
+    PushButton Grafik{{"Grafik", Parent::Form1, {3825, 4560, 420, 180}, "Grafik", Font::SerifTiny}};
+    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {4275, 4560, 690, 180}, "Bandingkan", Font::SerifTiny}};
+    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {4995, 4560, 585, 180}, "Pendingin", Font::SerifTiny}};
     PushButton SalinRingkasan{
-        {"SalinRingkasan", Parent::Form1, {6315, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
+        {"SalinRingkasan", Parent::Form1, {5610, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
+    PushButton SalinTautan{{"SalinTautan", Parent::Form1, {6495, 4560, 675, 180}, "Salin tautan", Font::SerifTiny}};
     // How much the overclock adds over stock, a line under each page's result; written
     // by the views.
     Label SelisihWattage{{"SelisihWattage", Parent::PageCpu, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
@@ -241,7 +244,7 @@ public:
     template <class Visitor>
     void forEachAddedControl(Visitor&& visit) {
         visit(ProsesorLain), visit(NamaProsesor), visit(SelisihWattage), visit(SelisihTemperatur);
-        visit(Grafik), visit(Bandingkan), visit(PilihPendingin), visit(SalinRingkasan);
+        visit(Grafik), visit(Bandingkan), visit(PilihPendingin), visit(SalinRingkasan), visit(SalinTautan);
     }
 
 private:

@@ -244,10 +244,11 @@ private:
         const bool negative = !value.empty() && value[0] == '-';
         const std::string_view digits = value.substr(negative);
         int target = 0;
+        // One or two digits: every step of a spin, and no number that could overflow.
         bool number = !digits.empty() && digits.size() <= 2;
-        for (const char c : digits) {
-            number = number && c >= '0' && c <= '9';
-            target = target * 10 + (c - '0');
+        for (std::size_t i = 0; number && i < digits.size(); ++i) {
+            number = digits[i] >= '0' && digits[i] <= '9';
+            target = target * 10 + (digits[i] - '0');
         }
         if (negative) target = -target;
         if (!number || target < spin.minimum() || target > spin.maximum())

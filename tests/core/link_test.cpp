@@ -158,6 +158,7 @@ constexpr BrokenLink kBrokenLinks[] = {
     {"#v=1&ref=R-22&te=-1", "langkah TE \"-1\" di luar batas"},
     {"#v=1&tk=18", "langkah TK \"18\" di luar batas"},
     {"#v=1&tk=+5", "langkah TK \"+5\" di luar batas"},
+    {"#v=1&tk=2147483648", "langkah TK \"2147483648\" di luar batas"},
     {"#v=1&tab=grafik", "halaman \"grafik\" tidak dikenal"},
     {"#v=1&hitung=2,1", "bagian \"hitung=2,1\" tidak dapat dibaca"},
     {"#v=1&hitung=", "bagian \"hitung=\" tidak dapat dibaca"},
