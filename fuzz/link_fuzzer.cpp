@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!torvik::openLink(form, bytes)) {
         if (started.messages.size() != 1 || started.messages[0].title != torvik::kLinkErrorTitle)
             fail("a refused link did not show one message", bytes);
-        if (torvik::LinkFragment(form) != "v=1") fail("a refused link changed the window", bytes, torvik::LinkFragment(form));
+        if (torvik::LinkFragment(form) != "v=1")
+            fail("a refused link changed the window", bytes, torvik::LinkFragment(form));
         return 0;
     }
     if (!started.messages.empty()) fail("an opened link showed a message", bytes, started.messages[0].text);
