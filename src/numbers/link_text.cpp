@@ -38,9 +38,8 @@ std::string EscapeLinkValue(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> UnescapeLinkValue(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
+bool UnescapeLinkValue(std::string_view value, std::string& out) {
+    out.clear();
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         if (c == '_') {
@@ -50,12 +49,12 @@ std::optional<std::string> UnescapeLinkValue(std::string_view value) {
         } else {
             const int high = i + 2 < value.size() ? HexValue(value[i + 1]) : -1;
             const int low = high < 0 ? -1 : HexValue(value[i + 2]);
-            if (low < 0) return std::nullopt;
+            if (low < 0) return false;
             out += static_cast<char>(high * 16 + low);
             i += 2;
         }
     }
-    return out;
+    return true;
 }
 
 }  // namespace torvik

@@ -3,7 +3,6 @@
 // "key=value&key=value" and reads well in a chat, the same on every desktop and in
 // the page (no locale, no library parser).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +12,8 @@ namespace torvik {
 // "%XX" (upper-case hex): "Athlon XP 2500+ (Barton)" is "Athlon_XP_2500+_(Barton)".
 std::string EscapeLinkValue(std::string_view text);
 
-// The text of an escaped value: "_" a space, "%XX" (either case) that byte, any other
-// byte itself; nothing when a "%" is not followed by two hex digits.
-std::optional<std::string> UnescapeLinkValue(std::string_view value);
+// The text of an escaped value into `text`: "_" a space, "%XX" (either case) that byte,
+// any other byte itself; false when a "%" is not followed by two hex digits.
+bool UnescapeLinkValue(std::string_view value, std::string& text);
 
 }  // namespace torvik

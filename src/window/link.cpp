@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "numbers/link_text.h"
@@ -44,31 +45,29 @@ static_assert(std::size(kPageNames) == std::size(kPageCaptions));
 
 constexpr const char* kUnusable = "Tautan ini tidak dapat dipakai: ";
 constexpr const char* kStartedAfresh = ". Kalkulator dibuka dalam keadaan awal.";
+constexpr const char* kUnreadable = " tidak dapat dibaca";
 constexpr std::size_t kQuotedCodePoints = 40;
 
 // The escaped values of a link's parts, by key; a key absent has none.
 using RawLink = std::array<std::optional<std::string_view>, kKeyCount>;
 
-// A text of the link in a message: quoted, cut to a readable length; left out when it
-// is not whole UTF-8 or holds a control character.
-std::string Quoted(std::string_view text) {
-    if (!parts::Utf8Length(text) || parts::HasControlCharacter(text)) return {};
-    std::string out = " \"";
+// Appends a text of the link to a message: quoted, cut to a readable length; left out
+// when it is not whole UTF-8 or holds a control character.
+void AppendQuoted(std::string& out, std::string_view text) {
+    if (!parts::Utf8Length(text) || parts::HasControlCharacter(text)) return;
     std::size_t codePoints = 0, at = 0;
-    for (; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if ((byte & 0xC0) != 0x80 && codePoints++ == kQuotedCodePoints) break;
-    }
-    out.append(text.substr(0, at));
+    for (; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && codePoints++ == kQuotedCodePoints) break;
+    out.append(" \"").append(text.substr(0, at));
     if (at < text.size()) out += "\u2026";
-    return out + '"';
+    out += '"';
 }
 
-std::string Reason(std::string_view what, std::string_view text, std::string_view after = {}) {
+// "what "text" after": why a link cannot be used.
+std::string Reason(std::string_view what, std::string_view text, std::string_view after) {
     std::string out(what);
-    out += Quoted(text);
-    out += after;
-    return out;
+    AppendQuoted(out, text);
+    return out.append(after);
 }
 
 // The position of a name in a list of names; -1 when it is not there.
@@ -76,13 +75,6 @@ template <std::size_t N>
 int PositionOf(const std::string_view (&names)[N], std::string_view name) {
     for (std::size_t i = 0; i < N; ++i)
         if (names[i] == name) return static_cast<int>(i);
-    return -1;
-}
-
-// The item of that text, its `occurrence`-th (from 1) when several share it; -1 for none.
-int ItemOf(const DropDownList& list, std::string_view text, int occurrence = 1) {
-    for (int i = 0; i < list.count(); ++i)
-        if (list.item(i) == text && --occurrence == 0) return i;
     return -1;
 }
 
@@ -119,93 +111,104 @@ class Replay {
 public:
     Replay(Form1& form, const RawLink& link, const std::string* heard) : f_(form), link_(link), heard_(heard) {}
 
-    std::optional<std::string> run() {
+    // Why the link cannot be used; empty when it can.
+    std::string run() {
         cpuPage();
-        if (!why_) heatsinkPage();
-        if (!why_) phasePage();
-        if (!why_) showPage();
-        return why_;
+        heatsinkPage();
+        phasePage();
+        showPage();
+        return std::move(why_);
     }
 
 private:
-    std::optional<std::string_view> raw(Key key) const { return link_[static_cast<std::size_t>(key)]; }
-    bool has(Key key) const { return raw(key).has_value(); }
+    std::string_view raw(Key key) const { return link_[static_cast<std::size_t>(key)].value_or(""); }
+    bool has(Key key) const { return link_[static_cast<std::size_t>(key)].has_value(); }
+    bool failed() const { return !why_.empty(); }
 
     void fail(std::string reason) {
-        if (!why_) why_ = std::move(reason);
+        if (!failed()) why_ = std::move(reason);
+    }
+    void fail(std::string_view what, std::string_view text, std::string_view after) {
+        if (!failed()) why_ = Reason(what, text, after);
     }
     void badPart(Key key) {
-        fail(
-            Reason("bagian", std::string(kKeyNames[static_cast<int>(key)]) + "=" + std::string(raw(key).value_or(""))) +
-            " tidak dapat dibaca");
+        std::string part(kKeyNames[static_cast<int>(key)]);
+        fail("bagian", part.append("=").append(raw(key)), kUnreadable);
     }
     // The value of a part as a text a user could give: whole UTF-8, no control characters.
-    std::optional<std::string> text(Key key) {
-        std::optional<std::string> value = UnescapeLinkValue(raw(key).value_or(""));
-        if (value && parts::Utf8Length(*value) && !parts::HasControlCharacter(*value)) return value;
+    bool text(Key key, std::string& value) {
+        if (UnescapeLinkValue(raw(key), value) && parts::Utf8Length(value) && !parts::HasControlCharacter(value))
+            return true;
         badPart(key);
-        return std::nullopt;
+        return false;
     }
     // A message shown by the step just taken ends the replay with it.
     bool heardNothing(std::string_view step) {
         if (heard_ && !heard_->empty()) fail(std::string(step) + " ditolak: " + *heard_);
-        return !why_;
+        return !failed();
     }
     void type(Key key, TextBox& box) {
-        if (!has(key)) return;
-        if (const std::optional<std::string> value = text(key)) box.type(*value);
+        std::string value;
+        if (has(key) && text(key, value)) box.type(value);
     }
-    void pick(DropDownList& list, int index, std::string_view what, std::string_view name) {
-        if (index < 0)
-            fail(Reason(what, name, " tidak ada di daftar"));
-        else
-            list.pick(index);
+    // A pick by a name of the link: the item's own text (its `occurrence`-th), or a short
+    // name of `names`, in list order.
+    void pick(Key key, DropDownList& list, std::string_view what, std::span<const std::string_view> names = {},
+              int occurrence = 1) {
+        std::string name;
+        if (!has(key) || failed() || !text(key, name)) return;
+        int index = -1;
+        for (int i = 0; i < list.count() && index < 0; ++i) {
+            const bool found = names.empty() ? list.item(i) == name && --occurrence == 0
+                                             : static_cast<std::size_t>(i) < names.size() && names[i] == name;
+            if (found) index = i;
+        }
+        if (index < 0) return fail(what, name, " tidak ada di daftar");
+        list.pick(index);
     }
     // HITUNG pressed when the link names its page; its result must then be shown.
     void press(char page, PushButton& button, const Label& result) {
-        const std::string_view pressed = raw(Key::Hitung).value_or("");
-        if (pressed.find(page) == std::string_view::npos || why_) return;
+        if (raw(Key::Hitung).find(page) == std::string_view::npos || failed()) return;
         const std::string step = std::string("HITUNG di halaman ") + kPageCaptions[page - '1'];
         button.click();
         if (heardNothing(step) && heard_ && result.caption().empty()) fail(step + " tidak dapat ditekan");
     }
+    // The position of a short name of `names` (a vendor, a page); 0 without the part, -1
+    // for a name not there.
+    int named(Key key, std::span<const std::string_view> names, std::string_view what) {
+        std::string name;
+        if (!has(key) || !text(key, name)) return 0;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return static_cast<int>(i);
+        fail(what, name, " tidak dikenal");
+        return -1;
+    }
 
     void cpuPage() {
-        if (has(Key::Cpu)) {
-            const std::optional<std::string> name = text(Key::Cpu);
-            const int vendor = name ? PositionOf(kVendorNames, *name) : 0;
-            if (vendor < 0) fail(Reason("prosesor", *name, " tidak dikenal"));
-            if (vendor == 1) f_.Intel.click();
-            if (vendor == 2) f_.VIA.click();
-        }
+        const int vendor = named(Key::Cpu, kVendorNames, "prosesor");
+        if (vendor == 1) f_.Intel.click();
+        if (vendor == 2) f_.VIA.click();
         if (has(Key::Ke) && !has(Key::Tipe)) badPart(Key::Ke);
         if (has(Key::Tipe) && has(Key::Lain)) badPart(Key::Lain);
-        if (has(Key::Tipe)) {
-            int occurrence = 1;
-            if (has(Key::Ke)) {
-                const std::string_view ke = *raw(Key::Ke);
-                occurrence = ke.size() == 1 && ke[0] >= '2' && ke[0] <= '9' ? ke[0] - '0' : 0;
-                if (occurrence == 0) badPart(Key::Ke);
-            }
-            if (const std::optional<std::string> name = text(Key::Tipe); name && !why_)
-                pick(f_.ComboTipe, ItemOf(f_.ComboTipe, *name, occurrence), "tipe prosesor", *name);
-        }
-        if (has(Key::Lain) && !why_) otherProcessor();
+        const std::string_view ke = raw(Key::Ke);
+        const int occurrence = !has(Key::Ke) ? 1 : ke.size() == 1 && ke[0] >= '2' && ke[0] <= '9' ? ke[0] - '0' : 0;
+        if (occurrence == 0) badPart(Key::Ke);
+        pick(Key::Tipe, f_.ComboTipe, "tipe prosesor", {}, occurrence);
+        if (has(Key::Lain) && !failed()) otherProcessor();
         type(Key::Frek, f_.TextBoxFrek);
         type(Key::Volt, f_.TextBoxVolt);
-        if (!why_) press('1', f_.Hitung, f_.WattOC);
+        press('1', f_.Hitung, f_.WattOC);
     }
 
     // "lain=NAME,MHZ,VOLT,WATT", as the dialog "Prosesor lain" takes them.
     void otherProcessor() {
-        std::string_view rest = *raw(Key::Lain);
+        std::string_view rest = raw(Key::Lain);
         std::array<std::string, 4> fields;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const std::size_t comma = rest.find(',');
             const bool last = i + 1 == fields.size();
-            const std::optional<std::string> field = UnescapeLinkValue(rest.substr(0, comma));
-            if (!field || last != (comma == std::string_view::npos)) return badPart(Key::Lain);
-            fields[i] = *field;
+            if (!UnescapeLinkValue(rest.substr(0, comma), fields[i]) || last != (comma == std::string_view::npos))
+                return badPart(Key::Lain);
             rest = last ? std::string_view() : rest.substr(comma + 1);
         }
         f_.pickOtherProcessor({fields[0], fields[1], fields[2], fields[3]});
@@ -213,34 +216,22 @@ private:
     }
 
     void heatsinkPage() {
-        const int modes = has(Key::Hsf) + has(Key::Cw) + has(Key::DefTemp);
-        if (modes > 1) return badPart(has(Key::DefTemp) ? Key::DefTemp : Key::Cw);
+        if (has(Key::Hsf) + has(Key::Cw) + has(Key::DefTemp) > 1) badPart(has(Key::DefTemp) ? Key::DefTemp : Key::Cw);
+        if (failed()) return;
         if (has(Key::Cw)) f_.Cek2.click();
         if (has(Key::DefTemp)) f_.Cek3.click();
-        if (has(Key::Hsf)) {
-            f_.Cek1.click();
-            if (const std::optional<std::string> name = text(Key::Hsf))
-                pick(f_.MerkHSF, ItemOf(f_.MerkHSF, *name), "Heatsink Fan", *name);
-        }
+        pick(Key::Hsf, f_.MerkHSF, "Heatsink Fan");
         type(Key::Cw, f_.CWHSF);
         type(Key::DefTemp, f_.DefTemp);
         type(Key::Case, f_.CaseTemp);
-        if (!why_) press('2', f_.Hitung2, f_.OCTemp);
-    }
-
-    void pickNamed(Key key, DropDownList& list, const std::string_view (&names)[4], std::string_view what) {
-        if (!has(key)) return;
-        if (const std::optional<std::string> name = text(key)) {
-            const int index = PositionOf(names, *name);
-            pick(list, index < list.count() ? index : -1, what, *name);
-        }
+        press('2', f_.Hitung2, f_.OCTemp);
     }
 
     // "te=N": the spin stepped to N as its arrows would; at the value it has already,
     // one step away and back, which writes its box's text as a step does.
     void step(Key key, SpinButton& spin, std::string_view what) {
-        if (!has(key) || why_) return;
-        const std::string_view value = *raw(key);
+        if (!has(key) || failed()) return;
+        const std::string_view value = raw(key);
         const bool negative = !value.empty() && value[0] == '-';
         const std::string_view digits = value.substr(negative);
         int target = 0;
@@ -251,42 +242,36 @@ private:
             target = target * 10 + (digits[i] - '0');
         }
         if (negative) target = -target;
-        if (!number || target < spin.minimum() || target > spin.maximum())
-            return fail(Reason(what, value, " di luar batas"));
+        if (!number || target < spin.minimum() || target > spin.maximum()) return fail(what, value, " di luar batas");
         if (spin.value() == target) {
-            if (target < spin.maximum())
-                spin.up(), spin.down();
-            else
-                spin.down(), spin.up();
+            if (target < spin.maximum()) spin.up(), spin.down();
+            else spin.down(), spin.up();
         }
         while (spin.value() < target) spin.up();
         while (spin.value() > target) spin.down();
     }
 
     void phasePage() {
-        pickNamed(Key::Ref, f_.Refrigeran, kRefrigerantNames, "refrigeran");
-        pickNamed(Key::Kap, f_.KapDiameter, kBoreNames, "diameter kapiler");
+        pick(Key::Ref, f_.Refrigeran, "refrigeran", kRefrigerantNames);
+        pick(Key::Kap, f_.KapDiameter, "diameter kapiler", kBoreNames);
         step(Key::Te, f_.SpinTE, "langkah TE");
         step(Key::Tk, f_.SpinTK, "langkah TK");
-        if (!why_) press('3', f_.Hitung3, f_.BP);
+        press('3', f_.Hitung3, f_.BP);
     }
 
     void showPage() {
-        if (!has(Key::Tab)) return;
-        const std::optional<std::string> name = text(Key::Tab);
-        const int page = name ? PositionOf(kPageNames, *name) : 0;
-        if (page < 0) return fail(Reason("halaman", *name, " tidak dikenal"));
-        f_.SSTab2.show(page);
+        if (failed()) return;
+        if (const int page = named(Key::Tab, kPageNames, "halaman"); page > 0) f_.SSTab2.show(page);
     }
 
     Form1& f_;
     const RawLink& link_;
     const std::string* heard_;
-    std::optional<std::string> why_;
+    std::string why_;
 };
 
-// The fragment's parts by key, or why it cannot be read.
-std::optional<std::string> Split(std::string_view fragment, RawLink& link) {
+// The fragment's parts by key; why it cannot be read, empty when it can.
+std::string Split(std::string_view fragment, RawLink& link) {
     if (fragment.substr(0, 2) != "v=") return "ini bukan tautan Torvik Kalkulator (tautannya diawali #v=1)";
     const std::string_view version = fragment.substr(0, fragment.find('&')).substr(2);
     if (version != "1") return Reason("tautan versi", version, " belum dikenal oleh versi program ini");
@@ -296,7 +281,7 @@ std::optional<std::string> Split(std::string_view fragment, RawLink& link) {
         fragment = fragment.substr(end == std::string_view::npos ? fragment.size() : end + 1);
         const std::size_t equals = part.find('=');
         const int key = equals == std::string_view::npos ? -1 : PositionOf(kKeyNames, part.substr(0, equals));
-        if (key < 0 || link[static_cast<std::size_t>(key)]) return Reason("bagian", part, " tidak dapat dibaca");
+        if (key < 0 || link[static_cast<std::size_t>(key)]) return Reason("bagian", part, kUnreadable);
         link[static_cast<std::size_t>(key)] = part.substr(equals + 1);
     }
     // The hitung part names pages, each once, in page order: "1,2,3", "1,3".
@@ -308,9 +293,9 @@ std::optional<std::string> Split(std::string_view fragment, RawLink& link) {
             ok = i % 2 == 0 ? c > last && c <= '3' : c == ',' && i + 1 < pressed->size();
             if (i % 2 == 0) last = c;
         }
-        if (!ok) return Reason("bagian", "hitung=" + std::string(*pressed), " tidak dapat dibaca");
+        if (!ok) return Reason("bagian", "hitung=" + std::string(*pressed), kUnreadable);
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -361,8 +346,8 @@ bool openLink(Form1& form, std::string_view link) {
     const std::size_t hash = link.find('#');
     const std::string_view fragment = hash == std::string_view::npos ? link : link.substr(hash + 1);
     RawLink raw{};
-    std::optional<std::string> why = Split(fragment, raw);
-    if (!why) {
+    std::string why = Split(fragment, raw);
+    if (why.empty()) {
         // A trial on a window of its own first, so that a link refused halfway changes nothing.
         std::string heard;
         Form1 trial{[&heard](const std::string& text, const std::string&) {
@@ -371,8 +356,8 @@ bool openLink(Form1& form, std::string_view link) {
         trial.load();
         why = Replay(trial, raw, &heard).run();
     }
-    if (why) {
-        form.ShowMessage(kUnusable + *why + kStartedAfresh, kLinkErrorTitle);
+    if (!why.empty()) {
+        form.ShowMessage(kUnusable + why + kStartedAfresh, kLinkErrorTitle);
         return false;
     }
     Replay(form, raw, nullptr).run();
