@@ -244,8 +244,10 @@ private:
         if (negative) target = -target;
         if (!number || target < spin.minimum() || target > spin.maximum()) return fail(what, value, " di luar batas");
         if (spin.value() == target) {
-            if (target < spin.maximum()) spin.up(), spin.down();
-            else spin.down(), spin.up();
+            if (target < spin.maximum())
+                spin.up(), spin.down();
+            else
+                spin.down(), spin.up();
         }
         while (spin.value() < target) spin.up();
         while (spin.value() > target) spin.down();
