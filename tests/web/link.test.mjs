@@ -48,8 +48,10 @@ const kWorkedExamples = [
     },
 ];
 
-// The module's record of every control but the window's own front requests.
-const controls = async (page) => (await dump(page)).filter((entry) => entry.n !== "Form1");
+// The module's record of every control but what a link does not carry: the window's
+// front requests and where the focus is.
+const controls = async (page) =>
+    (await dump(page)).filter((entry) => entry.n !== "Form1").map(({ focus, ...entry }) => entry);
 
 async function copiedLink(page, context) {
     await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });

@@ -35,8 +35,10 @@ export async function openPage(browser, url, { viewport = { width: 1280, height:
     });
     page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
     page.on("request", (request) => {
-        // A blob: URL of the page's own (a picture it made, to save) is no other origin.
-        const own = [url, "data:", `blob:${url}`];
+        // A blob: URL of the page's own (a picture it made, to save) is no other origin; a
+        // link's fragment is no part of what the page loads.
+        const site = url.split("#")[0];
+        const own = [site, "data:", `blob:${site}`];
         if (!own.some((start) => request.url().startsWith(start)))
             problems.push(`request to another origin: ${request.url()}`);
     });
