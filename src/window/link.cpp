@@ -71,9 +71,8 @@ std::string Reason(std::string_view what, std::string_view text, std::string_vie
 }
 
 // The position of a name in a list of names; -1 when it is not there.
-template <std::size_t N>
-int PositionOf(const std::string_view (&names)[N], std::string_view name) {
-    for (std::size_t i = 0; i < N; ++i)
+int PositionOf(std::span<const std::string_view> names, std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return static_cast<int>(i);
     return -1;
 }
@@ -157,13 +156,10 @@ private:
               int occurrence = 1) {
         std::string name;
         if (!has(key) || failed() || !text(key, name)) return;
-        int index = -1;
-        for (int i = 0; i < list.count() && index < 0; ++i) {
-            const bool found = names.empty() ? list.item(i) == name && --occurrence == 0
-                                             : static_cast<std::size_t>(i) < names.size() && names[i] == name;
-            if (found) index = i;
-        }
-        if (index < 0) return fail(what, name, " tidak ada di daftar");
+        int index = names.empty() ? -1 : PositionOf(names, name);
+        for (int i = 0; names.empty() && i < list.count() && index < 0; ++i)
+            if (list.item(i) == name && --occurrence == 0) index = i;
+        if (index < 0 || index >= list.count()) return fail(what, name, " tidak ada di daftar");
         list.pick(index);
     }
     // HITUNG pressed when the link names its page; its result must then be shown.
@@ -178,10 +174,9 @@ private:
     int named(Key key, std::span<const std::string_view> names, std::string_view what) {
         std::string name;
         if (!has(key) || !text(key, name)) return 0;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) return static_cast<int>(i);
-        fail(what, name, " tidak dikenal");
-        return -1;
+        const int position = PositionOf(names, name);
+        if (position < 0) fail(what, name, " tidak dikenal");
+        return position;
     }
 
     void cpuPage() {

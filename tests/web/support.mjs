@@ -170,7 +170,9 @@ export function mismatches(page) {
                     check(name, `page ${i} shown`, !panel.hidden, i === state.page);
                 });
             }
-            if ("focus" in state && state.focus) check(name, "focused", document.activeElement === element, true);
+            // An open message box holds the focus, and gives it back as it closes.
+            const messageOpen = document.querySelector('dialog[data-role="message"][open]') !== null;
+            if ("focus" in state && state.focus && !messageOpen) check(name, "focused", document.activeElement === element, true);
             if ("svg" in state) {
                 const shown = element.firstElementChild ? new XMLSerializer().serializeToString(element.firstElementChild) : "";
                 check(name, "picture", shown, svgText(dark ? state.darkSvg : state.svg));
