@@ -112,6 +112,11 @@ class Page {
         this.showMessages();
     }
 
+    openAddress(href) {
+        this.apply(core.open(href));
+        this.showMessages();
+    }
+
     // Another tab changed the kept parts: heard even while a message box is open.
     otherTabChanged() {
         this.apply(core.act("Form1", core.Action.storedChanged));
@@ -142,6 +147,10 @@ class Page {
 await loaded;
 await documentReady;
 const page = new Page(core.start(Date.now()));
+// A link of "Salin tautan" opens as the page starts: the page is ready once it has.
+page.openAddress(location.href);
+// A link pasted over this page's address changes only its fragment: it opens afresh.
+addEventListener("hashchange", () => location.reload());
 listenToOtherTabs(() => page.otherTabChanged());
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());

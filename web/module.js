@@ -163,6 +163,15 @@ export function act(control, action, index = 0, text = "") {
     return JSON.parse(json);
 }
 
+// The page's address as it was opened: "Salin tautan" links to it, and its fragment,
+// if any, is opened as a link. The entries of the controls that changed.
+export function open(href) {
+    const pointer = writeCString(href);
+    const json = readCString(core.tk_open(pointer));
+    core.tk_free(pointer);
+    return JSON.parse(json);
+}
+
 // What the page says about itself when its module cannot run (the build writes it in).
 export function pageNotices() {
     return JSON.parse(readCString(core.tk_page_notices()));

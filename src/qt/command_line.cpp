@@ -40,16 +40,21 @@ constexpr const char* kDescription =
     "di bawah Heatsink Fan, dan ukuran kompresor serta panjang pipa kapiler pendingin phase-change.";
 constexpr const char* kHelpHelp = "Menampilkan bantuan ini, lalu keluar.";
 constexpr const char* kVersionHelp = "Menampilkan versi program, lalu keluar.";
+constexpr const char* kLinkHelp =
+    "TAUTAN, tautan dari \"Salin tautan\" (seluruhnya atau bagian setelah #), membuka kalkulator dengan "
+    "isian yang sama.";
 
 QString helpText(const QString& program) {
     return QStringLiteral(
-               "Pemakaian: %1 [opsi-Qt]\n"
+               "Pemakaian: %1 [opsi-Qt] [TAUTAN]\n"
                "          %1 --help | --version\n\n"
                "%2\n\n"
+               "%5\n\n"
                "Opsi:\n"
                "  -h, --help     %3\n"
                "  -v, --version  %4\n")
-        .arg(program, QLatin1String(kDescription), QLatin1String(kHelpHelp), QLatin1String(kVersionHelp));
+        .arg(program, QLatin1String(kDescription), QLatin1String(kHelpHelp), QLatin1String(kVersionHelp),
+             QString::fromUtf8(kLinkHelp));
 }
 
 QStringList argumentsOf(int argc, char* argv[]) {
@@ -60,7 +65,7 @@ QStringList argumentsOf(int argc, char* argv[]) {
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
+CommandLine answerCommandLine(int argc, char* argv[]) {
     const QString program = QStringLiteral("torvik-kalkulator");
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform, -style).
@@ -88,22 +93,22 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
                                        .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
                                             unknown.first());
         print(stderr, QStringLiteral("%1: %2\n%3").arg(program, what, tryHelp));
-        return kWrongArgument;
+        return {kWrongArgument};
     }
     if (parser.isSet(help)) {
         print(stdout, helpText(program));
-        return 0;
+        return {0};
     }
     if (parser.isSet(version)) {
         print(stdout, program + QLatin1Char(' ') + QLatin1String(kAppVersion) + QLatin1Char('\n'));
-        return 0;
+        return {0};
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("%1: argumen tidak dikenal: %2\n%3")
-                          .arg(program, parser.positionalArguments().first(), tryHelp));
-        return kWrongArgument;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        print(stderr, QStringLiteral("%1: argumen tidak dikenal: %2\n%3").arg(program, positional[1], tryHelp));
+        return {kWrongArgument};
     }
-    return std::nullopt;
+    return {std::nullopt, positional.isEmpty() ? std::string() : positional.first().toStdString()};
 }
 
 }  // namespace torvik::qt

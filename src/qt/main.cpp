@@ -11,7 +11,8 @@
 
 int main(int argc, char* argv[]) {
     // Before QApplication, which ends the program when there is no display.
-    if (const auto exitCode = torvik::qt::answerCommandLine(argc, argv)) return *exitCode;
+    const torvik::qt::CommandLine commandLine = torvik::qt::answerCommandLine(argc, argv);
+    if (commandLine.exitCode) return *commandLine.exitCode;
 
     // Without a display Qt cannot make the application: say so in one line instead of aborting.
     std::optional<torvik::qt::DisplayCheck> displayCheck(std::in_place);
@@ -22,5 +23,6 @@ int main(int argc, char* argv[]) {
 
     torvik::qt::MainWindow window;
     window.form().window.show();
+    if (!commandLine.link.empty()) window.openLink(commandLine.link);
     return QApplication::exec();
 }

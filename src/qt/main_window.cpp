@@ -16,6 +16,7 @@
 #include "qt/view_hooks.h"
 #include "qt/window_binder.h"
 #include "qt/window_dialog.h"
+#include "window/link.h"
 #include "window/window_tables.h"
 
 // The pictures are compiled into the static torvik_qt library, which must register them.
@@ -68,6 +69,8 @@ MainWindow::MainWindow(PartsFile partsFile)
     form_->watchAboutBox([this] { followAboutBox(); });
     form_->watchWindows([this] { followWindows(); });
 }
+
+bool MainWindow::openLink(const std::string& link) { return torvik::openLink(*form_, link); }
 
 MainWindow::~MainWindow() {
     // Nothing writes into the windows while their widgets go.

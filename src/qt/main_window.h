@@ -27,6 +27,9 @@ public:
     ~MainWindow() override;
 
     Form1& form() { return *form_; }
+    // Opens a link of "Salin tautan" (or its fragment) on the window as it started; a
+    // link that cannot be used shows its message and changes nothing.
+    bool openLink(const std::string& link);
     // The widget bound to a control of the main window.
     QWidget* widgetFor(const Control& control) const { return widgets_.value(&control); }
     // The about box's window; null while the model has no about box.

@@ -16,7 +16,7 @@ namespace torvik::qt {
 ViewHooks desktopViewHooks(QWidget* mainWindow) {
     QPointer<QWidget> main(mainWindow);
     return {
-        [](const std::string& text) { QApplication::clipboard()->setText(QString::fromStdString(text)); },
+        [](const std::string& text, const char*) { QApplication::clipboard()->setText(QString::fromStdString(text)); },
         [main](const SaveRequest& request) {
             QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main.data();
             return saveAsked(parent, request);

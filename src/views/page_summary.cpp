@@ -7,6 +7,7 @@
 #include "parts/parts_texts.h"
 
 #include "views/over_stock.h"
+#include "window/link.h"
 
 namespace torvik {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kNotComputed = "(belum dihitung)";
 constexpr const char* kNotPicked = "(belum dipilih)";
 constexpr const char* kEmpty = "(kosong)";
+constexpr const char* kLinkCaption = "Tautan";
 constexpr std::string_view kOrdinalDegree = "\u00BA";
 
 class Summary {
@@ -108,13 +110,14 @@ void PhaseSummary(const Form1& f, Summary& out) {
 
 }  // namespace
 
-std::string PageSummary(const Form1& form) {
+std::string PageSummary(const Form1& form, std::string_view pageAddress) {
     Summary out;
     const int page = form.SSTab2.page();
     out.plain(std::string(Form1::kTitle) + " - " + form.SSTab2.caption(page));
     if (page == 0) CpuSummary(form, out);
     if (page == 1) HeatsinkSummary(form, out);
     if (page == 2) PhaseSummary(form, out);
+    out.line(kLinkCaption, LinkTo(form, pageAddress), {}, kEmpty);
     return out.take();
 }
 

@@ -10,6 +10,7 @@
 #include "views/electricity_cost.h"
 #include "views/over_stock.h"
 #include "views/page_summary.h"
+#include "window/link.h"
 
 namespace torvik {
 namespace {
@@ -36,7 +37,12 @@ bool SameCooler(const CoolerSource& a, const CoolerSource& b) {
 
 WindowViews::WindowViews(Form1& form, ViewHooks hooks) : form_(form), hooks_(std::move(hooks)) {
     form_.SalinRingkasan.onClick([this] {
-        if (hooks_.copyText) hooks_.copyText(PageSummary(form_));
+        copyingLink_ = false;
+        if (hooks_.copyText) hooks_.copyText(PageSummary(form_, pageAddress_), kCopyFailedText);
+    });
+    form_.SalinTautan.onClick([this] {
+        copyingLink_ = true;
+        if (hooks_.copyText) hooks_.copyText(LinkTo(form_, pageAddress_), kLinkCopyFailedText);
     });
     form_.watchAnyChange([this] { refresh(); });
     refresh();
@@ -45,6 +51,7 @@ WindowViews::WindowViews(Form1& form, ViewHooks hooks) : form_(form), hooks_(std
 WindowViews::~WindowViews() {
     form_.watchAnyChange({});
     form_.SalinRingkasan.onClick({});
+    form_.SalinTautan.onClick({});
 }
 
 void WindowViews::refresh() {
@@ -185,7 +192,11 @@ void WindowViews::save(const SaveRequest& request) {
 
 void WindowViews::copied(bool ok) {
     if (!ok) {
-        form_.ShowMessage(kCopyFailedText, kCopyFailedTitle);
+        form_.ShowMessage(copyingLink_ ? kLinkCopyFailedText : kCopyFailedText, kCopyFailedTitle);
+        return;
+    }
+    if (copyingLink_) {
+        form_.ShowMessage(pageAddress_.empty() ? kFragmentCopiedText : kLinkCopiedText, kLinkCopiedTitle);
         return;
     }
     std::string text = kCopiedText;

@@ -3,10 +3,11 @@
 // increase lines of the main window, and every computed control of each open window
 // (Grafik, Bandingkan, Pilih pendingin), after any change of any control of any window
 // and at once when a window opens. It also answers the buttons whose work needs the
-// binding: the saves and "Salin ringkasan".
+// binding: the saves, "Salin ringkasan" and "Salin tautan".
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "views/cooler_ranking.h"
@@ -18,8 +19,9 @@ namespace torvik {
 
 // What the views need from the binding: the clipboard and a file to save.
 struct ViewHooks {
-    // Puts the summary on the clipboard; the binding tells how it went with copied().
-    std::function<void(const std::string& text)> copyText;
+    // Puts a text on the clipboard (the summary, a link); the binding tells how it went
+    // with copied(), or shows `failedText` (with kCopyFailedTitle) when it could not.
+    std::function<void(const std::string& text, const char* failedText)> copyText;
     // The views show the save-failed message when it answers false.
     SaveFileFn saveFile;
     // False where saveFile asks for no place (the page's downloads): a failure then
@@ -32,6 +34,12 @@ inline constexpr const char* kCopiedTitle = "Salin ringkasan";
 inline constexpr const char* kCopiedText = "Ringkasan halaman %s disalin ke papan klip";
 inline constexpr const char* kCopyFailedTitle = "Salin Error";
 inline constexpr const char* kCopyFailedText = "Ringkasan tidak dapat disalin ke papan klip";
+// The same for "Salin tautan".
+inline constexpr const char* kLinkCopiedTitle = "Salin tautan";
+inline constexpr const char* kLinkCopiedText = "Tautan ke isian ketiga halaman disalin ke papan klip";
+inline constexpr const char* kFragmentCopiedText =
+    "Bagian tautan setelah # disalin ke papan klip; tambahkan di belakang alamat halaman web kalkulator";
+inline constexpr const char* kLinkCopyFailedText = "Tautan tidak dapat disalin ke papan klip";
 
 class WindowViews {
 public:
@@ -45,8 +53,11 @@ public:
     // Rewrites every computed control of the main window and of each open window.
     void refresh();
     // The binding's answer to copyText, at once or when the clipboard has answered: shows
-    // the user that the summary was copied, or that it was not.
+    // the user that the summary or the link was copied, or that it was not.
     void copied(bool ok);
+    // The page's address that "Salin tautan" and the summary link to: the build's
+    // (kPageAddress) unless the binding knows its own (the web page's location).
+    void setPageAddress(std::string address) { pageAddress_ = std::move(address); }
     // The limit the ranking reads: Grafik's while it is open, else the one typed there last.
     const std::string& limitText() const { return limit_; }
 
@@ -78,6 +89,8 @@ private:
     // The coolers of Pilih pendingin's rows, in the order shown.
     std::vector<CoolerSource> ranked_;
     bool refreshing_ = false;
+    std::string pageAddress_ = kPageAddress;
+    bool copyingLink_ = false;  // what the last copyText was
 };
 
 }  // namespace torvik

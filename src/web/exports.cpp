@@ -41,4 +41,9 @@ const char* tk_act(const char* control, int action, int index, const char* text,
     return session->act(viewOf(control), {static_cast<torvik::web::Action>(action), index, bytes});
 }
 
+// After tk_start: the page's location.href, whose fragment, if any, is opened as a link.
+TORVIK_EXPORT(tk_open) const char* tk_open(const char* href) {
+    return session ? session->openAddress(viewOf(href)) : "[]";
+}
+
 TORVIK_EXPORT(tk_dump) const char* tk_dump() { return session ? session->dump() : "[]"; }

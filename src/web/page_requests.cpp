@@ -18,7 +18,9 @@ void writeFailed(JsonWriter& json, const char* title, const char* text) {
 
 ViewHooks PageRequests::viewHooks() {
     // A download has no place to choose: its failure says to try again.
-    return {[this](const std::string& text) { pending_.push_back(CopyText{text}); },
+    return {[this](const std::string& text, const char* failedText) {
+                pending_.push_back(CopyText{text, failedText});
+            },
             [this](const SaveRequest& request) {
                 pending_.push_back(Save{request, kSaveFailedTitle, kDownloadFailedText});
                 return true;
@@ -41,7 +43,7 @@ void PageRequests::write(JsonWriter& json) const {
         if (const auto* copy = std::get_if<CopyText>(&pending)) {
             json.stringMember("do", "copy");
             json.stringMember("text", copy->text);
-            writeFailed(json, kCopyFailedTitle, kCopyFailedText);
+            writeFailed(json, kCopyFailedTitle, copy->failedText);
         } else if (const auto* save = std::get_if<Save>(&pending)) {
             const SaveRequest& request = save->request;
             json.stringMember("do", "save");

@@ -28,6 +28,7 @@ public:
 private:
     struct CopyText {
         std::string text;
+        const char* failedText;
     };
     struct Save {
         SaveRequest request;

@@ -7,6 +7,7 @@
 #include "parts/parts_book.h"
 #include "parts/parts_texts.h"
 #include "web/look_writer.h"
+#include "window/link.h"
 
 namespace torvik::web {
 
@@ -86,6 +87,17 @@ const char* WebSession::act(std::string_view control, const UserAction& user) {
             tracker_.mark(*target);
         }
     }
+    json_.clear();
+    writeChanges();
+    return json_.text();
+}
+
+const char* WebSession::openAddress(std::string_view href) {
+    tracker_.clear();
+    requests_.clear();
+    const std::size_t hash = href.find('#');
+    views_.setPageAddress(std::string(href.substr(0, hash)));
+    if (hash != std::string_view::npos && hash + 1 < href.size()) openLink(form_, href.substr(hash));
     json_.clear();
     writeChanges();
     return json_.text();

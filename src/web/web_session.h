@@ -32,6 +32,10 @@ public:
     // Delivers one action to the control of that name: [each control that changed,
     // then each request to the page].
     const char* act(std::string_view control, const UserAction& user);
+    // The page's own address as the page was opened (location.href): "Salin tautan"
+    // links to it without its fragment, and a fragment there is opened as a link
+    // (window/link.h). [each control that changed].
+    const char* openAddress(std::string_view href);
     // [every control], for tests.
     const char* dump();
 

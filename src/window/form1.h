@@ -44,6 +44,10 @@ class Form1 {
 public:
     static constexpr const char* kTitle = "Torvik Kalkulator";
     static constexpr Place kClientArea{0, 0, 7530, 4800};
+    // What TE, TK and their spins show before any step.
+    static constexpr const char* kTeStartText = "-23.3";
+    static constexpr const char* kTkStartText = "35";
+    static constexpr int kSpinStartValue = 6;
 
     explicit Form1(ShowMessageFn showMessage);  // every control in its initial state; no handler has run
     Form1(const Form1&) = delete;
@@ -147,11 +151,11 @@ public:
     PictureBox Picture1{{"Picture1", Parent::PagePhase, {240, 1320, 3885, 3000}}, Parent::Picture1};
     Label Label49{{"Label49", Parent::Picture1, {3120, 1560, 255, 255}, "TK"}};
     // Kept: TK and TE start with texts no step writes ("35", not "35."); SpinTE runs from 0 until a pick.
-    TextBox TK{{"TK", Parent::Picture1, {3120, 1800, 495, 315}, "", Font::Sans, Align::Right}, "35", true, false};
-    SpinButton SpinTK{{"SpinTK", Parent::Picture1, {2880, 1800, 255, 315}}, 0, 17, 6};
+    TextBox TK{{"TK", Parent::Picture1, {3120, 1800, 495, 315}, "", Font::Sans, Align::Right}, kTkStartText, true, false};
+    SpinButton SpinTK{{"SpinTK", Parent::Picture1, {2880, 1800, 255, 315}}, 0, 17, kSpinStartValue};
     Label Label48{{"Label48", Parent::Picture1, {1200, 2400, 255, 255}, "TE"}};
-    TextBox TE{{"TE", Parent::Picture1, {1200, 2640, 495, 315}, "", Font::Sans, Align::Right}, "-23.3", true, false};
-    SpinButton SpinTE{{"SpinTE", Parent::Picture1, {960, 2640, 255, 315}}, 0, 17, 6};
+    TextBox TE{{"TE", Parent::Picture1, {1200, 2640, 495, 315}, "", Font::Sans, Align::Right}, kTeStartText, true, false};
+    SpinButton SpinTE{{"SpinTE", Parent::Picture1, {960, 2640, 255, 315}}, 0, 17, kSpinStartValue};
     Label Pesan3{{"Pesan3", Parent::PagePhase, {4440, 1080, 2625, 375}, "", Font::SerifSmall, Align::Left, Tint::Red}};
     Frame Frame5{{"Frame5", Parent::PagePhase, {4320, 1440, 2775, 1695}}, Parent::Frame5, true};
     Label Label44{{"Label44", Parent::Frame5, {120, 240, 1185, 195}, "Jenis Kompresor", Font::Sans, Align::Centre}};
@@ -182,14 +186,17 @@ public:
     // the model list, and the name of the one picked, just left of that button.
     PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, parts::kButtonCaption}};
     Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
-    // The footer row between the version label (to 4500) and "?" (from 7200), in its
-    // style, each a few pixels wider than its caption, two pixels apart: the three
-    // windows, and "Salin ringkasan", which copies the page in front as text.
-    PushButton Grafik{{"Grafik", Parent::Form1, {4530, 4560, 420, 180}, "Grafik", Font::SerifTiny}};
-    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {4980, 4560, 690, 180}, "Bandingkan", Font::SerifTiny}};
-    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {5700, 4560, 585, 180}, "Pendingin", Font::SerifTiny}};
+    // The footer row, ending two pixels left of "?" (from 7200), in its style, each a few
+    // pixels wider than its caption, two pixels apart: the three windows, "Salin
+    // ringkasan", which copies the page in front as text, and "Salin tautan", which
+    // copies a link to the same inputs. It starts within the version label's place, far
+    // right of its caption.
+    PushButton Grafik{{"Grafik", Parent::Form1, {3825, 4560, 420, 180}, "Grafik", Font::SerifTiny}};
+    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {4275, 4560, 690, 180}, "Bandingkan", Font::SerifTiny}};
+    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {4995, 4560, 585, 180}, "Pendingin", Font::SerifTiny}};
     PushButton SalinRingkasan{
-        {"SalinRingkasan", Parent::Form1, {6315, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
+        {"SalinRingkasan", Parent::Form1, {5610, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
+    PushButton SalinTautan{{"SalinTautan", Parent::Form1, {6495, 4560, 675, 180}, "Salin tautan", Font::SerifTiny}};
     // How much the overclock adds over stock, a line under each page's result; written
     // by the views.
     Label SelisihWattage{{"SelisihWattage", Parent::PageCpu, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
@@ -237,7 +244,7 @@ public:
     template <class Visitor>
     void forEachAddedControl(Visitor&& visit) {
         visit(ProsesorLain), visit(NamaProsesor), visit(SelisihWattage), visit(SelisihTemperatur);
-        visit(Grafik), visit(Bandingkan), visit(PilihPendingin), visit(SalinRingkasan);
+        visit(Grafik), visit(Bandingkan), visit(PilihPendingin), visit(SalinRingkasan), visit(SalinTautan);
     }
 
 private:

@@ -242,7 +242,8 @@ private:
 
     std::mt19937 rng_;
     support::StartedWindow started_;
-    WindowViews views_{started_.form, {[](const std::string&) {}, [](const SaveRequest&) { return true; }}};
+    WindowViews views_{started_.form,
+                       {[](const std::string&, const char*) {}, [](const SaveRequest&) { return true; }}};
 };
 
 TEST(RandomWindowsTest, EveryWindowFollowsEveryStepAndTheGroupsStayApart) {

@@ -85,7 +85,7 @@ protected:
     support::StartedWindow started;
     Form1& form = started.form;
     std::vector<std::string> copied;
-    WindowViews views{form, {[this](const std::string& text) { copied.push_back(text); }, {}}};
+    WindowViews views{form, {[this](const std::string& text, const char*) { copied.push_back(text); }, {}}};
 };
 
 TEST_F(AddedTextsTest, NumbersInRunningTextHaveNoTrailingPointAndDegreesAreU00B0) {
@@ -120,6 +120,22 @@ TEST_F(AddedTextsTest, SalinRingkasanSaysItWasCopiedOrThatItFailed) {
     EXPECT_EQ(started.messages[0].text, "Ringkasan halaman CPU disalin ke papan klip");
     EXPECT_EQ(started.messages[0].title, kCopiedTitle);
     EXPECT_EQ(started.messages[1].title, kCopyFailedTitle);
+}
+
+TEST_F(AddedTextsTest, SalinTautanSaysWhatWasCopiedOrThatItFailed) {
+    form.SalinTautan.click();
+    views.copied(false);
+    views.setPageAddress("");
+    form.SalinTautan.click();
+    views.copied(true);
+    views.setPageAddress("https://example.org/");
+    form.SalinTautan.click();
+    views.copied(true);
+    EXPECT_EQ(started.messages, (std::vector<support::Message>{
+                                    {kLinkCopyFailedText, kCopyFailedTitle},
+                                    {kFragmentCopiedText, kLinkCopiedTitle},
+                                    {kLinkCopiedText, kLinkCopiedTitle},
+                                }));
 }
 
 TEST(WindowTitlesTest, EveryWindowTitleNamesTheProgram) {

@@ -233,7 +233,10 @@ TEST(WindowModelsTest, TheFooterButtonsSitInOrderLeftOfTheHelpButton) {
     const Form1& form = started.form;
     const Place help = form.Command1.look().place;
     const Place footer = form.Label2.look().place;
-    int left = footer.left + footer.width;
+    // The row starts within the version label's place, clear of its caption (1380 twips in
+    // the footer's 6 pt serif).
+    constexpr int kVersionCaptionWidth = 2000;
+    int left = footer.left + kVersionCaptionWidth;
     for (const ShortcutButton& b : kFooterButtons) {
         const Place p = (form.*b.button).look().place;
         EXPECT_GT(p.left, left) << (form.*b.button).look().name;

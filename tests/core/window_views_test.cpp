@@ -18,6 +18,7 @@
 #include "views/over_stock.h"
 #include "views/page_summary.h"
 #include "views/window_views.h"
+#include "window/link.h"
 
 namespace torvik {
 namespace {
@@ -49,7 +50,7 @@ protected:
     std::vector<SaveRequest> saved;
     bool saveSucceeds = true;
     WindowViews views{form,
-                      {[this](const std::string& text) { copied.push_back(text); },
+                      {[this](const std::string& text, const char*) { copied.push_back(text); },
                        [this](const SaveRequest& request) {
                            saved.push_back(request);
                            return saveSucceeds;
@@ -245,6 +246,21 @@ TEST_F(WindowViewsTest, SalinRingkasanCopiesThePageInFront) {
     form.SSTab2.show(2);
     form.SalinRingkasan.click();
     EXPECT_TRUE(copied.back().starts_with("Torvik Kalkulator - Phase Cooling\n"));
+}
+
+// The link goes to the page's address the binding gives, the build's until then; the
+// summary ends with the same link.
+TEST_F(WindowViewsTest, SalinTautanCopiesTheLinkAndTheSummaryEndsWithIt) {
+    support::ComputeWorkedExample(form);
+    form.SalinTautan.click();
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0], LinkTo(form, kPageAddress));
+    views.setPageAddress("https://example.org/torvik/");
+    form.SalinTautan.click();
+    form.SalinRingkasan.click();
+    ASSERT_EQ(copied.size(), 3u);
+    EXPECT_EQ(copied[1], "https://example.org/torvik/#" + LinkFragment(form));
+    EXPECT_TRUE(copied[2].ends_with("\nTautan: " + copied[1] + "\n")) << copied[2];
 }
 
 TEST(WindowViewsWithoutHooksTest, SavesAndCopiesDoNothingWithoutABinding) {

@@ -300,10 +300,10 @@ private slots:
         QCOMPARE(wattage->accessibleDescription(), wattage->toolTip());
 
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), text(PageSummary(window.form())));
+        QCOMPARE(QGuiApplication::clipboard()->text(), text(PageSummary(window.form(), torvik::kPageAddress)));
         showPage(window, 1);
         QTest::mouseClick(widget<QPushButton>(window, "SalinRingkasan"), Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), text(PageSummary(window.form())));
+        QCOMPARE(QGuiApplication::clipboard()->text(), text(PageSummary(window.form(), torvik::kPageAddress)));
         QVERIFY(QGuiApplication::clipboard()->text().contains(widget<QLabel>(window, "OCTemp")->text()));
 
         showPage(window, 0);

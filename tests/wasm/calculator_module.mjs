@@ -63,6 +63,15 @@ export class CalculatorModule {
     // The window after its load handler, the kept parts read from the storage at the time `now` (ms since 1970).
     start(now = 0) { return JSON.parse(this.#cString(this.exports.tk_start(now))); }
     dump() { return JSON.parse(this.#cString(this.exports.tk_dump())); }
+    // The page's address as opened: its fragment, if any, opened as a link; the changed controls.
+    open(href) {
+        const pointer = this.#copyIn(href);
+        try {
+            return JSON.parse(this.#cString(this.exports.tk_open(pointer)));
+        } finally {
+            this.exports.tk_free(pointer);
+        }
+    }
     // What the page says about itself when its module cannot run; answers before start().
     pageNotices() { return JSON.parse(this.#cString(this.exports.tk_page_notices())); }
 

@@ -46,7 +46,7 @@ const kWindows = [
 // What the module asks of the page.
 const kPageImports = ['show_message', 'storage_read', 'storage_write', 'storage_keep_aside'];
 // The exports, each driven by a test of this file.
-const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_dump', 'tk_page_notices'];
+const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_open', 'tk_dump', 'tk_page_notices'];
 
 test('the module imports show_message, the storage and a few WASI calls, and exports the tk_ calls and nothing else', () => {
     const imports = WebAssembly.Module.imports(compiled);
@@ -105,7 +105,7 @@ test('start-up: the look of the window and every control in its start-up state',
     assert.deepEqual([controls.get('SelisihWattage').parent, controls.get('SelisihTemperatur').parent],
                      ['PageCpu', 'PageHeatsink']);
     assert.ok(look.keys.results.includes('SelisihWattage'));
-    assert.deepEqual(look.keys.footer, ['Grafik', 'Bandingkan', 'PilihPendingin', 'SalinRingkasan']);
+    assert.deepEqual(look.keys.footer, ['Grafik', 'Bandingkan', 'PilihPendingin', 'SalinRingkasan', 'SalinTautan']);
     for (const name of look.keys.footer) assert.equal(controls.get(name).parent, 'Form1');
     const shortcuts = new Map(look.keys.shortcuts.map((button) => [button.name, button]));
     assert.deepEqual([...shortcuts.keys()], ['ProsesorLain', ...look.keys.footer]);
@@ -335,6 +335,32 @@ function heatsinkExample(calculator, state) {
     calculator.act('SSTab2', Action.show, 1);
     calculator.act('CaseTemp', Action.type, 0, '30');
 }
+
+test('the page\'s address: "Salin tautan" links to it, its fragment opens as a link, a broken one says why and changes nothing', () => {
+    const { calculator, state } = started();
+    heatsinkExample(calculator, state);
+    calculator.act('MerkHSF', Action.pick, byName(state).get('MerkHSF').items.indexOf('Zalman CNPS9500(Tembaga)'));
+    calculator.act('Hitung2', Action.click);
+    assert.deepEqual(calculator.open('https://example.org/torvik/'), []);
+    const [copy] = calculator.act('SalinTautan', Action.click);
+    assert.equal(copy.do, 'copy');
+    assert.ok(copy.text.startsWith('https://example.org/torvik/#v=1&tipe=Athlon_XP_2500+_(Barton)&'), copy.text);
+    assert.deepEqual(copy.failed, { title: 'Salin Error', text: 'Tautan tidak dapat disalin ke papan klip' });
+
+    const opened = started();
+    const changed = byName(opened.calculator.open(copy.text));
+    assert.equal(changed.get('OCTemp').caption, byName(calculator.dump()).get('OCTemp').caption);
+    assert.equal(changed.get('SSTab2').page, 1);
+    assert.deepEqual(opened.calculator.messages, []);
+    const [again] = opened.calculator.act('SalinTautan', Action.click);
+    assert.equal(again.text, copy.text);
+
+    const broken = started();
+    assert.deepEqual(broken.calculator.open('https://example.org/torvik/#v=1&tipe=Athlon_XP_9999+'), []);
+    assert.equal(broken.calculator.messages.length, 1);
+    assert.equal(broken.calculator.messages[0].title, 'Tautan Error');
+    assert.deepEqual(broken.calculator.dump(), broken.state);
+});
 
 test('each window opened by its button in the main window: made with its look, keys and controls, named under it, gone when closed', () => {
     for (const [window, button] of kWindows.slice(1)) {

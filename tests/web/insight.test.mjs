@@ -67,10 +67,10 @@ describe("explanations", () => {
 });
 
 describe("the footer's windows", () => {
-    test("four buttons left of ?, with tool tips and shortcuts, after ? in the Tab order; no window before the first use", () =>
+    test("the footer's buttons left of ?, with tool tips and shortcuts, after ? in the Tab order; no window before the first use", () =>
         withPage(async (page) => {
             const buttons = await page.evaluate(() =>
-                ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "Command1"].map((name) => {
+                ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1"].map((name) => {
                     const element = document.querySelector(`#w [data-control="${name}"]`);
                     const box = element.getBoundingClientRect();
                     return { name, text: element.textContent, title: element.title, keys: element.getAttribute("aria-keyshortcuts"), left: box.left, right: box.right, top: box.top };
@@ -78,18 +78,18 @@ describe("the footer's windows", () => {
             );
             assert.deepEqual(
                 buttons.map(({ text, keys }) => [text, keys]),
-                [["Grafik", "Alt+G"], ["Bandingkan", "Alt+B"], ["Pendingin", "Alt+P"], ["Salin ringkasan", "Alt+S"], ["?", null]],
+                [["Grafik", "Alt+G"], ["Bandingkan", "Alt+B"], ["Pendingin", "Alt+P"], ["Salin ringkasan", "Alt+S"], ["Salin tautan", "Alt+T"], ["?", null]],
             );
-            assert.ok(buttons.slice(0, 4).every((b) => b.title.endsWith(`(${b.keys})`)));
+            assert.ok(buttons.slice(0, -1).every((b) => b.title.endsWith(`(${b.keys})`)));
             for (let i = 1; i < buttons.length; i++) assert.ok(buttons[i - 1].right <= buttons[i].left, JSON.stringify(buttons));
-            assert.ok(buttons.every((b) => Math.abs(b.top - buttons[4].top) < 1));
+            assert.ok(buttons.every((b) => Math.abs(b.top - buttons.at(-1).top) < 1));
             await mainControl(page, "Command1").focus();
             const order = [];
-            for (let i = 0; i < 4; i++) {
+            for (let i = 0; i < 5; i++) {
                 await page.keyboard.press("Tab");
                 order.push((await focused(page)).control);
             }
-            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan"]);
+            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan"]);
             assert.equal(await page.locator("dialog.window-dialog").count(), 0);
         }));
 
@@ -198,6 +198,7 @@ describe("the footer's windows", () => {
             await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.url });
             await heatsinkExample(page);
             moduleAfterHeatsinkExample();
+            core.open(shared.server.url);  // the summary's link goes to the page's address, as the page's
             const summary = requestOf(core.act("SalinRingkasan", Action.click)).text;
             assert.ok(summary.includes(COOLER), summary);
             await mainControl(page, "SalinRingkasan").click();

@@ -185,7 +185,7 @@ describe("the keyboard", () => {
         const { page, context } = await openPage(shared.browser, shared.server.url);
         await wattageAndCase(page);
         const keys = await page.locator("#w [accesskey]").evaluateAll((es) => es.map((e) => [e.dataset.control, e.accessKey, e.title.endsWith(`(Alt+${e.accessKey.toUpperCase()})`)]));
-        assert.deepEqual(keys.map(([name]) => name).sort(), ["Bandingkan", "Grafik", "PilihPendingin", "ProsesorLain", "SalinRingkasan"]);
+        assert.deepEqual(keys.map(([name]) => name).sort(), ["Bandingkan", "Grafik", "PilihPendingin", "ProsesorLain", "SalinRingkasan", "SalinTautan"]);
         assert.ok(keys.every(([, , named]) => named), JSON.stringify(keys));
         await page.keyboard.press("Control+g");
         assert.equal(await page.locator('dialog[data-control="GrafikWindow"]').count(), 0);

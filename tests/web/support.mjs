@@ -35,8 +35,10 @@ export async function openPage(browser, url, { viewport = { width: 1280, height:
     });
     page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
     page.on("request", (request) => {
-        // A blob: URL of the page's own (a picture it made, to save) is no other origin.
-        const own = [url, "data:", `blob:${url}`];
+        // A blob: URL of the page's own (a picture it made, to save) is no other origin; a
+        // link's fragment is no part of what the page loads.
+        const site = url.split("#")[0];
+        const own = [site, "data:", `blob:${site}`];
         if (!own.some((start) => request.url().startsWith(start)))
             problems.push(`request to another origin: ${request.url()}`);
     });
@@ -168,7 +170,9 @@ export function mismatches(page) {
                     check(name, `page ${i} shown`, !panel.hidden, i === state.page);
                 });
             }
-            if ("focus" in state && state.focus) check(name, "focused", document.activeElement === element, true);
+            // An open message box holds the focus, and gives it back as it closes.
+            const messageOpen = document.querySelector('dialog[data-role="message"][open]') !== null;
+            if ("focus" in state && state.focus && !messageOpen) check(name, "focused", document.activeElement === element, true);
             if ("svg" in state) {
                 const shown = element.firstElementChild ? new XMLSerializer().serializeToString(element.firstElementChild) : "";
                 check(name, "picture", shown, svgText(dark ? state.darkSvg : state.svg));
