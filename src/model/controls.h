@@ -8,20 +8,20 @@
 //    raises nothing.
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/callback.h"
 #include "model/look.h"
 
 namespace torvik {
 
 enum class BackColour { Window, ButtonFace };
 
-using Handler = std::function<void()>;
+using Handler = Callback<void()>;
 
 class Control {
 public:
@@ -350,7 +350,7 @@ public:
     // rows is none afterwards.
     void setRows(std::vector<std::vector<TableCell>> rows);
     void setCurrentCell(int row, int column);
-    void onActivate(std::function<void(int row)> handler) { onActivate_ = std::move(handler); }
+    void onActivate(Callback<void(int row)> handler) { onActivate_ = std::move(handler); }
 
 private:
     std::vector<std::string> columns_;
@@ -360,7 +360,7 @@ private:
     bool selectsRows_;
     std::span<const int> columnWidths_;
     unsigned rowsRevision_ = 0;
-    std::function<void(int)> onActivate_;
+    Callback<void(int)> onActivate_;
 };
 
 // A top-level window as far as the logic sees it: shown or hidden, and brought to
