@@ -13,21 +13,19 @@ constexpr bool kShowsState = !std::is_same_v<Kind, Image> && !std::is_same_v<Kin
 }  // namespace
 
 void StateWriter::write(JsonWriter& json, const NamedControl& entry, Items items) {
-    std::visit(
-        [&](const auto* control) {
-            using Kind = std::remove_cv_t<std::remove_pointer_t<decltype(control)>>;
-            if constexpr (kShowsState<Kind>) {
-                json.beginObject();
-                json.stringMember("n", entry.name);
-                writeKind(json, *control, items);
-                json.endObject();
-            }
-        },
-        entry.control);
+    visitControl(entry.control, [&](const auto& control) {
+        using Kind = std::remove_cvref_t<decltype(control)>;
+        if constexpr (kShowsState<Kind>) {
+            json.beginObject();
+            json.stringMember("n", entry.name);
+            writeKind(json, control, items);
+            json.endObject();
+        }
+    });
 }
 
 void StateWriter::writeWindow(JsonWriter& json, const TrackedWindow& window) {
-    const Window* shown = std::get<Window*>(window.self.control);
+    const Window* shown = window.self.control.window();
     json.stringMember("n", window.self.name);
     json.booleanMember("exists", shown != nullptr);
     if (shown) json.booleanMember("visible", shown->visible());

@@ -68,7 +68,7 @@ bool act(Control&, const UserAction&) { return false; }
 }  // namespace
 
 bool deliver(const ControlRef& control, const UserAction& user) {
-    return std::visit([&user](auto* target) { return act(*target, user); }, control);
+    return visitControl(control, [&user](auto& target) { return act(target, user); });
 }
 
 }  // namespace torvik::web
