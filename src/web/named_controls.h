@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "window/form1.h"
@@ -30,23 +31,30 @@ enum class ControlKind : std::uint8_t {
     Window,
 };
 
+// The control classes in the order of ControlKind.
+template <class... Kinds>
+struct KindList {};
+using ControlKinds = KindList<OptionButton, Image, DropDownList, TextBox, Label, PushButton, Frame, PictureBox,
+                              SpinButton, TabControl, Picture, Table, Window>;
+
+// The kind of the control class T: its place in ControlKinds.
+template <class T, class... Kinds>
+constexpr ControlKind KindOf(KindList<Kinds...>) {
+    int index = 0;
+    bool found = false;
+    ((found = found || std::is_same_v<T, Kinds>, index += found ? 0 : 1), ...);
+    return static_cast<ControlKind>(index);
+}
+
 // A control and its kind: one switch where a kind's own code is needed (visitControl),
 // rather than a variant's table of visits for every use.
 class ControlRef {
 public:
-    ControlRef(OptionButton* control) : ControlRef(ControlKind::OptionButton, control) {}
-    ControlRef(Image* control) : ControlRef(ControlKind::Image, control) {}
-    ControlRef(DropDownList* control) : ControlRef(ControlKind::DropDownList, control) {}
-    ControlRef(TextBox* control) : ControlRef(ControlKind::TextBox, control) {}
-    ControlRef(Label* control) : ControlRef(ControlKind::Label, control) {}
-    ControlRef(PushButton* control) : ControlRef(ControlKind::PushButton, control) {}
-    ControlRef(Frame* control) : ControlRef(ControlKind::Frame, control) {}
-    ControlRef(PictureBox* control) : ControlRef(ControlKind::PictureBox, control) {}
-    ControlRef(SpinButton* control) : ControlRef(ControlKind::SpinButton, control) {}
-    ControlRef(TabControl* control) : ControlRef(ControlKind::TabControl, control) {}
-    ControlRef(Picture* control) : ControlRef(ControlKind::Picture, control) {}
-    ControlRef(Table* control) : ControlRef(ControlKind::Table, control) {}
-    ControlRef(Window* control) : ControlRef(ControlKind::Window, control) {}
+    // Made from a pointer to the control's own class, whatever it derives from.
+    template <class T>
+    ControlRef(T* control) : control_(control), kind_(KindOf<T>(ControlKinds{})) {
+        static_assert(KindOf<T>(ControlKinds{}) <= ControlKind::Window, "a control class of ControlKinds");
+    }
 
     ControlKind kind() const { return kind_; }
     Control* control() const { return control_; }
@@ -54,32 +62,22 @@ public:
     Window* window() const { return kind_ == ControlKind::Window ? static_cast<Window*>(control_) : nullptr; }
 
 private:
-    ControlRef(ControlKind kind, Control* control) : control_(control), kind_(kind) {}
-
     Control* control_;
     ControlKind kind_;
 };
 
-// Calls visitor(control) with the control as its own kind.
+// Calls visitor(control) with the control as its own kind: the kinds of the list tried
+// in turn, the last one without a test.
+template <class Visitor, class Kind, class... Rest>
+decltype(auto) visitAs(const ControlRef& ref, Visitor& visit, KindList<Kind, Rest...>) {
+    if constexpr (sizeof...(Rest) != 0) {
+        if (ref.kind() != KindOf<Kind>(ControlKinds{})) return visitAs(ref, visit, KindList<Rest...>{});
+    }
+    return visit(*static_cast<Kind*>(ref.control()));
+}
 template <class Visitor>
 decltype(auto) visitControl(const ControlRef& ref, Visitor&& visit) {
-    Control* c = ref.control();
-    switch (ref.kind()) {
-        case ControlKind::OptionButton: return visit(*static_cast<OptionButton*>(c));
-        case ControlKind::Image: return visit(*static_cast<Image*>(c));
-        case ControlKind::DropDownList: return visit(*static_cast<DropDownList*>(c));
-        case ControlKind::TextBox: return visit(*static_cast<TextBox*>(c));
-        case ControlKind::Label: return visit(*static_cast<Label*>(c));
-        case ControlKind::PushButton: return visit(*static_cast<PushButton*>(c));
-        case ControlKind::Frame: return visit(*static_cast<Frame*>(c));
-        case ControlKind::PictureBox: return visit(*static_cast<PictureBox*>(c));
-        case ControlKind::SpinButton: return visit(*static_cast<SpinButton*>(c));
-        case ControlKind::TabControl: return visit(*static_cast<TabControl*>(c));
-        case ControlKind::Picture: return visit(*static_cast<Picture*>(c));
-        case ControlKind::Table: return visit(*static_cast<Table*>(c));
-        case ControlKind::Window: break;
-    }
-    return visit(*static_cast<Window*>(c));
+    return visitAs(ref, visit, ControlKinds{});
 }
 
 struct NamedControl {
