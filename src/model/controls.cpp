@@ -4,6 +4,37 @@
 
 namespace torvik {
 
+Control::Control(const Look& look) : look_(look) {}
+
+OptionButton::OptionButton(const Look& look, OptionGroup& group) : Control(look), group_(group) { group.add(*this); }
+
+Image::Image(const Look& look) : Control(look) {}
+
+DropDownList::DropDownList(const Look& look) : Control(look) {}
+
+TextBox::TextBox(const Look& look, std::string text, bool enabled, bool userEditable)
+    : Control(look), text_(std::move(text)), enabled_(enabled), userEditable_(userEditable) {}
+
+Label::Label(const Look& look) : Control(look), caption_(look.caption) {}
+
+PushButton::PushButton(const Look& look, bool enabled) : Control(look), enabled_(enabled) {}
+
+Frame::Frame(const Look& look, Parent self, bool border) : Control(look), self_(self), border_(border) {}
+
+PictureBox::PictureBox(const Look& look, Parent self) : Frame(look, self, false) {}
+
+SpinButton::SpinButton(const Look& look, int minimum, int maximum, int value)
+    : Control(look), minimum_(minimum), maximum_(maximum), value_(value) {}
+
+TabControl::TabControl(const Look& look, std::span<const char* const> captions) : Control(look), captions_(captions) {}
+
+Picture::Picture(const Look& look) : Control(look) {}
+
+Table::Table(const Look& look, bool selectsRows, std::span<const int> columnWidths)
+    : Control(look), selectsRows_(selectsRows), columnWidths_(columnWidths) {}
+
+Window::Window(const Look& look) : Control(look) {}
+
 void OptionButton::setFlag(bool chosen) {
     if (chosen_ == chosen) return;
     chosen_ = chosen;

@@ -8,24 +8,26 @@
 //    raises nothing.
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/callback.h"
 #include "model/look.h"
 
 namespace torvik {
 
 enum class BackColour { Window, ButtonFace };
 
-using Handler = std::function<void()>;
+using Handler = Callback<void()>;
 
 class Control {
 public:
-    explicit Control(const Look& look) : look_(look) {}
+    // Each kind's constructor is out of line: a window makes a hundred controls, and
+    // each one made in place would cost the web module its stores again.
+    explicit Control(const Look& look);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -66,9 +68,7 @@ private:
 
 class OptionButton : public Control {
 public:
-    OptionButton(const Look& look, OptionGroup& group) : Control(look), group_(group) {
-        group.add(*this);
-    }
+    OptionButton(const Look& look, OptionGroup& group);
 
     bool chosen() const { return chosen_; }
     // A user click: chooses the option when it is not chosen yet; a click on the
@@ -90,7 +90,7 @@ private:
 
 class Image : public Control {
 public:
-    using Control::Control;
+    explicit Image(const Look& look);
     void click() const { raise(onClick_); }
     void onClick(Handler handler) { onClick_ = std::move(handler); }
 
@@ -102,7 +102,7 @@ private:
 // owns itself (fillTexts: names that the user keeps).
 class DropDownList : public Control {
 public:
-    using Control::Control;
+    explicit DropDownList(const Look& look);
 
     int count() const { return static_cast<int>(items_.size()); }
     std::string item(int i) const;
@@ -156,8 +156,7 @@ private:
 
 class TextBox : public Control {
 public:
-    TextBox(const Look& look, std::string text = {}, bool enabled = true, bool userEditable = true)
-        : Control(look), text_(std::move(text)), enabled_(enabled), userEditable_(userEditable) {}
+    TextBox(const Look& look, std::string text = {}, bool enabled = true, bool userEditable = true);
 
     const std::string& text() const { return text_; }
     bool enabled() const { return enabled_; }
@@ -188,7 +187,7 @@ private:
 
 class Label : public Control {
 public:
-    explicit Label(const Look& look) : Control(look), caption_(look.caption) {}
+    explicit Label(const Look& look);
 
     const std::string& caption() const { return caption_; }
     // How a result came about, written with it; empty for a plain caption.
@@ -205,7 +204,7 @@ private:
 
 class PushButton : public Control {
 public:
-    PushButton(const Look& look, bool enabled = true) : Control(look), enabled_(enabled) {}
+    PushButton(const Look& look, bool enabled = true);
 
     bool enabled() const { return enabled_; }
     // A user click: raises the handler only while enabled.
@@ -223,7 +222,7 @@ private:
 // A container that draws itself: frames and the picture box.
 class Frame : public Control {
 public:
-    Frame(const Look& look, Parent self, bool border) : Control(look), self_(self), border_(border) {}
+    Frame(const Look& look, Parent self, bool border);
     Parent self() const { return self_; }
     bool border() const { return border_; }
 
@@ -235,7 +234,7 @@ private:
 // The picture box of the phase-cooling page: a container that can take the focus.
 class PictureBox : public Frame {
 public:
-    PictureBox(const Look& look, Parent self) : Frame(look, self, false) {}
+    PictureBox(const Look& look, Parent self);
     bool hasFocus() const { return focused_; }
     void setFocus();
     // The focus moved elsewhere (reported by the binding).
@@ -248,8 +247,7 @@ private:
 // A vertical up/down arrow pair with an integer value and step 1.
 class SpinButton : public Control {
 public:
-    SpinButton(const Look& look, int minimum, int maximum, int value)
-        : Control(look), minimum_(minimum), maximum_(maximum), value_(value) {}
+    SpinButton(const Look& look, int minimum, int maximum, int value);
 
     int value() const { return value_; }
     int minimum() const { return minimum_; }
@@ -278,7 +276,7 @@ private:
 class TabControl : public Control {
 public:
     // The captions of the pages, in page order; they live as long as the program.
-    TabControl(const Look& look, std::span<const char* const> captions) : Control(look), captions_(captions) {}
+    TabControl(const Look& look, std::span<const char* const> captions);
 
     int pageCount() const { return static_cast<int>(captions_.size()); }
     const char* caption(int page) const { return captions_[static_cast<std::size_t>(page)]; }
@@ -295,7 +293,7 @@ private:
 // binding shows the one that matches the theme. Its look's caption names it.
 class Picture : public Control {
 public:
-    using Control::Control;
+    explicit Picture(const Look& look);
     const std::string& svg() const { return svg_; }
     const std::string& darkSvg() const { return darkSvg_; }
     void setSvg(std::string light, std::string dark);
@@ -322,8 +320,7 @@ public:
     // selectsRows: the current cell stands for its whole row (a list to pick from).
     // columnWidths: each column's width in twips, in column order; they live as long as
     // the program.
-    Table(const Look& look, bool selectsRows, std::span<const int> columnWidths)
-        : Control(look), selectsRows_(selectsRows), columnWidths_(columnWidths) {}
+    Table(const Look& look, bool selectsRows, std::span<const int> columnWidths);
 
     const std::vector<std::string>& columns() const { return columns_; }
     int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -350,7 +347,7 @@ public:
     // rows is none afterwards.
     void setRows(std::vector<std::vector<TableCell>> rows);
     void setCurrentCell(int row, int column);
-    void onActivate(std::function<void(int row)> handler) { onActivate_ = std::move(handler); }
+    void onActivate(Callback<void(int row)> handler) { onActivate_ = std::move(handler); }
 
 private:
     std::vector<std::string> columns_;
@@ -360,14 +357,14 @@ private:
     bool selectsRows_;
     std::span<const int> columnWidths_;
     unsigned rowsRevision_ = 0;
-    std::function<void(int)> onActivate_;
+    Callback<void(int)> onActivate_;
 };
 
 // A top-level window as far as the logic sees it: shown or hidden, and brought to
 // the front on request, with the control that should take the focus then.
 class Window : public Control {
 public:
-    using Control::Control;
+    explicit Window(const Look& look);
     bool visible() const { return visible_; }
     int frontRequests() const { return frontRequests_; }
     // The control the last front request puts the focus on; nullptr: the binding's own choice.

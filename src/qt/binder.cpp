@@ -232,10 +232,10 @@ QWidget* Binder::operator()(Image& control) {
 QWidget* Binder::operator()(DropDownList& control) {
     auto* list = new PickList(parentFor(control));
     list->setMaxVisibleItems(15);
-    auto revision = std::make_shared<unsigned>(control.itemsRevision() + 1);
-    auto sync = [list, &control, revision] {
-        if (*revision != control.itemsRevision()) {
-            *revision = control.itemsRevision();
+    list->shownRevision = control.itemsRevision() + 1;
+    auto sync = [list, &control] {
+        if (list->shownRevision != control.itemsRevision()) {
+            list->shownRevision = control.itemsRevision();
             QStringList items;
             items.reserve(control.count());
             for (int i = 0; i < control.count(); ++i) items.push_back(QString::fromStdString(control.item(i)));

@@ -20,6 +20,9 @@ public:
     void selectionChanged();
     void showPopup() override;
 
+    // The model's items revision that the items shown were filled from.
+    unsigned shownRevision = 0;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "numbers/number_text.h"
@@ -50,7 +51,7 @@ std::size_t Letters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-Box TextBox(double x, double y, const std::string& text, const std::string& anchor, bool bold) {
+Box TextBox(double x, double y, const std::string& text, std::string_view anchor, bool bold) {
     const double width = static_cast<double>(Letters(text)) * (bold ? kBoldCharWidth : kCharWidth);
     const double left = anchor == "end" ? x - width : anchor == "middle" ? x - width / 2 : x;
     return {left, y - kAscent, left + width, y + kDescent};
@@ -153,7 +154,7 @@ public:
     }
     void text(double x, double y, const std::string& s, const char* anchor = "start", const char* colour = nullptr,
               const char* weight = "normal") {
-        taken_.push_back(TextBox(x, y, s, anchor, std::string(weight) == "bold"));
+        taken_.push_back(TextBox(x, y, s, anchor, std::string_view(weight) == "bold"));
         out_ += "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" text-anchor=\"" + anchor + "\" font-weight=\"" + weight +
                 "\" fill=\"" + (colour ? colour : c_.text) + "\">" + Escaped(s) + "</text>\n";
     }

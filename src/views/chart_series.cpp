@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "cpu/overclock_watts.h"
@@ -48,9 +47,10 @@ ChartPoint PointAt(const Defaults& d, double f, double v, double x, const std::o
 }
 
 // The largest whole number of steps k >= 1 whose temperature stays at or under the
-// limit, the temperature rising with k.
-std::string FindMaximum(const std::function<double(std::int64_t)>& xOf,
-                        const std::function<std::optional<double>(double)>& temperatureAt, double limit, int decimals,
+// limit, the temperature rising with k. xOf(k) is the x of step k, temperatureAt(x)
+// the temperature there, if any.
+template <class XOf, class TemperatureAt>
+std::string FindMaximum(const XOf& xOf, const TemperatureAt& temperatureAt, double limit, int decimals,
                         const char* unit, std::optional<double>& maximumX) {
     auto under = [&](std::int64_t k) {
         const std::optional<double> t = temperatureAt(xOf(k));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "heatsink/heatsink_table.h"
 #include "numbers/number_text.h"
@@ -82,10 +84,21 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
     for (const OtherCooler& other : others)
         ranking.rows.push_back(Rank(form, watts, {HeatsinkMode::Custom, -1, other.thermalResistance}, other.name));
 
-    std::stable_sort(ranking.rows.begin(), ranking.rows.end(), [](const CoolerChoice& a, const CoolerChoice& b) {
-        const std::optional<double> x = SortKey(a), y = SortKey(b);
+    // Coolest first, those without a temperature last, equal ones in their order: an
+    // insertion sort, as stable as std::stable_sort, whose merges and buffers would be
+    // most of this view's code in the web module for a few dozen rows.
+    std::vector<std::optional<double>> keys;
+    keys.reserve(ranking.rows.size());
+    for (const CoolerChoice& row : ranking.rows) keys.push_back(SortKey(row));
+    const auto before = [](const std::optional<double>& x, const std::optional<double>& y) {
         return x && (!y || *x < *y);
-    });
+    };
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        for (std::size_t j = i; j > 0 && before(keys[j], keys[j - 1]); --j) {
+            std::swap(keys[j], keys[j - 1]);
+            std::swap(ranking.rows[j], ranking.rows[j - 1]);
+        }
+    }
 
     const TemperatureLimit limit = ReadTemperatureLimit(limitText);
     if (!limit.value) {

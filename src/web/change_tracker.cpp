@@ -70,7 +70,7 @@ const NamedControl* ChangeTracker::find(const Control* control) const {
 void ChangeTracker::windowsChanged() {
     for (TrackedWindow& tracked : windows_) {
         Window* now = tracked.owned->window(form_);
-        if (now == std::get<Window*>(tracked.self.control)) continue;
+        if (now == tracked.self.control.window()) continue;
         // The old window's controls are gone: nothing may point at their entries any more.
         std::erase_if(changed_, [&tracked](const NamedControl* entry) { return holds(tracked.controls, *entry); });
         tracked.controls.clear();

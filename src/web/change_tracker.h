@@ -14,10 +14,11 @@ namespace torvik::web {
 // A window opened from the main window as the tracker follows it.
 struct TrackedWindow {
     const OwnedWindow* owned;
-    NamedControl self;  // the window itself ("GrafikWindow"); a null window while closed
+    NamedControl self{{},
+                      static_cast<Window*>(nullptr)};  // the window itself ("GrafikWindow"); a null window while closed
     std::vector<NamedControl> controls;
     bool created = false;  // made since the last clear(), and still there
-    bool exists() const { return std::get<Window*>(self.control) != nullptr; }
+    bool exists() const { return self.control.window() != nullptr; }
 };
 
 class ChangeTracker {

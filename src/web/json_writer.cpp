@@ -1,7 +1,5 @@
 #include "web/json_writer.h"
 
-#include <charconv>
-
 namespace torvik::web {
 
 void JsonWriter::beforeValue() {
@@ -50,8 +48,18 @@ void JsonWriter::string(std::string_view text) {
 
 void JsonWriter::integer(long long value) {
     beforeValue();
+    // Written here from the end: std::to_chars first measures the number against a table
+    // of powers of ten, code the module need not carry for this one use.
     char digits[24];
-    out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = '-';
+    out_.append(first, end);
     needsComma_ = true;
 }
 

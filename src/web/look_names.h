@@ -2,7 +2,7 @@
 // The names under which the page knows the look's containers, fonts, alignments and
 // tints, and each kind of control.
 
-#include "model/controls.h"
+#include "web/named_controls.h"
 
 namespace torvik::web {
 
@@ -38,18 +38,10 @@ inline const char* nameOf(Align align) { return kAlignNames[static_cast<int>(ali
 inline const char* nameOf(Tint tint) { return kTintNames[static_cast<int>(tint)]; }
 inline const char* nameOf(CellMark mark) { return kMarkNames[static_cast<int>(mark)]; }
 
-inline const char* kindOf(const TabControl&) { return "tabs"; }
-inline const char* kindOf(const OptionButton&) { return "option"; }
-inline const char* kindOf(const Image&) { return "image"; }
-inline const char* kindOf(const DropDownList&) { return "list"; }
-inline const char* kindOf(const TextBox&) { return "text"; }
-inline const char* kindOf(const Label&) { return "label"; }
-inline const char* kindOf(const PushButton&) { return "button"; }
-inline const char* kindOf(const Frame&) { return "frame"; }
-inline const char* kindOf(const PictureBox&) { return "pictureBox"; }
-inline const char* kindOf(const SpinButton&) { return "spin"; }
-inline const char* kindOf(const Picture&) { return "picture"; }
-inline const char* kindOf(const Table&) { return "table"; }
-inline const char* kindOf(const Window&) { return "window"; }
+// In the order of ControlKind.
+inline constexpr const char* kKindNames[] = {"option",     "image", "list", "text",    "label", "button", "frame",
+                                             "pictureBox", "spin",  "tabs", "picture", "table", "window"};
+static_assert(std::size(kKindNames) == static_cast<int>(ControlKind::Window) + 1);
+inline const char* nameOf(ControlKind kind) { return kKindNames[static_cast<int>(kind)]; }
 
 }  // namespace torvik::web

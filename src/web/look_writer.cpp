@@ -6,25 +6,13 @@
 namespace torvik::web {
 namespace {
 
-// What only some kinds carry.
-void writeKindLook(JsonWriter&, const Control&) {}
-void writeKindLook(JsonWriter& json, const Frame& frame) {
-    json.stringMember("self", nameOf(frame.self()));
-    json.booleanMember("border", frame.border());
-}
-void writeKindLook(JsonWriter& json, const TextBox& box) { json.booleanMember("editable", box.userEditable()); }
-void writeKindLook(JsonWriter& json, const Table& table) {
-    json.key("widths").beginArray();
-    for (const int twips : table.columnWidths()) json.integer(twips);
-    json.endArray();
-}
-
-template <class Kind>
-void writeControlLook(JsonWriter& json, const Kind& control) {
-    const Look& look = control.look();
+// One writer for every kind: the look is the same record for all, and only frames,
+// text boxes and tables carry something of their own.
+void writeControlLook(JsonWriter& json, const ControlRef& ref) {
+    const Look& look = ref.control()->look();
     json.beginObject();
     json.stringMember("name", look.name);
-    json.stringMember("kind", kindOf(control));
+    json.stringMember("kind", nameOf(ref.kind()));
     json.stringMember("parent", nameOf(look.parent));
     json.key("place").beginArray();
     for (const int twips : {look.place.left, look.place.top, look.place.width, look.place.height}) json.integer(twips);
@@ -34,7 +22,24 @@ void writeControlLook(JsonWriter& json, const Kind& control) {
     json.stringMember("align", nameOf(look.align));
     json.stringMember("tint", nameOf(look.tint));
     json.stringMember("picture", look.picture);
-    writeKindLook(json, control);
+    switch (ref.kind()) {
+        case ControlKind::Frame:
+        case ControlKind::PictureBox: {
+            const auto& frame = static_cast<const Frame&>(*ref.control());
+            json.stringMember("self", nameOf(frame.self()));
+            json.booleanMember("border", frame.border());
+            break;
+        }
+        case ControlKind::TextBox:
+            json.booleanMember("editable", static_cast<const TextBox&>(*ref.control()).userEditable());
+            break;
+        case ControlKind::Table:
+            json.key("widths").beginArray();
+            for (const int twips : static_cast<const Table&>(*ref.control()).columnWidths()) json.integer(twips);
+            json.endArray();
+            break;
+        default: break;
+    }
     json.endObject();
 }
 
@@ -45,7 +50,7 @@ void writeSize(JsonWriter& json, const Place& area) {
 
 }  // namespace
 
-void writeLook(JsonWriter& json, Form1& form) {
+void writeLook(JsonWriter& json, Form1& form, const std::vector<NamedControl>& controls) {
     json.beginObject();
     json.key("form1").beginObject();
     json.stringMember("title", Form1::kTitle);
@@ -60,11 +65,8 @@ void writeLook(JsonWriter& json, Form1& form) {
     for (int page = 0; page < form.SSTab2.pageCount(); ++page) json.string(form.SSTab2.caption(page));
     json.endArray();
 
-    json.key("controls").beginArray();
-    const auto write = [&json](const auto& control) { writeControlLook(json, control); };
-    form.forEachControl(write);
-    form.forEachAddedControl(write);
-    json.endArray();
+    json.key("controls");
+    writeControlLooks(json, controls);
 
     json.key("lines").beginArray();
     for (const LineLook& line : kPicture1Lines) {
@@ -85,8 +87,9 @@ void writeLook(JsonWriter& json, Form1& form) {
 
 void writeControlLooks(JsonWriter& json, const std::vector<NamedControl>& controls) {
     json.beginArray();
+    // A window's own entry is no control of it.
     for (const NamedControl& entry : controls)
-        std::visit([&json](const auto* control) { writeControlLook(json, *control); }, entry.control);
+        if (entry.control.kind() != ControlKind::Window) writeControlLook(json, entry.control);
     json.endArray();
 }
 

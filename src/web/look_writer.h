@@ -11,9 +11,9 @@
 
 namespace torvik::web {
 
-// The LOOK object of the main window.
-void writeLook(JsonWriter& json, Form1& form);
-// The array of a window's controls, as LOOK lists them.
+// The LOOK object of the main window, `controls` its own (ChangeTracker::mainControls()).
+void writeLook(JsonWriter& json, Form1& form, const std::vector<NamedControl>& controls);
+// The array of a window's controls, as LOOK lists them (a window's own entry left out).
 void writeControlLooks(JsonWriter& json, const std::vector<NamedControl>& controls);
 
 }  // namespace torvik::web

@@ -1,5 +1,7 @@
 #include "web/state_writer.h"
 
+#include <algorithm>
+
 #include "web/look_names.h"
 
 namespace torvik::web {
@@ -13,34 +15,47 @@ constexpr bool kShowsState = !std::is_same_v<Kind, Image> && !std::is_same_v<Kin
 }  // namespace
 
 void StateWriter::write(JsonWriter& json, const NamedControl& entry, Items items) {
-    std::visit(
-        [&](const auto* control) {
-            using Kind = std::remove_cv_t<std::remove_pointer_t<decltype(control)>>;
-            if constexpr (kShowsState<Kind>) {
-                json.beginObject();
-                json.stringMember("n", entry.name);
-                writeKind(json, *control, items);
-                json.endObject();
-            }
-        },
-        entry.control);
+    visitControl(entry.control, [&](const auto& control) {
+        using Kind = std::remove_cvref_t<decltype(control)>;
+        if constexpr (kShowsState<Kind>) {
+            json.beginObject();
+            json.stringMember("n", entry.name);
+            writeKind(json, control, items);
+            json.endObject();
+        }
+    });
 }
 
 void StateWriter::writeWindow(JsonWriter& json, const TrackedWindow& window) {
-    const Window* shown = std::get<Window*>(window.self.control);
+    const Window* shown = window.self.control.window();
     json.stringMember("n", window.self.name);
     json.booleanMember("exists", shown != nullptr);
     if (shown) json.booleanMember("visible", shown->visible());
 }
 
+bool StateWriter::revisionChanged(const Control& control, unsigned revision) {
+    for (SentRevision& sent : revisionSent_) {
+        if (sent.control != &control) continue;
+        const bool changed = sent.revision != revision;
+        sent.revision = revision;
+        return changed;
+    }
+    revisionSent_.push_back({&control, revision});
+    return true;
+}
+
 void StateWriter::writeWhenChanged(JsonWriter& json, const Control& control, std::string_view name,
                                    const std::string& text, Items items) {
-    const auto key = std::make_pair(&control, name);
-    const auto sent = textSent_.find(key);
-    const bool changed = sent == textSent_.end() ? !text.empty() : sent->second != text;
+    const auto sent = std::find_if(textSent_.begin(), textSent_.end(), [&](const SentText& entry) {
+        return entry.control == &control && entry.name == name;
+    });
+    const bool changed = sent == textSent_.end() ? !text.empty() : sent->text != text;
     if (changed || (items == Items::Always && !text.empty())) {
         json.stringMember(name, text);
-        textSent_[key] = text;
+        if (sent == textSent_.end())
+            textSent_.push_back({&control, name, text});
+        else
+            sent->text = text;
     }
 }
 
@@ -49,12 +64,10 @@ void StateWriter::writeKind(JsonWriter& json, const OptionButton& option, Items)
 }
 
 void StateWriter::writeKind(JsonWriter& json, const DropDownList& list, Items items) {
-    const auto sent = revisionSent_.find(&list);
-    if (items == Items::Always || sent == revisionSent_.end() || sent->second != list.itemsRevision()) {
+    if (revisionChanged(list, list.itemsRevision()) || items == Items::Always) {
         json.key("items").beginArray();
         for (int i = 0; i < list.count(); ++i) json.string(list.item(i));
         json.endArray();
-        revisionSent_[&list] = list.itemsRevision();
     }
     json.integerMember("selected", list.selectedIndex());
     json.booleanMember("enabled", list.enabled());
@@ -98,8 +111,7 @@ void StateWriter::writeKind(JsonWriter& json, const Table& table, Items items) {
     json.key("columns").beginArray();
     for (const std::string& column : table.columns()) json.string(column);
     json.endArray();
-    const auto sent = revisionSent_.find(&table);
-    if (items == Items::Always || sent == revisionSent_.end() || sent->second != table.rowsRevision()) {
+    if (revisionChanged(table, table.rowsRevision()) || items == Items::Always) {
         json.key("rows").beginArray();
         for (int r = 0; r < table.rowCount(); ++r) {
             json.beginArray();
@@ -114,7 +126,6 @@ void StateWriter::writeKind(JsonWriter& json, const Table& table, Items items) {
             json.endArray();
         }
         json.endArray();
-        revisionSent_[&table] = table.rowsRevision();
     }
     json.key("current").beginArray();
     json.integer(table.currentRow());

@@ -5,9 +5,9 @@
 // them; a label's description and a list's placeholder likewise, and in a full dump
 // only when they have one.
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "web/change_tracker.h"
 #include "web/json_writer.h"
@@ -42,11 +42,25 @@ private:
     void writeWhenChanged(JsonWriter& json, const Control& control, std::string_view name, const std::string& text,
                           Items items);
 
+    // Whether `revision` of the control is new to the page; it is taken as sent from here on.
+    bool revisionChanged(const Control& control, unsigned revision);
+
     const ChangeTracker& tracker_;
+    // A few dozen entries at most, found by a look through them: a map's tree would cost
+    // more code in the web module than the lookups save.
+    struct SentRevision {
+        const Control* control;
+        unsigned revision;
+    };
+    struct SentText {
+        const Control* control;
+        std::string_view name;
+        std::string text;
+    };
     // The items revision of each list and the rows revision of each table that the page was last sent.
-    std::map<const Control*, unsigned> revisionSent_;
+    std::vector<SentRevision> revisionSent_;
     // The description of each label and the placeholder of each list last sent, where they have had one.
-    std::map<std::pair<const Control*, std::string_view>, std::string> textSent_;
+    std::vector<SentText> textSent_;
 };
 
 }  // namespace torvik::web

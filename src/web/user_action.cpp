@@ -1,10 +1,26 @@
 #include "web/user_action.h"
 
-#include <charconv>
 #include <string>
 
 namespace torvik::web {
 namespace {
+
+// The column the page names: a whole number in an int, as std::from_chars reads one
+// (digits, a "-" before them at most); anything else is none (-1). Read here: from_chars
+// itself would bring some 500 B of the library's code into the module for this one use.
+int columnOf(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return -1;
+    long long magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return -1;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > 2147483648LL) return -1;
+    }
+    if (!negative && magnitude > 2147483647LL) return -1;
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
 
 bool act(OptionButton& option, const UserAction& user) {
     if (user.action == Action::Click) option.click();
@@ -51,13 +67,7 @@ bool act(TabControl& tabs, const UserAction& user) {
 
 bool act(Table& table, const UserAction& user) {
     if (user.action == Action::Activate) table.activate(user.index);
-    if (user.action == Action::SetCurrent) {
-        int column = -1;
-        const std::string_view text = user.text;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), column);
-        if (error != std::errc() || end != text.data() + text.size()) column = -1;
-        table.setCurrent(user.index, column);
-    }
+    if (user.action == Action::SetCurrent) table.setCurrent(user.index, columnOf(user.text));
     return false;
 }
 
@@ -68,7 +78,7 @@ bool act(Control&, const UserAction&) { return false; }
 }  // namespace
 
 bool deliver(const ControlRef& control, const UserAction& user) {
-    return std::visit([&user](auto* target) { return act(*target, user); }, control);
+    return visitControl(control, [&user](auto& target) { return act(target, user); });
 }
 
 }  // namespace torvik::web

@@ -28,7 +28,7 @@ const char* WebSession::start(double nowMs) {
     json_.clear();
     json_.beginObject();
     json_.key("look");
-    writeLook(json_, form_);
+    writeLook(json_, form_, tracker_.mainControls());
     json_.key("state");
     writeAll();
     json_.endObject();
@@ -111,7 +111,7 @@ const char* WebSession::dump() {
 
 void WebSession::importChosen(const TrackedWindow& window, const UserAction& user) {
     ProsesorLainWindow* parts = form_.prosesorLainWindow();
-    if (!parts || std::get<Window*>(window.self.control) != &parts->window) return;
+    if (!parts || window.self.control.window() != &parts->window) return;
     parts->importChosen(user.index == 1 ? std::optional<std::string>(user.text) : std::nullopt);
 }
 

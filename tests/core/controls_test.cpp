@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,14 +19,21 @@ using Log = std::vector<std::string>;
 // shows which handler ran inside which setting step.
 class EventRulesTest : public ::testing::Test {
 protected:
+    // A handler keeps pointers only: the entries stay here, where they do not move.
     Handler note(std::string entry) {
-        return [this, entry = std::move(entry)] { log.push_back(entry); };
+        const std::string& kept = entries_.emplace_back(std::move(entry));
+        return [this, &kept] { log.push_back(kept); };
     }
     Handler note(std::function<std::string()> entry) {
-        return [this, entry = std::move(entry)] { log.push_back(entry()); };
+        const std::function<std::string()>& kept = texts_.emplace_back(std::move(entry));
+        return [this, &kept] { log.push_back(kept()); };
     }
 
     Log log;
+
+private:
+    std::deque<std::string> entries_;
+    std::deque<std::function<std::string()>> texts_;
 };
 
 std::string flags(const OptionButton& a, const OptionButton& b, const OptionButton& c) {

@@ -425,7 +425,7 @@ test('tables: the current cell moves as the user moves it; an activated row of P
     assert.deepEqual(calculator.act(table, Action.setCurrent, 3, '0'),
                      [{ n: table, columns: opened.columns, current: [3, 0], selectsRows: true }]);
     // A column that is no column of the table is no current cell.
-    for (const column of ['', 'x', '1.5', '99', '-1']) {
+    for (const column of ['', 'x', '1.5', '99', '-1', '-', '+1', ' 1', '4294967296', '99999999999999999999']) {
         calculator.act(table, Action.setCurrent, 3, '0');
         assert.deepEqual(byName(calculator.act(table, Action.setCurrent, 3, column)).get(table).current, [-1, -1], column);
     }

@@ -4,6 +4,7 @@
 //
 //   number_text_samples [count]    count random samples after the edge cases (100000)
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,17 @@ void writeNumber(double value) {
                 torvik::FormatPattern(value, "####").c_str(), bitsOf(torvik::RoundTo15Digits(value)));
 }
 
+// Whole numbers as std::to_string and std::to_chars write them (the module has digit
+// writers of its own in place of the library's).
+void writeInteger(std::uint64_t bits) {
+    const auto signedBits = static_cast<std::int64_t>(bits);
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, signedBits).ptr;
+    std::printf("%s %s %s %.*s\n", std::to_string(static_cast<int>(bits)).c_str(),
+                std::to_string(static_cast<std::uint32_t>(bits)).c_str(), std::to_string(bits).c_str(),
+                static_cast<int>(end - digits), digits);
+}
+
 void readText(const std::string& text) {
     std::printf("%s -> %016" PRIx64 "\n", text.size() > 60 ? "(long)" : text.c_str(), bitsOf(torvik::TextToNumber(text)));
 }
@@ -72,6 +84,11 @@ int main(int argc, char** argv) {
     for (const char* text : {"1e-400", "1e400", "2.4703282292062328e-324", "2.4703282292062327e-324",
                              "1.7976931348623158e308", "1.7976931348623159e308", "0.000000000000000000000000000001e30"})
         readText(text);
+    for (std::uint64_t power = 1; power <= 1000000000000000000ULL; power *= 10)
+        for (const std::uint64_t bits : {power - 1, power, 0 - power, 0 - power + 1}) writeInteger(bits);
+    for (const std::uint64_t bits : {0x7FFFFFFFULL, 0x80000000ULL, 0xFFFFFFFFULL, 0x100000000ULL, 0x7FFFFFFFFFFFFFFFULL,
+                                     0x8000000000000000ULL, 0xFFFFFFFFFFFFFFFFULL})
+        writeInteger(bits);
 
     Samples samples;
     for (long i = 0; i < count; ++i) {
@@ -82,6 +99,7 @@ int main(int argc, char** argv) {
         if (bits >> 52 != 0x7FF && bits >> 52 != 0xFFF) writeNumber(value);
         readText(torvik::NumberToText(value));
         readText(decimalText(samples, 1 + samples.below(i % 100 == 0 ? 800 : 25)));
+        if (i % 10 == 0) writeInteger(samples.next() >> samples.below(64));
     }
     return 0;
 }
