@@ -67,7 +67,7 @@ describe("explanations", () => {
 });
 
 describe("the footer's windows", () => {
-    test("four buttons left of ?, with tool tips and shortcuts, after ? in the Tab order; no window before the first use", () =>
+    test("four buttons left of ?, with tool tips and shortcuts, before ? in the Tab order; no window before the first use", () =>
         withPage(async (page) => {
             const buttons = await page.evaluate(() =>
                 ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "Command1"].map((name) => {
@@ -83,13 +83,13 @@ describe("the footer's windows", () => {
             assert.ok(buttons.slice(0, 4).every((b) => b.title.endsWith(`(${b.keys})`)));
             for (let i = 1; i < buttons.length; i++) assert.ok(buttons[i - 1].right <= buttons[i].left, JSON.stringify(buttons));
             assert.ok(buttons.every((b) => Math.abs(b.top - buttons[4].top) < 1));
-            await mainControl(page, "Command1").focus();
-            const order = [];
+            await mainControl(page, "Grafik").focus();
+            const order = ["Grafik"];
             for (let i = 0; i < 4; i++) {
                 await page.keyboard.press("Tab");
                 order.push((await focused(page)).control);
             }
-            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan"]);
+            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "Command1"]);
             assert.equal(await page.locator("dialog.window-dialog").count(), 0);
         }));
 

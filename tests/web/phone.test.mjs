@@ -81,6 +81,29 @@ describe("touch screens: a layout for fingers", () => {
         });
     }
 
+    // Each page's last input, its results, its button and the line under it, as the screen
+    // shows them from top to bottom and as a screen reader reads them.
+    const readingOrders = [
+        ["CPU", ["TextBoxVolt", "Frame1", "Hitung", "SelisihWattage"]],
+        ["Heatsink Fan", ["CaseTemp", "Frame2", "Hitung2", "SelisihTemperatur"]],
+        ["Phase Cooling", ["Picture1", "Frame5", "Hitung3"]],
+    ];
+    for (const viewport of [TOUCH_SIZES[1], TOUCH_SIZES[2]])
+        test(`at ${viewport.width}x${viewport.height} each page reads its inputs, then its results, then its button`, async () => {
+            const { page, context } = await openPage(shared.browser, shared.server.url, touch(viewport));
+            for (const [tab, names] of readingOrders) {
+                await showPage(page, tab);
+                const seen = await page.evaluate((names) => {
+                    const elements = names.map((name) => document.querySelector(`#w [data-control="${name}"]`));
+                    const read = elements.every((e, i) => i === 0 || elements[i - 1].compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
+                    const tops = elements.map((e) => e.getBoundingClientRect().top);
+                    return { read, shown: tops.every((top, i) => i === 0 || top > tops[i - 1]), tops };
+                }, names);
+                assert.deepEqual([seen.read, seen.shown], [true, true], `${tab}: ${JSON.stringify(seen.tops)}`);
+            }
+            await context.close();
+        });
+
     test("the number fields bring up the decimal keyboard, the full one where the value may be below zero", async () => {
         const { page, context } = await openPage(shared.browser, shared.server.url, touch(TOUCH_SIZES[1]));
         const modes = await page.locator("#w input.k-text:not([readonly])").evaluateAll((es) => Object.fromEntries(es.map((e) => [e.dataset.control, e.inputMode])));
