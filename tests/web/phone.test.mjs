@@ -104,6 +104,37 @@ describe("touch screens: a layout for fingers", () => {
             await context.close();
         });
 
+    // Grafik on a phone held upright: the core's narrow chart, its four panels one under
+    // another, each as wide as the window's room, none of its text under 11 px.
+    for (const viewport of [TOUCH_SIZES[0], TOUCH_SIZES[1]])
+        test(`at ${viewport.width}x${viewport.height} each of Grafik's charts fills the width, its text 11 px or more`, async () => {
+            const { page, context } = await openPage(shared.browser, shared.server.url, touch(viewport));
+            await wattageAndCase(page);
+            await pick(page, "MerkHSF", 7);
+            await mainControl(page, "Grafik").tap();
+            const chart = await page.locator('dialog[data-control="GrafikWindow"] [data-control="GrafikGambar"] svg').evaluate((svg) => {
+                const client = svg.closest(".client");
+                const padding = parseFloat(getComputedStyle(client).paddingLeft) + parseFloat(getComputedStyle(client).paddingRight);
+                const box = svg.getBoundingClientRect();
+                const scale = box.width / svg.viewBox.baseVal.width;
+                const curves = [...svg.querySelectorAll("polyline")].map((p) => p.getBoundingClientRect());
+                return {
+                    room: client.clientWidth - padding,
+                    width: box.width,
+                    smallest: Math.min(...[...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale)),
+                    curveWidths: curves.map((r) => r.width / box.width),
+                    tops: curves.map((r) => r.top).sort((a, b) => a - b),
+                };
+            });
+            assert.ok(Math.abs(chart.width - chart.room) < 1, JSON.stringify(chart));
+            assert.ok(chart.smallest >= 11, `the chart's text at ${chart.smallest} px`);
+            // Two curves, wattage and temperature, against each input: four of them in four rows.
+            assert.equal(chart.curveWidths.length, 4);
+            assert.ok(chart.curveWidths.every((w) => w > 0.6), JSON.stringify(chart.curveWidths));
+            assert.ok(chart.tops.every((top, i) => i === 0 || top > chart.tops[i - 1] + 100), JSON.stringify(chart.tops));
+            await context.close();
+        });
+
     test("the number fields bring up the decimal keyboard, the full one where the value may be below zero", async () => {
         const { page, context } = await openPage(shared.browser, shared.server.url, touch(TOUCH_SIZES[1]));
         const modes = await page.locator("#w input.k-text:not([readonly])").evaluateAll((es) => Object.fromEntries(es.map((e) => [e.dataset.control, e.inputMode])));
