@@ -42,6 +42,16 @@ function touchProblems(page) {
         for (const e of document.querySelectorAll("#w input.k-text:not([readonly])")) {
             if (!["decimal", "text"].includes(e.inputMode)) found.push(`${name(e)} has no inputmode`);
         }
+        // The drawing's temperature boxes clear of their units' letters (" ºC").
+        for (const [box, unit] of [["TE", "Label18(4)"], ["TK", "Label18(3)"]]) {
+            const [a, b] = [box, unit].map((n) => document.querySelector(`#w [data-control="${n}"]`));
+            if (!shown(a)) continue;
+            const letters = document.createRange();
+            letters.setStart(b.firstChild, b.textContent.search(/\S/));
+            letters.setEnd(b.firstChild, b.textContent.length);
+            const [p, q] = [a.getBoundingClientRect(), letters.getBoundingClientRect()];
+            if (p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) found.push(`${box} covers its unit`);
+        }
         for (const dialog of document.querySelectorAll("dialog[open]")) {
             const r = dialog.getBoundingClientRect();
             if (r.left < 0 || r.right > width) found.push(`${dialog.dataset.control ?? dialog.dataset.role} is out of the screen`);
