@@ -364,7 +364,8 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int cu
                                 {-side, 18 * f, leftSide ? "start" : "end"},
                                 {0, -12 * f, "middle"},
                                 {0, 22 * f, "middle"}};
-        const Box panel{x0 + 2, y0 + 2, x0 + panelWidth - 2, y0 + panelHeight - 2};
+        // Within the panel, and inside the axes: never over an axis or its labels.
+        const Box panel{left + 1, y0 + 2, x0 + panelWidth - 2, bottom - 1};
         const Box dot{px - 5, py - 5, px + 5, py + 5};
         // Where no place keeps clear of the curve too, the first clear of the rest.
         const Place* chosen = nullptr;

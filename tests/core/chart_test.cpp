@@ -202,6 +202,7 @@ TEST_F(ChartTest, TheCurvesRiseSmoothlyWhereTheShownTextsRepeat) {
 struct DrawnBox {
     std::string text;
     double left, top, right, bottom;
+    bool bold = false;
     bool meets(const DrawnBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
@@ -218,7 +219,7 @@ std::vector<DrawnBox> TextBoxes(const std::string& svg, double fontSize) {
         const double width = letters * (m[4] == "bold" ? 7.7 : 7.0) * f;
         const double x = std::stod(m[1]), y = std::stod(m[2]);
         const double left = m[3] == "end" ? x - width : m[3] == "middle" ? x - width / 2 : x;
-        out.push_back({text, left, y - 10 * f, left + width, y + 3 * f});
+        out.push_back({text, left, y - 10 * f, left + width, y + 3 * f, m[4] == "bold"});
     }
     return out;
 }
@@ -263,6 +264,12 @@ TEST_F(ChartTest, LabelsNeverMeetNorLeaveTheirPanelAtAnyValue) {
                             << where << " \"" << a.text << "\" meets \"" << texts[j].text << "\"";
                     for (const DrawnBox& m : markers)
                         EXPECT_FALSE(a.meets(m)) << where << " \"" << a.text << "\" under a marker";
+                    // A typed point's value stands inside the axes.
+                    const bool value = a.bold && (a.text.ends_with(" W") || a.text.ends_with(" \u00B0C"));
+                    const double f = layout->fontSize / 11;
+                    if (value)
+                        EXPECT_TRUE(a.left > panelLeft + 58 * f && a.bottom < panelTop + panelHeight - 40 * f)
+                            << where << " \"" << a.text << "\" over an axis";
                 }
             }
         }

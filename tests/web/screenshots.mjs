@@ -99,7 +99,11 @@ for (const [width, height, touch] of [
             await scene(page);
             await page.mouse.move(0, 0);
             const file = join(out, `${name}-${width}x${height}-${colorScheme}.png`);
-            await page.screenshot({ path: file, fullPage: true });
+            // A whole-page shot of a touch screen loses the coarse pointer (Chromium lays the
+            // page out for a mouse then): there the screen as it is, and the window opened last.
+            await page.screenshot({ path: file, fullPage: !touch });
+            const opened = page.locator("dialog[open]").last();
+            if (touch && (await opened.count())) await opened.screenshot({ path: file.replace(/\.png$/, "-window.png") });
             if (problems.length) console.log(file, problems);
             await context.close();
         }
