@@ -173,6 +173,17 @@ describe("the footer's windows", () => {
             const current = table.locator('td[aria-selected="true"]');
             assert.equal(await current.count(), 1);
             assert.equal(await current.textContent(), `${await caption(page, "PanjangKap")} cm`);
+            // Recommended as it is, the current cell shows in the focus colour, its text readable.
+            assert.equal(await current.evaluate((cell) => cell.classList.contains("m-marked")), true);
+            const [background, focus] = await current.evaluate((cell) => {
+                const probe = document.createElement("div");
+                probe.style.color = "var(--focus)";
+                document.body.append(probe);
+                const colours = [getComputedStyle(cell).backgroundColor, getComputedStyle(probe).color];
+                probe.remove();
+                return colours;
+            });
+            assert.equal(background, focus);
 
             // The arrows move the current cell, as the module holds it.
             await table.focus();
