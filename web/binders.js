@@ -7,6 +7,9 @@ import { elementsOf, escapeText, markup, spinLimitClasses } from "./render.js";
 import { describe } from "./fit.js";
 
 const DARK = "(prefers-color-scheme: dark)";
+// Where a picture the core draws is drawn narrow (a phone held upright): in the window's
+// own layout its text would be 8 px or less there.
+export const NARROW_PICTURE = "(max-width: 599px)";
 const SVG = "http://www.w3.org/2000/svg";
 
 function setBackground(element, background) {
@@ -178,14 +181,22 @@ const binders = {
     },
 
     // The core's SVG, parsed as SVG (no script, no markup of the page), in the colours
-    // of the theme the page is shown in.
-    picture(element) {
+    // of the theme the page is shown in, drawn in the layout that suits the screen: the
+    // page asks the core for it whenever the one drawn is not that one.
+    picture(element, control, act) {
         const theme = matchMedia(DARK);
+        const narrow = matchMedia(NARROW_PICTURE);
         const texts = { light: "", dark: "" };
         let shown = null;
+        let layout;
+        const pickLayout = () => {
+            const wanted = narrow.matches ? "narrow" : "wide";
+            if (element.isConnected && layout !== undefined && layout !== wanted) act(control.name, Action.layout, wanted === "narrow" ? 1 : 0);
+        };
         const draw = () => {
             if (!element.isConnected && shown !== null) {
                 theme.removeEventListener("change", draw);
+                narrow.removeEventListener("change", pickLayout);
                 return;
             }
             const text = theme.matches ? texts.dark : texts.light;
@@ -196,11 +207,15 @@ const binders = {
             element.replaceChildren(...(svg ? [document.importNode(parsed, true)] : []));
         };
         theme.addEventListener("change", draw);
+        narrow.addEventListener("change", pickLayout);
         return {
             show(state) {
                 if (state.svg !== undefined) texts.light = state.svg;
                 if (state.darkSvg !== undefined) texts.dark = state.darkSvg;
+                if (state.layout !== undefined) layout = state.layout;
                 draw();
+                // After the answer that brought this state is shown whole.
+                queueMicrotask(pickLayout);
             },
         };
     },

@@ -18,6 +18,7 @@ export const Action = Object.freeze({
     setCurrent: 9,
     importFile: 10,
     storedChanged: 11,
+    layout: 12,
 });
 
 let core = null;

@@ -63,3 +63,14 @@ export function readingRows(controls) {
     rows[0] = [...rows[0], ...empty];
     return rows.filter((row) => row.length > 0);
 }
+
+// A page's rows as it reads: its compute button on a row of its own, after the frames of
+// results that stand beside the inputs they come from, and after those inputs.
+// `holdsInput(control)` tells a container with something to fill in or choose.
+export function pageRows(rows, compute, holdsInput) {
+    const at = rows.findIndex((row) => row.includes(compute));
+    if (at < 0) return rows;
+    const before = rows.slice(0, at + 1).map((row) => row.filter((c) => c !== compute));
+    const resultFrames = before.filter((row) => row.length === 1 && row[0].kind === "frame" && !holdsInput(row[0]));
+    return [...before.filter((row) => row.length > 0 && !resultFrames.includes(row)), ...resultFrames, [compute], ...rows.slice(at + 1)];
+}

@@ -3,7 +3,7 @@
 // index.html with it, and the page makes every other window with it when the window is
 // made. No number is formatted here: every text comes from the module as it is.
 
-import { readingRows } from "./reflow.js";
+import { pageRows, readingRows } from "./reflow.js";
 import { NARROW } from "./fit.js";
 
 const CONTAINER_KINDS = new Set(["frame", "pictureBox"]);
@@ -256,7 +256,7 @@ export function applyPlaces(root, windowName, controls) {
 }
 
 // The main window: a title bar, the tab control with its three pages, and the controls
-// on the window itself; the footer's buttons after the window's own in the Tab order.
+// on the window itself; the footer's stops last in the Tab order.
 export function renderMainWindow(look, stateList) {
     const states = new Map(stateList.map((s) => [s.n, s]));
     const keys = look.keys ?? {};
@@ -287,19 +287,24 @@ export function renderMainWindow(look, stateList) {
             ),
         )
         .join("");
+    const inputKinds = new Set(["option", "list", "text", "button", "spin", "pictureBox"]);
+    const holdsInput = (container) => byParent(container.self).some((c) => inputKinds.has(c.kind) || (c.self && holdsInput(c)));
     const pages = pageParents
-        .map((parent, i) =>
-            markup(
+        .map((parent, i) => {
+            const compute = look.controls.find((c) => c.name === keys.compute?.[i]);
+            const rows = pageRows(readingRows(byParent(parent)), compute, holdsInput);
+            return markup(
                 "section",
                 { class: "page", role: "tabpanel", id: `w-page-${i}`, "aria-labelledby": `w-tab-${i}`, hidden: i !== tabState.page },
-                readingRows(byParent(parent)).map((controls) => row(controls, renderControl)).join(""),
-            ),
-        )
+                rows.map((controls) => row(controls, renderControl)).join(""),
+            );
+        })
         .join("");
-    const footerNames = new Set(keys.footer ?? []);
-    const footerButtons = (keys.footer ?? []).map((name) => look.controls.find((c) => c.name === name));
+    // The footer's stops of Tab, as it reads from left to right: its buttons, then "?".
+    const footerNames = new Set(keys.footerOrder ?? []);
+    const footerStops = (keys.footerOrder ?? []).map((name) => look.controls.find((c) => c.name === name));
     const windowLevel = byParent("Form1").filter((c) => c !== tabsControl && !footerNames.has(c.name));
-    const footer = [...readingRows(windowLevel), footerButtons]
+    const footer = [...readingRows(windowLevel), footerStops]
         .filter((controls) => controls.length > 0)
         .map((controls) => row(controls, renderControl))
         .join("");

@@ -13,7 +13,8 @@ import { applyPlaces, elementsOf, markup, renderWindow } from "./render.js";
 import { bindControl } from "./binders.js";
 import { placeBeside } from "./dialogs.js";
 
-const SIDE_MARGIN_PX = 16;
+// Room kept between a window and the edges of the screen.
+const MARGIN_PX = 16;
 
 export class WindowDialog {
     // `page`: the page (act, its main window, its fitter, its look); `entry`: the window's
@@ -107,17 +108,22 @@ export class WindowDialog {
         }
     }
 
-    // A window wider than the screen is drawn smaller, down to its size at scale 1;
-    // beyond that it scrolls. On a narrow screen its controls stand in rows.
+    // A window wider or taller than the screen is drawn smaller, down to its size at
+    // scale 1; beyond that it scrolls. On a narrow screen its controls stand in rows.
     fitToScreen() {
         const style = this.dialog.style;
         style.removeProperty("--s");
         style.removeProperty("--tw");
         const scale = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--s")) || 1;
+        if (scale <= 1) return;
         const width = (Number(this.client.style.getPropertyValue("--cw")) / 15) * scale;
-        const room = document.documentElement.clientWidth - 2 * SIDE_MARGIN_PX;
-        if (width <= room || scale <= 1) return;
-        const fitted = Math.max(1, (scale * room) / width);
+        const room = document.documentElement.clientWidth - 2 * MARGIN_PX;
+        // Everything in the window but its border grows with the scale, its title bar too.
+        const border = this.dialog.offsetHeight - this.dialog.clientHeight;
+        const height = this.dialog.offsetHeight - border;
+        const roomHeight = document.documentElement.clientHeight - 2 * MARGIN_PX - border;
+        if (width <= room && height <= roomHeight) return;
+        const fitted = Math.max(1, scale * Math.min(room / width, roomHeight / height));
         style.setProperty("--s", fitted);
         style.setProperty("--tw", `calc(${fitted}px / 15)`);
     }

@@ -192,6 +192,12 @@ void Picture::setSvg(std::string light, std::string dark) {
     notify();
 }
 
+void Picture::setLayout(PictureLayout layout) {
+    if (layout_ == layout) return;
+    layout_ = layout;
+    notify();
+}
+
 const TableCell& Table::cell(int r, int c) const {
     static const TableCell kNone;
     if (r < 0 || r >= rowCount()) return kNone;

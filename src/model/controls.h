@@ -289,18 +289,27 @@ private:
     int page_ = 0;
 };
 
+// How a picture is laid out: at its place in the window, or narrow, for a screen about
+// a phone's width (its parts one under another, its text larger).
+enum class PictureLayout : std::uint8_t { Wide, Narrow };
+
 // A picture that the core draws as SVG, in the light and in the dark colours; the
-// binding shows the one that matches the theme. Its look's caption names it.
+// binding shows the one that matches the theme, and picks the layout that suits the
+// room it shows the picture in. Its look's caption names it.
 class Picture : public Control {
 public:
     explicit Picture(const Look& look);
     const std::string& svg() const { return svg_; }
     const std::string& darkSvg() const { return darkSvg_; }
     void setSvg(std::string light, std::string dark);
+    PictureLayout layout() const { return layout_; }
+    // The binding's pick; the views draw the picture again in it.
+    void setLayout(PictureLayout layout);
 
 private:
     std::string svg_;
     std::string darkSvg_;
+    PictureLayout layout_ = PictureLayout::Wide;
 };
 
 // How a table's cell is drawn: plain; dim (refused: the disabled text colour, italic);

@@ -136,7 +136,7 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
     auto widgetFor = [&form, &widgetOf](auto member) { return widgetOf(form.*member); };
 
     // Tab: the tab strip, then the controls of each page in reading order (only the
-    // page in front is visible, so Tab stays on it), then "?", and round again.
+    // page in front is visible, so Tab stays on it), then the footer, and round again.
     QWidget* previous = widgetOf(form.SSTab2);
     for (const PageKeys& page : kPageKeys) {
         auto* compute = qobject_cast<QAbstractButton*>(widgetFor(page.compute));
@@ -147,9 +147,13 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
             if (EnterComputes(control)) pressOnEnter(widget, compute);
         }
     }
-    QWidget::setTabOrder(previous, widgetOf(form.Command1));
+    for (PushButton Form1::*stop : kFooterReadingOrder) {
+        QWidget* button = widgetFor(stop);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 
-    // The buttons with a shortcut, each with its tool tip; the footer's come after "?" for Tab.
+    // The buttons with a shortcut, each with its tool tip.
     for (const ShortcutButton& shortcut : kShortcutButtons) {
         PushButton& control = form.*shortcut.button;
         QWidget* button = widgetOf(control);
@@ -158,12 +162,6 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
         button->setAccessibleDescription(tip);
         auto* keys = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.shortcut)), button->window());
         QObject::connect(keys, &QShortcut::activated, button, [&control] { control.click(); });
-    }
-    previous = widgetOf(form.Command1);
-    for (const ShortcutButton& footer : kFooterButtons) {
-        QWidget* button = widgetOf(form.*footer.button);
-        QWidget::setTabOrder(previous, button);
-        previous = button;
     }
 
     for (const CaptionOf& pair : kCaptions) {

@@ -11,15 +11,41 @@
 namespace torvik {
 namespace {
 
-constexpr double kPanelWidth = kChartWidth / 2.0;
-constexpr double kPanelHeight = kChartHeight / 2.0;
-constexpr double kLeft = 58, kRight = 16, kTop = 38, kBottom = 40;  // the plot inside its panel
-// A text's box, from its length: wide enough for any sans-serif letter or digit at 11 px.
-constexpr double kCharWidth = 7.0, kBoldCharWidth = 7.7, kAscent = 10, kDescent = 3;
-constexpr double kTickLabelWidth = kLeft - 8;  // the widest a value's label left of the axis may be
-constexpr double kMarkerRoom = 8;              // between the values' axis and the curve's ends
-constexpr double kLabelGap = 6;                // between two labels on the frequency or voltage axis
-constexpr std::size_t kWrapColumns = 46;
+// The chart's measures for one layout, in its pixels: those of the window's own layout
+// (text at 11), grown with the layout's text.
+struct Metrics {
+    double scale;                    // the layout's text against 11
+    double panelWidth, panelHeight;  // one panel of the four
+    int columns;
+    double left, right, top, bottom;  // the plot inside its panel
+    double titleLeading;              // from a title's first line to its second
+    // A text's box, from its length: wide enough for any sans-serif letter or digit.
+    double charWidth, boldCharWidth, ascent, descent;
+    double tickLabelWidth;  // the widest a value's label left of the axis may be
+    double markerRoom;      // between the values' axis and the curve's ends
+    double labelGap;        // between two labels on the frequency or voltage axis
+    std::size_t wrapColumns;
+};
+
+Metrics MetricsOf(const ChartLayout& layout) {
+    const double f = layout.fontSize / 11.0;
+    const int rows = 4 / layout.columns;
+    Metrics m{};
+    m.scale = f;
+    m.columns = layout.columns;
+    m.panelWidth = static_cast<double>(layout.width) / layout.columns;
+    m.panelHeight = static_cast<double>(layout.height) / rows;
+    // In one column (a phone's width) the titles take two lines: the plot starts lower.
+    const bool oneColumn = layout.columns == 1;
+    m.left = 58 * f, m.right = 16, m.top = (oneColumn ? 50 : 38) * f, m.bottom = 40 * f;
+    m.titleLeading = (oneColumn ? 14 : 13) * f;
+    m.charWidth = 7.0 * f, m.boldCharWidth = 7.7 * f, m.ascent = 10 * f, m.descent = 3 * f;
+    m.tickLabelWidth = m.left - 8 * f;
+    m.markerRoom = 8;
+    m.labelGap = 6 * f;
+    m.wrapColumns = static_cast<std::size_t>((m.panelWidth - m.left) / m.charWidth);
+    return m;
+}
 
 std::string Px(double value) { return DecimalText(value, 2); }
 
@@ -51,10 +77,10 @@ std::size_t Letters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-Box TextBox(double x, double y, const std::string& text, std::string_view anchor, bool bold) {
-    const double width = static_cast<double>(Letters(text)) * (bold ? kBoldCharWidth : kCharWidth);
+Box TextBox(const Metrics& m, double x, double y, const std::string& text, std::string_view anchor, bool bold) {
+    const double width = static_cast<double>(Letters(text)) * (bold ? m.boldCharWidth : m.charWidth);
     const double left = anchor == "end" ? x - width : anchor == "middle" ? x - width / 2 : x;
-    return {left, y - kAscent, left + width, y + kDescent};
+    return {left, y - m.ascent, left + width, y + m.descent};
 }
 
 // "×10⁹": the power of ten that an axis's labels leave out.
@@ -67,15 +93,15 @@ std::string TimesPowerOfTen(int power) {
     return out;
 }
 
-// Breaks a text into lines of about kWrapColumns characters, at spaces.
-std::vector<std::string> Wrapped(const std::string& text) {
+// Breaks a text into lines of about `columns` characters, at spaces.
+std::vector<std::string> Wrapped(const std::string& text, std::size_t columns) {
     std::vector<std::string> lines{""};
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(' ', start);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
-        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > kWrapColumns) lines.emplace_back();
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > columns) lines.emplace_back();
         if (!lines.back().empty()) lines.back() += ' ';
         lines.back() += word;
         start = end + 1;
@@ -124,10 +150,10 @@ std::vector<double> TickValues(Range r, double step) {
 std::string TickText(double value, const Ticks& t) { return DecimalText(value / std::pow(10.0, t.power), t.decimals); }
 
 // Leaves out the tens of values whose widest label would be wider than `width`.
-void FitLabels(Ticks& t, Range r, double width) {
+void FitLabels(const Metrics& m, Ticks& t, Range r, double width) {
     const std::vector<double> values = TickValues(r, t.step);
     double widest = 0;
-    for (double v : values) widest = std::max(widest, TextBox(0, 0, TickText(v, t), "start", false).right);
+    for (double v : values) widest = std::max(widest, TextBox(m, 0, 0, TickText(v, t), "start", false).right);
     if (widest <= width) return;
     const double largest = std::max(std::fabs(r.low), std::fabs(r.high));
     t.power = static_cast<int>(std::floor(std::log10(largest)));
@@ -146,15 +172,16 @@ Range Padded(double low, double high) {
 
 class Svg {
 public:
-    explicit Svg(const ChartColours& colours) : c_(colours) {
-        out_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(kChartWidth) + "\" height=\"" +
-               Px(kChartHeight) + "\" viewBox=\"0 0 " + Px(kChartWidth) + " " + Px(kChartHeight) +
-               "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"" + Px(kChartWidth) + "\" height=\"" +
-               Px(kChartHeight) + "\" fill=\"" + c_.background + "\"/>\n";
+    Svg(const ChartColours& colours, const ChartLayout& layout) : c_(colours), m_(MetricsOf(layout)) {
+        const std::string width = Px(layout.width), height = Px(layout.height);
+        out_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+               "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"sans-serif\" font-size=\"" +
+               Px(layout.fontSize) + "\">\n<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" +
+               c_.background + "\"/>\n";
     }
     void text(double x, double y, const std::string& s, const char* anchor = "start", const char* colour = nullptr,
               const char* weight = "normal") {
-        taken_.push_back(TextBox(x, y, s, anchor, std::string_view(weight) == "bold"));
+        taken_.push_back(TextBox(m_, x, y, s, anchor, std::string_view(weight) == "bold"));
         out_ += "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" text-anchor=\"" + anchor + "\" font-weight=\"" + weight +
                 "\" fill=\"" + (colour ? colour : c_.text) + "\">" + Escaped(s) + "</text>\n";
     }
@@ -173,6 +200,7 @@ public:
                 c_.marker + "\" stroke-width=\"1.5\"/>\n";
     }
     const ChartColours& colours() const { return c_; }
+    const Metrics& metrics() const { return m_; }
     // True when no text drawn so far meets the box.
     bool free(const Box& box) const {
         return std::none_of(taken_.begin(), taken_.end(), [&](const Box& t) { return t.meets(box); });
@@ -181,6 +209,7 @@ public:
 
 private:
     const ChartColours& c_;
+    Metrics m_;
     std::string out_;
     std::vector<Box> taken_;
 };
@@ -199,21 +228,28 @@ bool Crosses(const std::vector<std::pair<double, double>>& points, const Box& bo
     return false;
 }
 
-// One panel: one curve's wattage (row 0) or temperature (row 1).
-void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int column, int row) {
+// One panel: one curve's (0 the voltage's, 1 the frequency's) wattage (row 0) or
+// temperature (row 1). Side by side the curves stand in columns; in one column the
+// voltage's two panels come first.
+void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int curveIndex, int row) {
     const ChartColours& c = svg.colours();
-    const double x0 = column * kPanelWidth, y0 = row * kPanelHeight;
-    const double left = x0 + kLeft, right = x0 + kPanelWidth - kRight;
-    const double top = y0 + kTop, bottom = y0 + kPanelHeight - kBottom;
+    const Metrics& m = svg.metrics();
+    const double f = m.scale;
+    const bool sideBySide = m.columns > 1;
+    const double x0 = (sideBySide ? curveIndex : 0) * m.panelWidth;
+    const double y0 = (sideBySide ? row : curveIndex * 2 + row) * m.panelHeight;
+    const double panelWidth = m.panelWidth, panelHeight = m.panelHeight;
+    const double left = x0 + m.left, right = x0 + panelWidth - m.right;
+    const double top = y0 + m.top, bottom = y0 + panelHeight - m.bottom;
     const bool temperature = row == 1;
     // The title on one line, or on two before its "(" where one is wider than the panel.
     const std::string title = (temperature ? "Temperatur CPU " : "Wattage ") + curve.title;
     const std::size_t split = title.find(" (");
-    if (TextBox(0, 0, title, "start", true).right <= kPanelWidth - 8 || split == std::string::npos) {
-        svg.text(x0 + kPanelWidth / 2, y0 + 16, title, "middle", nullptr, "bold");
+    if (TextBox(m, 0, 0, title, "start", true).right <= panelWidth - 8 || split == std::string::npos) {
+        svg.text(x0 + panelWidth / 2, y0 + 16 * f, title, "middle", nullptr, "bold");
     } else {
-        svg.text(x0 + kPanelWidth / 2, y0 + 13, title.substr(0, split), "middle", nullptr, "bold");
-        svg.text(x0 + kPanelWidth / 2, y0 + 26, title.substr(split + 1), "middle", nullptr, "bold");
+        svg.text(x0 + panelWidth / 2, y0 + 13 * f, title.substr(0, split), "middle", nullptr, "bold");
+        svg.text(x0 + panelWidth / 2, y0 + 13 * f + m.titleLeading, title.substr(split + 1), "middle", nullptr, "bold");
     }
 
     std::string refusal = curve.refusal;
@@ -229,9 +265,9 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     svg.line(left, top, left, bottom, c.text, 1);
     svg.line(left, bottom, right, bottom, c.text, 1);
     if (!refusal.empty()) {
-        const std::vector<std::string> lines = Wrapped(refusal);
-        double y = (top + bottom) / 2 - 7.0 * static_cast<double>(lines.size() - 1);
-        for (const std::string& line : lines) svg.text((left + right) / 2, y, line, "middle"), y += 14;
+        const std::vector<std::string> lines = Wrapped(refusal, m.wrapColumns);
+        double y = (top + bottom) / 2 - 7.0 * f * static_cast<double>(lines.size() - 1);
+        for (const std::string& line : lines) svg.text((left + right) / 2, y, line, "middle"), y += 14 * f;
         return;
     }
 
@@ -243,7 +279,7 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
     if (limitShown) yLow = std::min(yLow, *chart.limit), yHigh = std::max(yHigh, *chart.limit);
     const Range ys = Padded(yLow, yHigh);
     // The curve keeps clear of the axis, so that a marker at its end never covers a value's label.
-    const double inLeft = left + kMarkerRoom, inRight = right - kMarkerRoom;
+    const double inLeft = left + m.markerRoom, inRight = right - m.markerRoom;
     auto X = [&](double x) {
         return xs.high > xs.low ? inLeft + (x - xs.low) / (xs.high - xs.low) * (inRight - inLeft) : (left + right) / 2;
     };
@@ -251,22 +287,22 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
 
     // Grid and tick labels: no two labels meet, none leaves the panel.
     Ticks yt = TicksFor(ys);
-    FitLabels(yt, ys, kTickLabelWidth);
+    FitLabels(m, yt, ys, m.tickLabelWidth);
     for (double y : TickValues(ys, yt.step)) {
         svg.line(left, Y(y), right, Y(y), c.grid, 1);
-        svg.text(left - 4, Y(y) + 4, TickText(y, yt), "end");
+        svg.text(left - 4, Y(y) + 4 * f, TickText(y, yt), "end");
     }
     const Range xr = xs.high > xs.low ? xs : Padded(xs.low, xs.high);
     auto XT = [&](double x) { return inLeft + (x - xr.low) / (xr.high - xr.low) * (inRight - inLeft); };
     Ticks xt = TicksFor(xr);
-    FitLabels(xt, xr, kTickLabelWidth);
+    FitLabels(m, xt, xr, m.tickLabelWidth);
     // Where each label stands: under its tick, moved in at the panel's edges.
     auto xLabels = [&](const Ticks& t) {
         std::vector<std::pair<double, std::string>> out;
         for (double x : TickValues(xr, t.step)) {
             const std::string label = TickText(x, t);
-            const double half = TextBox(0, 0, label, "middle", false).right;
-            out.emplace_back(std::clamp(XT(x), x0 + 2 + half, x0 + kPanelWidth - 2 - half), label);
+            const double half = TextBox(m, 0, 0, label, "middle", false).right;
+            out.emplace_back(std::clamp(XT(x), x0 + 2 + half, x0 + panelWidth - 2 - half), label);
         }
         return out;
     };
@@ -274,32 +310,34 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
         const auto labels = xLabels(xt);
         bool apart = true;
         for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
-            const Box a = TextBox(labels[i].first, 0, labels[i].second, "middle", false);
-            const Box b = TextBox(labels[i + 1].first, 0, labels[i + 1].second, "middle", false);
-            apart = apart && a.right + kLabelGap <= b.left;
+            const Box a = TextBox(m, labels[i].first, 0, labels[i].second, "middle", false);
+            const Box b = TextBox(m, labels[i + 1].first, 0, labels[i + 1].second, "middle", false);
+            apart = apart && a.right + m.labelGap <= b.left;
         }
         if (apart) break;
         xt.step = NextStep(xt.step);
         xt.decimals = std::max(0, DecimalsOf(xt.step / std::pow(10.0, xt.power)));
     }
     for (double x : TickValues(xr, xt.step)) svg.line(XT(x), bottom, XT(x), bottom + 4, c.text, 1);
-    for (const auto& [x, label] : xLabels(xt)) svg.text(x, bottom + 15, label, "middle");
-    svg.text((left + right) / 2, bottom + 30, curve.axis + (xt.power ? " " + TimesPowerOfTen(xt.power) : ""), "middle");
+    for (const auto& [x, label] : xLabels(xt)) svg.text(x, bottom + 15 * f, label, "middle");
+    svg.text((left + right) / 2, bottom + 30 * f, curve.axis + (xt.power ? " " + TimesPowerOfTen(xt.power) : ""),
+             "middle");
     // The unit over the values' axis, with the tens their labels leave out.
     const std::string unit = temperature ? "\u00B0C" : "W";
-    svg.text(x0 + 6, top - 8, yt.power ? TimesPowerOfTen(yt.power) + " " + unit : unit, "start");
+    svg.text(x0 + 6, top - 8 * f, yt.power ? TimesPowerOfTen(yt.power) + " " + unit : unit, "start");
 
     if (limitShown) {
         svg.line(left, Y(*chart.limit), right, Y(*chart.limit), c.limit, 1.5, "6,4");
-        svg.text(right - 2, Y(*chart.limit) - 4, "Batas " + NumberToText(*chart.limit) + " \u00B0C", "end", c.limit);
+        svg.text(right - 2, Y(*chart.limit) - 4 * f, "Batas " + NumberToText(*chart.limit) + " \u00B0C", "end",
+                 c.limit);
     }
     if (curve.maximumX && *curve.maximumX >= xs.low && *curve.maximumX <= xs.high) {
         svg.line(X(*curve.maximumX), top, X(*curve.maximumX), bottom, c.limit, 1, "2,3");
         if (temperature) {
             // Beside its line, on the side with room in the panel.
             const std::string label = "maks " + curve.maximum;
-            const bool room = TextBox(X(*curve.maximumX) + 3, top + 10, label, "start", false).right <= right;
-            svg.text(X(*curve.maximumX) + (room ? 3 : -3), top + 10, label, room ? "start" : "end", c.limit);
+            const bool room = TextBox(m, X(*curve.maximumX) + 3, top + 10 * f, label, "start", false).right <= right;
+            svg.text(X(*curve.maximumX) + (room ? 3 : -3), top + 10 * f, label, room ? "start" : "end", c.limit);
         }
     }
 
@@ -320,32 +358,39 @@ void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int co
             const char* anchor;
         };
         const bool leftSide = px > (left + right) / 2;
-        const Place places[] = {{leftSide ? -8.0 : 8.0, -8, leftSide ? "end" : "start"},
-                                {leftSide ? 8.0 : -8.0, -8, leftSide ? "start" : "end"},
-                                {leftSide ? -8.0 : 8.0, 18, leftSide ? "end" : "start"},
-                                {leftSide ? 8.0 : -8.0, 18, leftSide ? "start" : "end"},
-                                {0, -12, "middle"},
-                                {0, 22, "middle"}};
-        const Box panel{x0 + 2, y0 + 2, x0 + kPanelWidth - 2, y0 + kPanelHeight - 2};
+        const double side = leftSide ? -8.0 : 8.0;
+        const Place places[] = {{side, -8 * f, leftSide ? "end" : "start"},
+                                {-side, -8 * f, leftSide ? "start" : "end"},
+                                {side, 18 * f, leftSide ? "end" : "start"},
+                                {-side, 18 * f, leftSide ? "start" : "end"},
+                                {0, -12 * f, "middle"},
+                                {0, 22 * f, "middle"}};
+        // Within the panel, and inside the axes: never over an axis or its labels.
+        const Box panel{left + 1, y0 + 2, x0 + panelWidth - 2, bottom - 1};
         const Box dot{px - 5, py - 5, px + 5, py + 5};
-        const Place* chosen = &places[0];
-        for (const Place& place : places) {
-            const Box box = TextBox(px + place.dx, py + place.dy, label, place.anchor, true);
-            const bool inside = box.left >= panel.left && box.right <= panel.right && box.top >= panel.top &&
-                                box.bottom <= panel.bottom;
-            if (inside && svg.free(box) && !box.meets(dot) && !Crosses(points, box)) {
-                chosen = &place;
-                break;
+        // Where no place keeps clear of the curve too, the first clear of the rest.
+        const Place* chosen = nullptr;
+        for (const bool overCurve : {false, true}) {
+            for (const Place& place : places) {
+                const Box box = TextBox(m, px + place.dx, py + place.dy, label, place.anchor, true);
+                const bool inside = box.left >= panel.left && box.right <= panel.right && box.top >= panel.top &&
+                                    box.bottom <= panel.bottom;
+                if (inside && svg.free(box) && !box.meets(dot) && (overCurve || !Crosses(points, box))) {
+                    chosen = &place;
+                    break;
+                }
             }
+            if (chosen) break;
         }
+        if (!chosen) chosen = &places[0];
         svg.text(px + chosen->dx, py + chosen->dy, label, chosen->anchor, nullptr, "bold");
     }
 }
 
 }  // namespace
 
-std::string DrawChartSvg(const ChartData& chart, const ChartColours& colours) {
-    Svg svg(colours);
+std::string DrawChartSvg(const ChartData& chart, const ChartColours& colours, const ChartLayout& layout) {
+    Svg svg(colours, layout);
     for (int row = 0; row < 2; ++row) {
         DrawPanel(svg, chart, chart.voltage, 0, row);
         DrawPanel(svg, chart, chart.frequency, 1, row);

@@ -70,7 +70,8 @@ void WindowViews::adopt() {
     GrafikWindow* grafik = form_.grafikWindow();
     if (grafik != grafik_ && grafik) {
         chartInputs_.clear();
-        // Reopened, it starts from what was typed last.
+        // Reopened, it starts from what was typed last, in the layout the binding picked last.
+        grafik->GrafikGambar.setLayout(chartLayout_);
         grafik->BatasTemperatur.setText(limit_);
         grafik->JamPerHari.setText(hours_);
         grafik->HargaListrik.setText(price_);
@@ -114,14 +115,18 @@ void WindowViews::fill(GrafikWindow& w) {
     limit_ = w.BatasTemperatur.text();
     hours_ = w.JamPerHari.text();
     price_ = w.HargaListrik.text();
+    chartLayout_ = w.GrafikGambar.layout();
     // The chart is the dearest view: drawn again only when what it reads has changed.
-    if (std::string inputs = ChartInputs(form_, limit_); inputs != chartInputs_) {
+    std::string inputs = ChartInputs(form_, limit_);
+    inputs += chartLayout_ == PictureLayout::Narrow ? "|narrow" : "|wide";
+    if (inputs != chartInputs_) {
         chartInputs_ = std::move(inputs);
         const ChartData chart = ComputeChart(form_, limit_);
+        const ChartLayout& layout = ChartLayoutOf(chartLayout_);
         w.BatasAlasan.setCaption(chart.limitRefusal);
         w.VoltaseMaksimum.setCaption(chart.voltage.maximum);
         w.FrekuensiMaksimum.setCaption(chart.frequency.maximum);
-        w.GrafikGambar.setSvg(DrawChartSvg(chart, kLightChart), DrawChartSvg(chart, kDarkChart));
+        w.GrafikGambar.setSvg(DrawChartSvg(chart, kLightChart, layout), DrawChartSvg(chart, kDarkChart, layout));
     }
 
     const ElectricityCost cost = ComputeElectricityCost(form_, hours_, price_);

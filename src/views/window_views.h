@@ -81,8 +81,10 @@ private:
     std::string limit_ = kDefaultTemperatureLimit;
     std::string hours_ = kDefaultHoursPerDay;
     std::string price_ = kDefaultPricePerKwh;
-    // What Grafik's chart was last drawn from (ChartInputs).
+    // What Grafik's chart was last drawn from (ChartInputs and the layout).
     std::string chartInputs_;
+    // The chart's layout as the binding picked it last: a window opened again starts in it.
+    PictureLayout chartLayout_ = PictureLayout::Wide;
     // The page's picks that Bandingkan's current cell last followed.
     int comparedRefrigerant_ = -1;
     int comparedDiameter_ = -1;

@@ -21,6 +21,10 @@ void writeKeys(JsonWriter& json, Form1& form) {
     }
     json.endArray();
 
+    json.key("compute").beginArray();
+    for (const PageKeys& page : kPageKeys) json.string(nameOf(page.compute));
+    json.endArray();
+
     json.key("enter").beginObject();
     for (const PageKeys& page : kPageKeys) {
         for (const Focusable& control : page.readingOrder)
@@ -63,6 +67,9 @@ void writeKeys(JsonWriter& json, Form1& form) {
     json.endArray();
     json.key("footer").beginArray();
     for (const ShortcutButton& button : kFooterButtons) json.string(nameOf(button.button));
+    json.endArray();
+    json.key("footerOrder").beginArray();
+    for (PushButton Form1::*stop : kFooterReadingOrder) json.string(nameOf(stop));
     json.endArray();
 
     json.key("names").beginObject();

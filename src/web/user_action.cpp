@@ -54,6 +54,11 @@ bool act(PictureBox& picture, const UserAction& user) {
     return true;
 }
 
+bool act(Picture& picture, const UserAction& user) {
+    if (user.action == Action::Layout) picture.setLayout(user.index == 1 ? PictureLayout::Narrow : PictureLayout::Wide);
+    return false;
+}
+
 bool act(SpinButton& spin, const UserAction& user) {
     if (user.action == Action::SpinUp) spin.up();
     if (user.action == Action::SpinDown) spin.down();
@@ -71,7 +76,7 @@ bool act(Table& table, const UserAction& user) {
     return false;
 }
 
-// Labels, frames, pictures and the windows take no action here (a window's close box
+// Labels, frames and the windows take no action here (a window's close box
 // is the window's own, see WebSession).
 bool act(Control&, const UserAction&) { return false; }
 

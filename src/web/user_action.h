@@ -21,6 +21,7 @@ enum class Action : int {
     Import = 10,         // the file chosen for "Impor..." (window ProsesorLainWindow): `text` its bytes
                          // when `index` is 1, and 0 when it could not be read
     StoredChanged = 11,  // another tab changed the kept parts' stored text (control "Form1")
+    Layout = 12,         // the picture's layout: `index` 1 narrow, 0 wide
 };
 
 struct UserAction {

@@ -14,6 +14,24 @@ namespace torvik {
 inline constexpr int kChartWidth = 760;
 inline constexpr int kChartHeight = 520;
 
+// How the chart is drawn: its size, its panels side by side in `columns` (one under
+// another in a single one), and its text's size, all in the picture's pixels.
+struct ChartLayout {
+    int width;
+    int height;
+    int columns;
+    double fontSize;
+};
+// At its place in the window: two panels a row, text at 11.
+inline constexpr ChartLayout kWideChart{kChartWidth, kChartHeight, 2, 11};
+// Shown at a phone's width (about 300 to 370 px): the four panels one under another,
+// text at 12, so that it stays 11 px or more from a 294 px wide picture up.
+inline constexpr ChartLayout kNarrowChart{320, 4 * 260, 1, 12};
+
+constexpr const ChartLayout& ChartLayoutOf(PictureLayout layout) {
+    return layout == PictureLayout::Narrow ? kNarrowChart : kWideChart;
+}
+
 // The inputs as the window opens.
 inline constexpr const char* kDefaultTemperatureLimit = "70";
 inline constexpr const char* kDefaultHoursPerDay = "8";

@@ -5,6 +5,7 @@
 // caption that names each input, the results a user can select and copy, the keys of
 // Picture1, the footer's buttons, what a save writes, and the container of each page.
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -133,7 +134,7 @@ inline constexpr PictureKey kPictureKeys[] = {
 };
 
 // The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain, then
-// the footer's buttons in the footer's order (and Tab's, after "?"). The desktop presses
+// the footer's buttons in the footer's order. The desktop presses
 // them with Ctrl; the web page with its access key (Alt+letter), since a browser keeps
 // Ctrl+L, Ctrl+G, Ctrl+B, Ctrl+P and Ctrl+Shift+C for itself.
 struct ShortcutButton {
@@ -167,6 +168,15 @@ inline constexpr ShortcutButton kShortcutButtons[] = {
 // The text boxes whose value may be below zero: a phone's keyboard for them needs a minus.
 inline constexpr TextBox Form1::*kSignedInputs[] = {&Form1::CaseTemp, &Form1::DefTemp};
 inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
+
+// The window's own stops of Tab, after the page in front: the footer as it reads from
+// left to right, its buttons and then "?" at its right end.
+inline constexpr auto kFooterReadingOrder = [] {
+    std::array<PushButton Form1::*, kFooterButtons.size() + 1> order{};
+    for (std::size_t i = 0; i < kFooterButtons.size(); ++i) order[i] = kFooterButtons[i].button;
+    order.back() = &Form1::Command1;
+    return order;
+}();
 
 // The added labels that show computed texts: selectable too. A text longer than its
 // place is shortened, whole in its tool tip.

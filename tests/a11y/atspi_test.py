@@ -247,15 +247,18 @@ def check_window(app):
         found = result(caption)
         check(found is not None and found[1] == "", "result %r is there and empty" % caption)
 
-    # Tab reaches every input of the CPU page; a group is one stop.
+    # Tab reaches every input of the CPU page; a group is one stop. After the page, the
+    # footer from left to right: its buttons, then "?".
     # (Qt names a list on Linux by its picked item once there is one.)
+    footer_names = ["Grafik", "Bandingkan", "Pendingin", "Salin ringkasan", "Tentang Torvik Kalkulator"]
+    footer = [(name, needed(frame, pyatspi.ROLE_PUSH_BUTTON, name)) for name in footer_names]
     cpu_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"), (pyatspi.ROLE_TEXT, "Voltase Overclock"),
-        (pyatspi.ROLE_PUSH_BUTTON, "HITUNG"), (pyatspi.ROLE_PUSH_BUTTON, "Tentang Torvik Kalkulator")]]
+        (pyatspi.ROLE_PUSH_BUTTON, "HITUNG")]] + footer
     cpu_inputs.insert(1, ("Tipe", combo))
     focus(cpu_inputs[0][1])
-    visited = tab_cycle_or_empty(cpu_inputs, presses=5)
-    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG", "Tentang Torvik Kalkulator"],
+    visited = tab_cycle_or_empty(cpu_inputs, presses=4 + len(footer))
+    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG"] + footer_names,
           "Tab on the CPU page visits %s" % visited)
 
     # The arrow keys choose within a group.
@@ -275,9 +278,9 @@ def check_window(app):
     wait_for("Down to choose Heatsink Fan Custom", lambda: has_state(custom, pyatspi.STATE_CHECKED))
     heatsink_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_RADIO_BUTTON, "Heatsink Fan Custom"), (pyatspi.ROLE_TEXT, "Heatsink Fan Custom"),
-        (pyatspi.ROLE_TEXT, "Temperatur ruang / case"), (pyatspi.ROLE_PUSH_BUTTON, "Tentang Torvik Kalkulator")]]
-    visited = tab_cycle_or_empty(heatsink_inputs, presses=3)
-    check(visited == ["Heatsink Fan Custom", "Temperatur ruang / case", "Tentang Torvik Kalkulator"],
+        (pyatspi.ROLE_TEXT, "Temperatur ruang / case")]] + footer
+    visited = tab_cycle_or_empty(heatsink_inputs, presses=2 + len(footer))
+    check(visited == ["Heatsink Fan Custom", "Temperatur ruang / case"] + footer_names,
           "Tab on the Heatsink Fan page visits %s" % visited)
 
     refrigerant = needed(frame, pyatspi.ROLE_COMBO_BOX, "Jenis Refrigeran")
@@ -288,10 +291,10 @@ def check_window(app):
     phase_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_COMBO_BOX, "Jenis Refrigeran"), (pyatspi.ROLE_COMBO_BOX, "Diameter Kapiler")]]
     phase_inputs.append(("Diagram siklus pendingin", picture))
-    phase_inputs.append(("Tentang Torvik Kalkulator", cpu_inputs[-1][1]))
+    phase_inputs += footer
     focus(phase_inputs[0][1])
-    visited = tab_cycle_or_empty(phase_inputs, presses=3)
-    check(visited == ["Diameter Kapiler", "Diagram siklus pendingin", "Tentang Torvik Kalkulator"],
+    visited = tab_cycle_or_empty(phase_inputs, presses=2 + len(footer))
+    check(visited == ["Diameter Kapiler", "Diagram siklus pendingin"] + footer_names,
           "Tab on the Phase Cooling page visits %s" % visited)
 
     # The keys of the picture step TE and TK as their arrows do.

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,26 +197,29 @@ TEST_F(ChartTest, TheCurvesRiseSmoothlyWhereTheShownTextsRepeat) {
     EXPECT_TRUE(repeated) << "no repeated text: the case shows nothing";
 }
 
-// A drawn text's box, measured as wide as any sans-serif letter at 11 px is.
+// A drawn text's box, measured as wide as any sans-serif letter at 11 px is, grown with
+// the chart's own text size.
 struct DrawnBox {
     std::string text;
     double left, top, right, bottom;
+    bool bold = false;
     bool meets(const DrawnBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
-std::vector<DrawnBox> TextBoxes(const std::string& svg) {
+std::vector<DrawnBox> TextBoxes(const std::string& svg, double fontSize) {
     static const std::regex kText(
         R"re(<text x="([-0-9.]+)" y="([-0-9.]+)" text-anchor="(\w+)" font-weight="(\w+)" fill="[^"]*">([^<]*)</text>)re");
+    const double f = fontSize / 11;
     std::vector<DrawnBox> out;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kText); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         const std::string text = m[5];
         double letters = 0;
         for (char c : text) letters += (c & 0xC0) != 0x80;
-        const double width = letters * (m[4] == "bold" ? 7.7 : 7.0);
+        const double width = letters * (m[4] == "bold" ? 7.7 : 7.0) * f;
         const double x = std::stod(m[1]), y = std::stod(m[2]);
         const double left = m[3] == "end" ? x - width : m[3] == "middle" ? x - width / 2 : x;
-        out.push_back({text, left, y - 10, left + width, y + 3});
+        out.push_back({text, left, y - 10 * f, left + width, y + 3 * f, m[4] == "bold"});
     }
     return out;
 }
@@ -228,35 +234,70 @@ std::vector<DrawnBox> MarkerBoxes(const std::string& svg) {
     return out;
 }
 
-// At the largest and the smallest values the window computes, no two labels of the chart
-// meet, none meets a marker, and each stays within its own panel.
+// In either layout, at the largest and the smallest values the window computes, no two
+// labels of the chart meet, none meets a marker, and each stays within its own panel.
 TEST_F(ChartTest, LabelsNeverMeetNorLeaveTheirPanelAtAnyValue) {
     struct Case {
         const char *mhz, *volt;
     } cases[] = {{"99999999999", "1.5"}, {"99999999999", "99999"}, {"2300", "1.75"},  {"1", "0.001"},
                  {"0.001", "0.0001"},    {"1833", "1.65"},         {"1E300", "1E154"}};
-    for (const Case& c : cases) {
-        computeAll(c.mhz, c.volt);
-        for (const char* limit : {"70", "1E308", "0.5"}) {
-            const std::string svg = DrawChartSvg(ComputeChart(form, limit), kLightChart);
-            const std::vector<DrawnBox> texts = TextBoxes(svg);
-            const std::vector<DrawnBox> markers = MarkerBoxes(svg);
-            ASSERT_GT(texts.size(), 8u) << c.mhz;
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const DrawnBox& a = texts[i];
-                const double panelLeft = a.left < kChartWidth / 2.0 - 1 ? 0 : kChartWidth / 2.0;
-                const double panelTop = a.top < kChartHeight / 2.0 - 1 ? 0 : kChartHeight / 2.0;
-                EXPECT_TRUE(a.left >= panelLeft && a.right <= panelLeft + kChartWidth / 2.0 && a.top >= panelTop &&
-                            a.bottom <= panelTop + kChartHeight / 2.0)
-                    << c.mhz << " " << c.volt << " \"" << a.text << "\" leaves its panel";
-                for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    EXPECT_FALSE(a.meets(texts[j]))
-                        << c.mhz << " " << c.volt << " \"" << a.text << "\" meets \"" << texts[j].text << "\"";
-                for (const DrawnBox& m : markers)
-                    EXPECT_FALSE(a.meets(m)) << c.mhz << " " << c.volt << " \"" << a.text << "\" under a marker";
+    for (const ChartLayout* layout : {&kWideChart, &kNarrowChart}) {
+        const double panelWidth = static_cast<double>(layout->width) / layout->columns;
+        const double panelHeight = static_cast<double>(layout->height) / (4 / layout->columns);
+        for (const Case& c : cases) {
+            computeAll(c.mhz, c.volt);
+            for (const char* limit : {"70", "1E308", "0.5"}) {
+                const std::string svg = DrawChartSvg(ComputeChart(form, limit), kLightChart, *layout);
+                const std::string where = std::string(c.mhz) + " " + c.volt + " in " + std::to_string(layout->width);
+                const std::vector<DrawnBox> texts = TextBoxes(svg, layout->fontSize);
+                const std::vector<DrawnBox> markers = MarkerBoxes(svg);
+                ASSERT_GT(texts.size(), 8u) << where;
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    const DrawnBox& a = texts[i];
+                    const double panelLeft = std::floor((a.left + 1) / panelWidth) * panelWidth;
+                    const double panelTop = std::floor((a.top + 1) / panelHeight) * panelHeight;
+                    EXPECT_TRUE(a.left >= panelLeft && a.right <= panelLeft + panelWidth && a.top >= panelTop &&
+                                a.bottom <= panelTop + panelHeight)
+                        << where << " \"" << a.text << "\" leaves its panel";
+                    for (std::size_t j = i + 1; j < texts.size(); ++j)
+                        EXPECT_FALSE(a.meets(texts[j]))
+                            << where << " \"" << a.text << "\" meets \"" << texts[j].text << "\"";
+                    for (const DrawnBox& m : markers)
+                        EXPECT_FALSE(a.meets(m)) << where << " \"" << a.text << "\" under a marker";
+                    // A typed point's value stands inside the axes.
+                    const bool value = a.bold && (a.text.ends_with(" W") || a.text.ends_with(" \u00B0C"));
+                    const double f = layout->fontSize / 11;
+                    if (value)
+                        EXPECT_TRUE(a.left > panelLeft + 58 * f && a.bottom < panelTop + panelHeight - 40 * f)
+                            << where << " \"" << a.text << "\" over an axis";
+                }
             }
         }
     }
+}
+
+// The narrow layout: its four panels one under another, each as wide as the picture, its
+// text at the layout's size.
+TEST_F(ChartTest, TheNarrowLayoutStandsThePanelsOneUnderAnother) {
+    computeAll("2300", "1.75");
+    const std::string svg = DrawChartSvg(ComputeChart(form, "70"), kLightChart, kNarrowChart);
+    EXPECT_TRUE(svg.starts_with(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"1040\" viewBox=\"0 0 320 1040\" "
+        "font-family=\"sans-serif\" font-size=\"12\">"))
+        << svg.substr(0, 200);
+    static const std::regex kCurve(R"re(<polyline fill="none" stroke="[^"]*" stroke-width="2" points="([^"]*)")re");
+    std::vector<std::pair<double, double>> spans;  // each curve's x and y extent
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kCurve); it != std::sregex_iterator(); ++it) {
+        std::istringstream points((*it)[1]);
+        double x, y, left = 1e9, right = -1e9, top = 1e9;
+        char comma;
+        while (points >> x >> comma >> y) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
+        spans.emplace_back(right - left, top);
+    }
+    ASSERT_EQ(spans.size(), 4u);
+    std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [width, top] : spans) EXPECT_GT(width, 0.7 * kNarrowChart.width) << top;
+    for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_GT(spans[i].second, spans[i - 1].second + 150) << i;
 }
 
 }  // namespace

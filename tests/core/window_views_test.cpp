@@ -147,6 +147,24 @@ TEST_F(WindowViewsTest, GrafikOpenedAgainStartsFromWhatWasTypedLast) {
     EXPECT_EQ(Disagreement(), "");
 }
 
+// The binding picks the narrow layout: the chart is drawn again in it at once, a window
+// opened again starts in it, and the saved picture keeps the window's own layout.
+TEST_F(WindowViewsTest, TheChartFollowsTheLayoutTheBindingPicks) {
+    support::ComputeWorkedExample(form);
+    const ChartData chart = ComputeChart(form, kDefaultTemperatureLimit);
+    grafik().GrafikGambar.setLayout(PictureLayout::Narrow);
+    EXPECT_EQ(grafik().GrafikGambar.svg(), DrawChartSvg(chart, kLightChart, kNarrowChart));
+    EXPECT_EQ(grafik().GrafikGambar.darkSvg(), DrawChartSvg(chart, kDarkChart, kNarrowChart));
+    grafik().TutupGrafik.click();
+    EXPECT_EQ(grafik().GrafikGambar.layout(), PictureLayout::Narrow);
+    EXPECT_EQ(Disagreement(), "");
+    grafik().SimpanGambar.click();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].bytes, DrawChartSvg(chart, kLightChart));
+    grafik().GrafikGambar.setLayout(PictureLayout::Wide);
+    EXPECT_EQ(grafik().GrafikGambar.svg(), DrawChartSvg(chart, kLightChart));
+}
+
 TEST_F(WindowViewsTest, TheRankingsCurrentRowStaysOnItsCooler) {
     support::ComputeWorkedExample(form);
     Table& table = pilihPendingin().PilihPendinginTabel;

@@ -98,19 +98,21 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));  // enables Hitung
+        // After the page, the footer as it reads from left to right: its buttons, then "?".
+        const QStringList footer{"Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "Command1"};
         // An option group is one stop, at its chosen option.
         QCOMPARE(tabFrom(window, "AMD", "Command1"),
-                 QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung", "Command1"}));
+                 QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung"}) + footer);
 
         showPage(window, 1);
         QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);  // CWHSF in use
         QCOMPARE(tabFrom(window, "Cek2", "Command1"),
-                 QStringList({"Cek2", "CWHSF", "CaseTemp", "Command1"}));  // disabled ones skipped
+                 QStringList({"Cek2", "CWHSF", "CaseTemp"}) + footer);  // disabled ones skipped
 
         showPage(window, 2);
         // The picture is the stop where the keys step TE and TK.
         QCOMPARE(tabFrom(window, "Refrigeran", "Command1"),
-                 QStringList({"Refrigeran", "KapDiameter", "Picture1", "Command1"}));
+                 QStringList({"Refrigeran", "KapDiameter", "Picture1"}) + footer);
     }
 
     // From the window's first stop round its reading order and back to the first,

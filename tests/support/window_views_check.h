@@ -42,8 +42,9 @@ inline std::string CheckGrafik(Form1& form, GrafikWindow& w) {
     if (w.VoltaseMaksimum.caption() != chart.voltage.maximum) return "VoltaseMaksimum";
     if (w.FrekuensiMaksimum.caption() != chart.frequency.maximum) return "FrekuensiMaksimum";
     if (w.BatasAlasan.caption() != chart.limitRefusal) return "BatasAlasan";
-    if (w.GrafikGambar.svg() != DrawChartSvg(chart, kLightChart)) return "GrafikGambar";
-    if (w.GrafikGambar.darkSvg() != DrawChartSvg(chart, kDarkChart)) return "GrafikGambar in the dark colours";
+    const ChartLayout& layout = ChartLayoutOf(w.GrafikGambar.layout());
+    if (w.GrafikGambar.svg() != DrawChartSvg(chart, kLightChart, layout)) return "GrafikGambar";
+    if (w.GrafikGambar.darkSvg() != DrawChartSvg(chart, kDarkChart, layout)) return "GrafikGambar in the dark colours";
     const ElectricityCost cost = ComputeElectricityCost(form, w.JamPerHari.text(), w.HargaListrik.text());
     if (w.TambahanDaya.caption() != cost.extraPower) return "TambahanDaya";
     if (w.TambahanEnergi.caption() != cost.extraEnergy) return "TambahanEnergi";

@@ -35,7 +35,7 @@ const kStateFields = {
     spin: ['n', 'value', 'min', 'max'],
     tabs: ['n', 'page'],
     pictureBox: ['n', 'focus'],
-    picture: ['n', 'svg', 'darkSvg'],
+    picture: ['n', 'svg', 'darkSvg', 'layout'],
     table: ['n', 'columns', 'rows', 'current', 'selectsRows'],
 };
 // The windows opened from the main window, each with its button (the about box's is "?").
@@ -213,6 +213,19 @@ test('a rejected input: the message goes to show_message and nothing shown chang
     ]);
     assert.deepEqual(calculator.dump(), before);
     assert.notDeepEqual(before, state);
+});
+
+test("Grafik's picture in the layout the page picks: narrow draws it again, one panel a row", () => {
+    const { calculator } = started();
+    const picture = byName(calculator.act('Grafik', Action.click)).get('GrafikWindow.GrafikGambar');
+    assert.equal(picture.layout, 'wide');
+    assert.match(picture.svg, /^<svg [^>]*width="760" height="520"/);
+    const narrow = calculator.act('GrafikWindow.GrafikGambar', Action.layout, 1);
+    assert.deepEqual(narrow.map((entry) => [entry.n, entry.layout]), [['GrafikWindow.GrafikGambar', 'narrow']]);
+    assert.match(narrow[0].svg, /^<svg [^>]*width="320" height="1040"/);
+    assert.match(narrow[0].darkSvg, /^<svg [^>]*width="320"/);
+    assert.deepEqual(calculator.act('GrafikWindow.GrafikGambar', Action.layout, 1), []);
+    assert.equal(byName(calculator.act('GrafikWindow.GrafikGambar', Action.layout, 0)).get('GrafikWindow.GrafikGambar').layout, 'wide');
 });
 
 test('the about box: at most one, OK hides it, its close box destroys it', () => {

@@ -182,7 +182,7 @@ describe("controls", () => {
             assert.equal(await page.locator('dialog[data-control="Form2"]').count(), 0);
         }));
 
-    test("Tab goes through each page in its reading order: the options one stop, Prosesor lain after its row's text", () =>
+    test("Tab goes through each page in its reading order, then the footer: the options one stop, Prosesor lain after its row's text", () =>
         withPage(async (page) => {
             await mainControl(page, "AMD").focus();
             const seen = [];
@@ -190,7 +190,7 @@ describe("controls", () => {
                 seen.push(await page.evaluate(() => document.activeElement?.dataset.control));
                 await page.keyboard.press("Tab");
             }
-            assert.deepEqual(seen, ["AMD", "ComboTipe", "ProsesorLain", "TextBoxFrek", "TextBoxVolt", "Command1"]);
+            assert.deepEqual(seen, ["AMD", "ComboTipe", "ProsesorLain", "TextBoxFrek", "TextBoxVolt", "Grafik"]);
         }));
 });
 

@@ -67,7 +67,7 @@ describe("explanations", () => {
 });
 
 describe("the footer's windows", () => {
-    test("the footer's buttons left of ?, with tool tips and shortcuts, after ? in the Tab order; no window before the first use", () =>
+    test("the footer's buttons left of ?, with tool tips and shortcuts, before ? in the Tab order; no window before the first use", () =>
         withPage(async (page) => {
             const buttons = await page.evaluate(() =>
                 ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1"].map((name) => {
@@ -83,13 +83,13 @@ describe("the footer's windows", () => {
             assert.ok(buttons.slice(0, -1).every((b) => b.title.endsWith(`(${b.keys})`)));
             for (let i = 1; i < buttons.length; i++) assert.ok(buttons[i - 1].right <= buttons[i].left, JSON.stringify(buttons));
             assert.ok(buttons.every((b) => Math.abs(b.top - buttons.at(-1).top) < 1));
-            await mainControl(page, "Command1").focus();
-            const order = [];
+            await mainControl(page, "Grafik").focus();
+            const order = ["Grafik"];
             for (let i = 0; i < 5; i++) {
                 await page.keyboard.press("Tab");
                 order.push((await focused(page)).control);
             }
-            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan"]);
+            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1"]);
             assert.equal(await page.locator("dialog.window-dialog").count(), 0);
         }));
 
@@ -173,6 +173,17 @@ describe("the footer's windows", () => {
             const current = table.locator('td[aria-selected="true"]');
             assert.equal(await current.count(), 1);
             assert.equal(await current.textContent(), `${await caption(page, "PanjangKap")} cm`);
+            // Recommended as it is, the current cell shows in the focus colour, its text readable.
+            assert.equal(await current.evaluate((cell) => cell.classList.contains("m-marked")), true);
+            const [background, focus] = await current.evaluate((cell) => {
+                const probe = document.createElement("div");
+                probe.style.color = "var(--focus)";
+                document.body.append(probe);
+                const colours = [getComputedStyle(cell).backgroundColor, getComputedStyle(probe).color];
+                probe.remove();
+                return colours;
+            });
+            assert.equal(background, focus);
 
             // The arrows move the current cell, as the module holds it.
             await table.focus();

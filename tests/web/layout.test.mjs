@@ -41,6 +41,26 @@ describe("wide screens: the desktop window", () => {
     }
 });
 
+describe("wide screens: nothing below the fold", () => {
+    for (const viewport of [
+        { width: 1280, height: 800 },
+        { width: 1920, height: 1080 },
+    ]) {
+        test(`at ${viewport.width}x${viewport.height} the page does not scroll, and each window opens whole in the screen`, async () => {
+            const { page, context } = await openPage(shared.browser, shared.server.url, { viewport });
+            assert.equal(await page.evaluate(() => document.documentElement.scrollHeight), viewport.height);
+            await wattageAndCase(page);
+            for (const button of ["Grafik", "Bandingkan", "PilihPendingin", "Command1"]) {
+                await press(page, button);
+                const box = await page.locator("dialog.window-dialog[open]").last().evaluate((d) => d.getBoundingClientRect().toJSON());
+                assert.ok(box.top >= 0 && box.bottom <= viewport.height + 0.5, `${button}: ${JSON.stringify(box)}`);
+                await page.keyboard.press("Escape");
+            }
+            await context.close();
+        });
+    }
+});
+
 // Boxes of the shown controls that overlap, are cut by the screen, or hold text under 12 px
 // (the cooling circuit's own labels too, at the size the drawing is shown).
 function narrowProblems(page) {

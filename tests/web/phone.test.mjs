@@ -42,6 +42,16 @@ function touchProblems(page) {
         for (const e of document.querySelectorAll("#w input.k-text:not([readonly])")) {
             if (!["decimal", "text"].includes(e.inputMode)) found.push(`${name(e)} has no inputmode`);
         }
+        // The drawing's temperature boxes clear of their units' letters (" ºC").
+        for (const [box, unit] of [["TE", "Label18(4)"], ["TK", "Label18(3)"]]) {
+            const [a, b] = [box, unit].map((n) => document.querySelector(`#w [data-control="${n}"]`));
+            if (!shown(a)) continue;
+            const letters = document.createRange();
+            letters.setStart(b.firstChild, b.textContent.search(/\S/));
+            letters.setEnd(b.firstChild, b.textContent.length);
+            const [p, q] = [a.getBoundingClientRect(), letters.getBoundingClientRect()];
+            if (p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom) found.push(`${box} covers its unit`);
+        }
         for (const dialog of document.querySelectorAll("dialog[open]")) {
             const r = dialog.getBoundingClientRect();
             if (r.left < 0 || r.right > width) found.push(`${dialog.dataset.control ?? dialog.dataset.role} is out of the screen`);
@@ -80,6 +90,60 @@ describe("touch screens: a layout for fingers", () => {
             await context.close();
         });
     }
+
+    // Each page's last input, its results, its button and the line under it, as the screen
+    // shows them from top to bottom and as a screen reader reads them.
+    const readingOrders = [
+        ["CPU", ["TextBoxVolt", "Frame1", "Hitung", "SelisihWattage"]],
+        ["Heatsink Fan", ["CaseTemp", "Frame2", "Hitung2", "SelisihTemperatur"]],
+        ["Phase Cooling", ["Picture1", "Frame5", "Hitung3"]],
+    ];
+    for (const viewport of [TOUCH_SIZES[1], TOUCH_SIZES[2]])
+        test(`at ${viewport.width}x${viewport.height} each page reads its inputs, then its results, then its button`, async () => {
+            const { page, context } = await openPage(shared.browser, shared.server.url, touch(viewport));
+            for (const [tab, names] of readingOrders) {
+                await showPage(page, tab);
+                const seen = await page.evaluate((names) => {
+                    const elements = names.map((name) => document.querySelector(`#w [data-control="${name}"]`));
+                    const read = elements.every((e, i) => i === 0 || elements[i - 1].compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
+                    const tops = elements.map((e) => e.getBoundingClientRect().top);
+                    return { read, shown: tops.every((top, i) => i === 0 || top > tops[i - 1]), tops };
+                }, names);
+                assert.deepEqual([seen.read, seen.shown], [true, true], `${tab}: ${JSON.stringify(seen.tops)}`);
+            }
+            await context.close();
+        });
+
+    // Grafik on a phone held upright: the core's narrow chart, its four panels one under
+    // another, each as wide as the window's room, none of its text under 11 px.
+    for (const viewport of [TOUCH_SIZES[0], TOUCH_SIZES[1]])
+        test(`at ${viewport.width}x${viewport.height} each of Grafik's charts fills the width, its text 11 px or more`, async () => {
+            const { page, context } = await openPage(shared.browser, shared.server.url, touch(viewport));
+            await wattageAndCase(page);
+            await pick(page, "MerkHSF", 7);
+            await mainControl(page, "Grafik").tap();
+            const chart = await page.locator('dialog[data-control="GrafikWindow"] [data-control="GrafikGambar"] svg').evaluate((svg) => {
+                const client = svg.closest(".client");
+                const padding = parseFloat(getComputedStyle(client).paddingLeft) + parseFloat(getComputedStyle(client).paddingRight);
+                const box = svg.getBoundingClientRect();
+                const scale = box.width / svg.viewBox.baseVal.width;
+                const curves = [...svg.querySelectorAll("polyline")].map((p) => p.getBoundingClientRect());
+                return {
+                    room: client.clientWidth - padding,
+                    width: box.width,
+                    smallest: Math.min(...[...svg.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize) * scale)),
+                    curveWidths: curves.map((r) => r.width / box.width),
+                    tops: curves.map((r) => r.top).sort((a, b) => a - b),
+                };
+            });
+            assert.ok(Math.abs(chart.width - chart.room) < 1, JSON.stringify(chart));
+            assert.ok(chart.smallest >= 11, `the chart's text at ${chart.smallest} px`);
+            // Two curves, wattage and temperature, against each input: four of them in four rows.
+            assert.equal(chart.curveWidths.length, 4);
+            assert.ok(chart.curveWidths.every((w) => w > 0.6), JSON.stringify(chart.curveWidths));
+            assert.ok(chart.tops.every((top, i) => i === 0 || top > chart.tops[i - 1] + 100), JSON.stringify(chart.tops));
+            await context.close();
+        });
 
     test("the number fields bring up the decimal keyboard, the full one where the value may be below zero", async () => {
         const { page, context } = await openPage(shared.browser, shared.server.url, touch(TOUCH_SIZES[1]));

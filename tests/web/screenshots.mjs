@@ -1,8 +1,9 @@
 // Screenshots of the page to look at: the three pages with their worked examples
 // filled in, the about box, the two long results, the Grafik, Bandingkan, Pilih pendingin and
-// Prosesor lain windows, at a desktop and a phone size, light and dark.
+// Prosesor lain windows, at 1280x800 with a mouse and at four phone and tablet sizes by
+// touch, light and dark.
 //
-//   TORVIK_WEB_DIR=site node tests/web/screenshots.mjs OUT_DIR
+//   TORVIK_WEB_DIR=site node tests/web/screenshots.mjs OUT_DIR [SCENE]
 
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
@@ -80,17 +81,29 @@ const scenes = {
 
 const server = await site();
 const browser = await launch();
-for (const [width, height] of [
-    [1280, 800],
-    [390, 844],
+// The desktop with a mouse, and phones and a tablet by touch, portrait and landscape;
+// a third argument picks the scenes whose names hold it.
+const only = process.argv[3] ?? "";
+for (const [width, height, touch] of [
+    [1280, 800, false],
+    [360, 640, true],
+    [390, 844, true],
+    [844, 390, true],
+    [768, 1024, true],
 ]) {
     for (const colorScheme of ["light", "dark"]) {
         for (const [name, scene] of Object.entries(scenes)) {
-            const { page, context, problems } = await openPage(browser, server.url, { viewport: { width, height }, colorScheme });
+            if (!name.includes(only)) continue;
+            const options = { viewport: { width, height }, colorScheme, hasTouch: touch, isMobile: touch };
+            const { page, context, problems } = await openPage(browser, server.url, options);
             await scene(page);
             await page.mouse.move(0, 0);
             const file = join(out, `${name}-${width}x${height}-${colorScheme}.png`);
-            await page.screenshot({ path: file, fullPage: true });
+            // A whole-page shot of a touch screen loses the coarse pointer (Chromium lays the
+            // page out for a mouse then): there the screen as it is, and the window opened last.
+            await page.screenshot({ path: file, fullPage: !touch });
+            const opened = page.locator("dialog[open]").last();
+            if (touch && (await opened.count())) await opened.screenshot({ path: file.replace(/\.png$/, "-window.png") });
             if (problems.length) console.log(file, problems);
             await context.close();
         }
