@@ -250,7 +250,7 @@ def check_window(app):
     # Tab reaches every input of the CPU page; a group is one stop. After the page, the
     # footer from left to right: its buttons, then "?".
     # (Qt names a list on Linux by its picked item once there is one.)
-    footer_names = ["Grafik", "Bandingkan", "Pendingin", "Salin ringkasan", "Tentang Torvik Kalkulator"]
+    footer_names = ["Grafik", "Bandingkan", "Pendingin", "Salin ringkasan", "Salin tautan", "Tentang Torvik Kalkulator"]
     footer = [(name, needed(frame, pyatspi.ROLE_PUSH_BUTTON, name)) for name in footer_names]
     cpu_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"), (pyatspi.ROLE_TEXT, "Voltase Overclock"),

@@ -99,7 +99,7 @@ private slots:
         QVERIFY(openWindow(window));
         computeWattage(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));  // enables Hitung
         // After the page, the footer as it reads from left to right: its buttons, then "?".
-        const QStringList footer{"Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "Command1"};
+        const QStringList footer{"Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1"};
         // An option group is one stop, at its chosen option.
         QCOMPARE(tabFrom(window, "AMD", "Command1"),
                  QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung"}) + footer);
