@@ -1,4 +1,4 @@
-// The page: starts the module while the document is still arriving, binds every
+// The page: starts the module failure.js compiled, binds every
 // control's element (already in the document, in its start-up state) to its control,
 // and from then on forwards each user action and shows what it changed. What it leaves
 // uncaught before the ready flag means the page cannot start: failure.js tells the user.
@@ -14,7 +14,8 @@ import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
 import { Announcer } from "./announce.js";
 
-const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)), browserStorage);
+// failure.js fetched and compiled torvik.wasm while this script arrived.
+const loaded = core.load(window.compiledModule, browserStorage);
 const documentReady =
     document.readyState === "loading"
         ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
