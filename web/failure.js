@@ -54,16 +54,22 @@
         started = true;
         window.compiledModule = fetch(files.wasm).then(compile);
         document.head.append(Object.assign(document.createElement("script"), { type: "module", src: files.module }));
+        // The kept parts' storage, whose first use opens it, is opened while the files arrive.
+        try {
+            localStorage.length;
+        } catch {
+            // No storage: the module says so when it needs it.
+        }
     };
-    // The first contentful paint, when it is out already or as soon as it is. A browser
-    // that does not report paints gets there by a frame: a frame's callbacks run just
-    // before it is painted, a task they leave after. A hidden tab paints nothing and
-    // runs no frames, so there the timer starts it.
+    // Once the first contentful paint is out: at once when it is already, else as soon as
+    // the browser reports it. A browser that reports no paints gets there by a frame: a
+    // frame's callbacks run just before it is painted, a task they leave after. A hidden
+    // tab paints nothing and runs no frames, so there the timer starts it.
     if (performance.getEntriesByName("first-contentful-paint").length) start();
     else if (PerformanceObserver.supportedEntryTypes?.includes("paint"))
         new PerformanceObserver((paints) => paints.getEntriesByName("first-contentful-paint").length && start()).observe({
             type: "paint",
         });
-    requestAnimationFrame(() => setTimeout(start));
+    else requestAnimationFrame(() => setTimeout(start));
     setTimeout(start, document.visibilityState === "hidden" ? 0 : 500);
 })();

@@ -14,6 +14,8 @@ import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
 import { Announcer } from "./announce.js";
 
+// The main window's look, which the build writes in (build-site.js).
+const look = JSON.parse("__LOOK__");
 // failure.js fetched and compiled torvik.wasm while this script arrived.
 const loaded = core.load(window.compiledModule, browserStorage);
 const documentReady =
@@ -25,7 +27,7 @@ const documentReady =
 export const dump = () => core.dump();
 
 class Page {
-    constructor({ look, state }) {
+    constructor(look, state) {
         this.look = look;
         this.partsImport = new PartsImport();
         this.states = new Map();
@@ -142,7 +144,7 @@ class Page {
 
 await loaded;
 await documentReady;
-const page = new Page(core.start(Date.now()));
+const page = new Page(look, core.start(Date.now()).state);
 listenToOtherTabs(() => page.otherTabChanged());
 for (const query of [NARROW, "(min-width: 760px) and (min-height: 560px)", "(min-width: 1000px) and (min-height: 700px)"])
     matchMedia(query).addEventListener("change", () => page.refitResults());

@@ -63,6 +63,8 @@ export class CalculatorModule {
     // The window after its load handler, the kept parts read from the storage at the time `now` (ms since 1970).
     start(now = 0) { return JSON.parse(this.#cString(this.exports.tk_start(now))); }
     dump() { return JSON.parse(this.#cString(this.exports.tk_dump())); }
+    // The main window's look, after start().
+    look() { return JSON.parse(this.#cString(this.exports.tk_look())); }
     // What the page says about itself when its module cannot run; answers before start().
     pageNotices() { return JSON.parse(this.#cString(this.exports.tk_page_notices())); }
 
