@@ -1,8 +1,7 @@
 // The first paint: the window in the HTML is painted from the HTML alone, its style
 // inlined under the page's policy, the module asked for only once it is out, and the
-// module, once it runs, leaves what the HTML
-// drew as it is (a text written again would be painted again, and a phone's largest
-// paint would wait for the module).
+// module, once it runs, leaves what the HTML drew as it is (a text written again would
+// be painted again, and a phone's largest paint would wait for the module).
 
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
