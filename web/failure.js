@@ -66,7 +66,7 @@
     // frame's callbacks run just before it is painted, a task they leave after. A hidden
     // tab paints nothing and runs no frames, so there the timer starts it.
     if (performance.getEntriesByName("first-contentful-paint").length) start();
-    else if (PerformanceObserver.supportedEntryTypes?.includes("paint"))
+    else if (globalThis.PerformanceObserver?.supportedEntryTypes?.includes("paint"))
         new PerformanceObserver((paints) => paints.getEntriesByName("first-contentful-paint").length && start()).observe({
             type: "paint",
         });
