@@ -67,9 +67,9 @@
     // tab paints nothing and runs no frames, so there the timer starts it.
     if (performance.getEntriesByName("first-contentful-paint").length) start();
     else if (globalThis.PerformanceObserver?.supportedEntryTypes?.includes("paint"))
-        new PerformanceObserver((paints) => paints.getEntriesByName("first-contentful-paint").length && start()).observe({
-            type: "paint",
-        });
+        new PerformanceObserver((paints) => {
+            if (paints.getEntriesByName("first-contentful-paint").length) start();
+        }).observe({ type: "paint" });
     else requestAnimationFrame(() => setTimeout(start));
     setTimeout(start, document.visibilityState === "hidden" ? 0 : 500);
 })();

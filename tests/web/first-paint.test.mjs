@@ -42,7 +42,8 @@ describe("the first paint", () => {
                 .map((entry) => [new URL(entry.name).pathname.split(".").pop(), entry.startTime]),
         }));
         assert.deepEqual(asked.map(([type]) => type).sort(), ["js", "wasm"]);
-        for (const [type, at] of asked) assert.ok(at >= paint, `${type} asked for at ${at} ms, the first contentful paint at ${paint} ms`);
+        for (const [type, at] of asked)
+            assert.ok(at >= paint, `${type} asked for at ${at} ms, the first contentful paint at ${paint} ms`);
         assert.deepEqual(problems, []);
         await context.close();
     });
