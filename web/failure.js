@@ -2,12 +2,13 @@
 // when the page cannot start. A classic script, deferred: it must also speak where no
 // module runs (a page opened from a file on disk), and nothing of it may hold back the
 // first paint. The module (data-module) and torvik.wasm (data-wasm) are asked for only
-// after that paint, so that on a slow link they never compete with what it needs; both
-// are then fetched at once, and the module's compile starts as its bytes arrive. Until
-// the page is ready, a failed load of its script or any error it does not catch (the
-// module not fetched, not compiled, not started) means it cannot start: the window and
-// its controls go, and the build's text for the reason shows instead. The ready flag
-// then never comes, since the script that sets it stopped.
+// once that paint is out, so that on a slow link they never compete with what it needs;
+// both are then fetched at once, and torvik.wasm is compiled here as its bytes arrive,
+// while main.js is still on its way (main.js takes the compiled module, see
+// compiledModule). Until the page is ready, a failed load of its script or any error it
+// does not catch (the module not fetched, not compiled, not started) means it cannot
+// start: the window and its controls go, and the build's text for the reason shows
+// instead. The ready flag then never comes, since the script that sets it stopped.
 
 (() => {
     let failed = false;
@@ -41,19 +42,34 @@
     );
     addEventListener("unhandledrejection", () => cannotStart("module"));
 
+    // A server that does not call it application/wasm still gets it compiled, from its bytes.
+    const compile = async (response) => {
+        if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
+        const streaming = (response.headers.get("Content-Type") ?? "").startsWith("application/wasm");
+        return streaming ? WebAssembly.compileStreaming(response) : WebAssembly.compile(await response.arrayBuffer());
+    };
     let started = false;
     const start = () => {
         if (started) return;
         started = true;
-        const script = Object.assign(document.createElement("script"), { type: "module", src: files.module });
-        const wasm = Object.assign(document.createElement("link"), { rel: "preload", as: "fetch", href: files.wasm });
-        wasm.type = "application/wasm";
-        wasm.crossOrigin = "anonymous";
-        document.head.append(script, wasm);
+        window.compiledModule = fetch(files.wasm).then(compile);
+        document.head.append(Object.assign(document.createElement("script"), { type: "module", src: files.module }));
+        // The kept parts' storage, whose first use opens it, is opened while the files arrive.
+        try {
+            localStorage.length;
+        } catch {
+            // No storage: the module says so when it needs it.
+        }
     };
-    // A frame's callbacks run just before it is painted, a task they leave after: the
-    // module is asked for once the first frame is out. A hidden tab paints nothing and
-    // runs no frames, so there the timer starts it.
-    requestAnimationFrame(() => setTimeout(start));
+    // Once the first contentful paint is out: at once when it is already, else as soon as
+    // the browser reports it. A browser that reports no paints gets there by a frame: a
+    // frame's callbacks run just before it is painted, a task they leave after. A hidden
+    // tab paints nothing and runs no frames, so there the timer starts it.
+    if (performance.getEntriesByName("first-contentful-paint").length) start();
+    else if (globalThis.PerformanceObserver?.supportedEntryTypes?.includes("paint"))
+        new PerformanceObserver((paints) => {
+            if (paints.getEntriesByName("first-contentful-paint").length) start();
+        }).observe({ type: "paint" });
+    else requestAnimationFrame(() => setTimeout(start));
     setTimeout(start, document.visibilityState === "hidden" ? 0 : 500);
 })();

@@ -1,4 +1,4 @@
-// The page: starts the module while the document is still arriving, binds every
+// The page: starts the module failure.js compiled, binds every
 // control's element (already in the document, in its start-up state) to its control,
 // and from then on forwards each user action and shows what it changed. What it leaves
 // uncaught before the ready flag means the page cannot start: failure.js tells the user.
@@ -14,7 +14,10 @@ import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
 import { Announcer } from "./announce.js";
 
-const loaded = core.load(fetch(new URL("torvik.wasm", import.meta.url)), browserStorage);
+// The main window's look, which the build writes in (build-site.js).
+const look = JSON.parse("__LOOK__");
+// failure.js fetched and compiled torvik.wasm while this script arrived.
+const loaded = core.load(window.compiledModule, browserStorage);
 const documentReady =
     document.readyState === "loading"
         ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
@@ -24,7 +27,7 @@ const documentReady =
 export const dump = () => core.dump();
 
 class Page {
-    constructor({ look, state }) {
+    constructor(look, state) {
         this.look = look;
         this.partsImport = new PartsImport();
         this.states = new Map();
@@ -146,7 +149,7 @@ class Page {
 
 await loaded;
 await documentReady;
-const page = new Page(core.start(Date.now()));
+const page = new Page(look, core.start(Date.now()).state);
 // A link of "Salin tautan" opens as the page starts: the page is ready once it has.
 page.openAddress(location.href);
 // A link pasted over this page's address changes only its fragment: it opens afresh.

@@ -126,29 +126,29 @@ function imports(storage) {
     };
 }
 
-// Loads the module from a fetch response (the browser) or from its bytes (node);
-// `storage` keeps the kept parts ({read, write, keepAside}, see parts.js).
+// Starts the module from its compiled form (the page: failure.js compiles it as it
+// arrives) or from its bytes (node); `storage` keeps the kept parts ({read, write,
+// keepAside}, see parts.js).
 export async function load(source, storage = NO_STORAGE) {
-    let instance;
-    const response = await source;
-    if (typeof Response !== "undefined" && response instanceof Response) {
-        if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
-        const streaming = (response.headers.get("Content-Type") ?? "").startsWith("application/wasm");
-        instance = streaming
-            ? (await WebAssembly.instantiateStreaming(response, imports(storage))).instance
-            : (await WebAssembly.instantiate(await response.arrayBuffer(), imports(storage))).instance;
-    } else {
-        instance = (await WebAssembly.instantiate(response, imports(storage))).instance;
-    }
+    const compiled = await source;
+    const instance =
+        compiled instanceof WebAssembly.Module
+            ? await WebAssembly.instantiate(compiled, imports(storage))
+            : (await WebAssembly.instantiate(compiled, imports(storage))).instance;
     core = instance.exports;
     bytes = null;
     core._initialize?.();
 }
 
 // Makes the window and runs its load handler, the kept parts read from the storage;
-// `now` names a broken list's aside key: {look, state}.
+// `now` names a broken list's aside key: {state}.
 export function start(now = Date.now()) {
     return JSON.parse(readCString(core.tk_start(now)));
+}
+
+// The main window's look, after start(): the build writes it into main.js.
+export function look() {
+    return JSON.parse(readCString(core.tk_look()));
 }
 
 // One user action; `text` a string or bytes (a Uint8Array: a file as it is). The

@@ -1,7 +1,7 @@
 // The first paint: the window in the HTML is painted from the HTML alone, its style
-// inlined under the page's policy, and the module, once it runs, leaves what the HTML
-// drew as it is (a text written again would be painted again, and a phone's largest
-// paint would wait for the module).
+// inlined under the page's policy, the module asked for only once it is out, and the
+// module, once it runs, leaves what the HTML drew as it is (a text written again would
+// be painted again, and a phone's largest paint would wait for the module).
 
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
@@ -27,6 +27,23 @@ describe("the first paint", () => {
         const digest = createHash("sha256").update(head.styles[0]).digest("base64");
         assert.match(head.policy, new RegExp(`style-src 'self' 'sha256-${digest.replace(/[+/]/g, "\\$&")}'(;|$)`));
         assert.notEqual(head.styled, "", "the inline style applies");
+        assert.deepEqual(problems, []);
+        await context.close();
+    });
+
+    // Asked for sooner, they would share a phone's slow link with what the paint needs.
+    test("the page's script and torvik.wasm are asked for only once the first contentful paint is out", async () => {
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
+        const { paint, asked } = await page.evaluate(() => ({
+            paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
+            asked: performance
+                .getEntriesByType("resource")
+                .filter((entry) => /\/(main|torvik)\.[0-9a-f]+\.(js|wasm)$/.test(new URL(entry.name).pathname))
+                .map((entry) => [new URL(entry.name).pathname.split(".").pop(), entry.startTime]),
+        }));
+        assert.deepEqual(asked.map(([type]) => type).sort(), ["js", "wasm"]);
+        for (const [type, at] of asked)
+            assert.ok(at >= paint, `${type} asked for at ${at} ms, the first contentful paint at ${paint} ms`);
         assert.deepEqual(problems, []);
         await context.close();
     });
