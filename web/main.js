@@ -14,8 +14,6 @@ import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
 import { Announcer } from "./announce.js";
 
-// The main window's look, which the build writes in (build-site.js).
-const look = JSON.parse("__LOOK__");
 // failure.js fetched and compiled torvik.wasm while this script arrived.
 const loaded = core.load(window.compiledModule, browserStorage);
 const documentReady =
@@ -27,7 +25,7 @@ const documentReady =
 export const dump = () => core.dump();
 
 class Page {
-    constructor(look, state) {
+    constructor({ look, state }) {
         this.look = look;
         this.partsImport = new PartsImport();
         this.states = new Map();
@@ -149,7 +147,7 @@ class Page {
 
 await loaded;
 await documentReady;
-const page = new Page(look, core.start(Date.now()).state);
+const page = new Page(core.start(Date.now()));
 // A link of "Salin tautan" opens as the page starts: the page is ready once it has.
 page.openAddress(location.href);
 // A link pasted over this page's address changes only its fragment: it opens afresh.

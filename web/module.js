@@ -141,14 +141,9 @@ export async function load(source, storage = NO_STORAGE) {
 }
 
 // Makes the window and runs its load handler, the kept parts read from the storage;
-// `now` names a broken list's aside key: {state}.
+// `now` names a broken list's aside key: {look, state}.
 export function start(now = Date.now()) {
     return JSON.parse(readCString(core.tk_start(now)));
-}
-
-// The main window's look, after start(): the build writes it into main.js.
-export function look() {
-    return JSON.parse(readCString(core.tk_look()));
 }
 
 // One user action; `text` a string or bytes (a Uint8Array: a file as it is). The

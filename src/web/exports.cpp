@@ -33,9 +33,6 @@ TORVIK_EXPORT(tk_start) const char* tk_start(double nowMs) {
     return session->start(nowMs);
 }
 
-// The main window's look, which the build writes into the page: after tk_start.
-TORVIK_EXPORT(tk_look) const char* tk_look() { return session ? session->look() : "{}"; }
-
 // `text` is `textLength` bytes, NULs and all (a typed text, a file's bytes).
 TORVIK_EXPORT(tk_act)
 const char* tk_act(const char* control, int action, int index, const char* text, std::uint32_t textLength) {

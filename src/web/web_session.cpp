@@ -27,15 +27,11 @@ const char* WebSession::start(double nowMs) {
     requests_.clear();
     json_.clear();
     json_.beginObject();
+    json_.key("look");
+    writeLook(json_, form_, tracker_.mainControls());
     json_.key("state");
     writeAll();
     json_.endObject();
-    return json_.text();
-}
-
-const char* WebSession::look() {
-    json_.clear();
-    writeLook(json_, form_, tracker_.mainControls());
     return json_.text();
 }
 

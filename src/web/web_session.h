@@ -27,11 +27,8 @@ public:
 
     // Runs the load handler, reads the kept parts from the browser's storage (`nowMs`, the
     // time in ms since 1970, names a broken list's aside key) and shows the window:
-    // {"state":[every control]}.
+    // {"look":LOOK,"state":[every control]}.
     const char* start(double nowMs);
-    // LOOK of the main window. The page has it from the build, so that the start-up
-    // answers only what the load handler and the kept parts made of the window.
-    const char* look();
     // Delivers one action to the control of that name: [each control that changed,
     // then each request to the page].
     const char* act(std::string_view control, const UserAction& user);

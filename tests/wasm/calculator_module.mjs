@@ -72,8 +72,6 @@ export class CalculatorModule {
             this.exports.tk_free(pointer);
         }
     }
-    // The main window's look, after start().
-    look() { return JSON.parse(this.#cString(this.exports.tk_look())); }
     // What the page says about itself when its module cannot run; answers before start().
     pageNotices() { return JSON.parse(this.#cString(this.exports.tk_page_notices())); }
 

@@ -19,7 +19,7 @@ const compiled = CalculatorModule.compile(modulePath);
 function started() {
     const calculator = new CalculatorModule(compiled);
     const answer = calculator.start();
-    return { calculator, look: calculator.look(), ...answer };
+    return { calculator, ...answer };
 }
 
 const byName = (entries) => new Map(entries.map((entry) => [entry.n, entry]));
@@ -46,7 +46,7 @@ const kWindows = [
 // What the module asks of the page.
 const kPageImports = ['show_message', 'storage_read', 'storage_write', 'storage_keep_aside'];
 // The exports, each driven by a test of this file.
-const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_look', 'tk_act', 'tk_open', 'tk_dump', 'tk_page_notices'];
+const kExports = ['memory', '_initialize', 'tk_alloc', 'tk_free', 'tk_start', 'tk_act', 'tk_open', 'tk_dump', 'tk_page_notices'];
 
 test('the module imports show_message, the storage and a few WASI calls, and exports the tk_ calls and nothing else', () => {
     const imports = WebAssembly.Module.imports(compiled);

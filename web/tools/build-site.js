@@ -1,9 +1,8 @@
 // Assembles the static site: runs the module under node to get the window's look, its
 // start-up state and the page's notices, writes them into index.html as markup and its
-// places as style (inlined with style.css), joins the page's modules into main.js with
-// the look written in, and copies the page, the pictures and the module beside it, each
-// named by its content (hashed-names.js), with the service worker's list of files and
-// their digests.
+// places as style (inlined with style.css), joins the page's modules into main.js, and
+// copies the page, the pictures and the module beside it, each named by its content
+// (hashed-names.js), with the service worker's list of files and their digests.
 //
 //   node web/tools/build-site.js --wasm torvik.wasm --pictures src/qt/pictures --out DIR
 
@@ -78,8 +77,7 @@ const { wasm, pictures, out } = options(process.argv.slice(2));
 mkdirSync(out, { recursive: true });
 
 await core.load(readFileSync(wasm));
-const { state } = core.start();
-const look = core.look();
+const { look, state } = core.start();
 const { html, css } = renderMainWindow(look, state);
 const notices = renderNotices(core.pageNotices(), look.form1.title);
 
@@ -106,11 +104,7 @@ write("torvik.wasm", readFileSync(wasm));
 for (const file of [FAILURE_SCRIPT, "manifest.webmanifest"]) write(file, source(file));
 const sheets = { "style.css": source("style.css"), "layout.css": `${css}\n` };
 const modules = Object.fromEntries(PAGE_MODULES.map((m) => [m, source(m)]));
-// The page's script carries the main window's look (as the text JSON.parse reads fastest),
-// so that the module's start-up answers the state alone.
-const script = bundle(modules, "main.js");
-if (!script.includes('"__LOOK__"')) throw new Error('main.js has no "__LOOK__" for the look');
-write("main.js", script.replace('"__LOOK__"', () => JSON.stringify(JSON.stringify(look))));
+write("main.js", bundle(modules, "main.js"));
 write(
     "index.html",
     inlineStyles(source("index.html"), sheets)
