@@ -49,7 +49,8 @@ void writeLook(JsonWriter& json, Form1& form) {
     json.beginObject();
     json.key("form1").beginObject();
     json.stringMember("title", Form1::kTitle);
-    writeSize(json, Form1::kClientArea);
+    // The page's window grows: the footer's buttons stand in the strip under the footer.
+    writeSize(json, {0, 0, Form1::kClientArea.width, Form1::kFooterStrip.top + Form1::kFooterStrip.height});
     json.endObject();
     json.key("form2").beginObject();
     writeSize(json, Form2::kClientArea);

@@ -132,9 +132,10 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
-        const std::pair<Qt::Key, const char*> opened[] = {{Qt::Key_G, "Grafik"},
-                                                          {Qt::Key_B, "Bandingkan"},
-                                                          {Qt::Key_P, "PilihPendingin"},
+        // A footer button stands in the footer's menu: the focus returns to the menu's button.
+        const std::pair<Qt::Key, const char*> opened[] = {{Qt::Key_G, "FooterMenu"},
+                                                          {Qt::Key_B, "FooterMenu"},
+                                                          {Qt::Key_P, "FooterMenu"},
                                                           {Qt::Key_L, "ProsesorLain"}};
         for (const auto& [key, button] : opened) {
             // Opened by its shortcut while the focus is elsewhere; the window takes the focus.
