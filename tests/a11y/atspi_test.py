@@ -247,12 +247,15 @@ def check_window(app):
         found = result(caption)
         check(found is not None and found[1] == "", "result %r is there and empty" % caption)
 
+    # The list keeps its caption as its name with a model picked.
+    combo.clearCache()
+    check(combo.name == "Tipe", "the list is named 'Tipe' with a model picked, not %r" % combo.name)
+
     # Tab reaches every input of the CPU page; a group is one stop.
-    # (Qt names a list on Linux by its picked item once there is one.)
     cpu_inputs = [(name, needed(frame, role, name)) for role, name in [
-        (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"), (pyatspi.ROLE_TEXT, "Voltase Overclock"),
-        (pyatspi.ROLE_PUSH_BUTTON, "HITUNG"), (pyatspi.ROLE_PUSH_BUTTON, "Tentang Torvik Kalkulator")]]
-    cpu_inputs.insert(1, ("Tipe", combo))
+        (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_COMBO_BOX, "Tipe"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"),
+        (pyatspi.ROLE_TEXT, "Voltase Overclock"), (pyatspi.ROLE_PUSH_BUTTON, "HITUNG"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Tentang Torvik Kalkulator")]]
     focus(cpu_inputs[0][1])
     visited = tab_cycle_or_empty(cpu_inputs, presses=5)
     check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG", "Tentang Torvik Kalkulator"],

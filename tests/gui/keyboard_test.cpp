@@ -55,8 +55,7 @@ void goRound(MainWindow& window, W& model) {
     QCOMPARE(backwards, order + QStringList{order.first()});
 }
 
-// An input is labelled by its caption (a list on Linux is named by its picked item, and
-// labelled by its caption), a result named by it.
+// An input and a result are named by their caption; a list's value is its picked item.
 template <class W>
 void namedAsTheTableSays(MainWindow& window, W& model) {
     qt::WindowDialog* dialog = dialogOf(window, &model);
@@ -66,12 +65,11 @@ void namedAsTheTableSays(MainWindow& window, W& model) {
         auto* label = static_cast<QLabel*>(dialog->widgetFor(model.*caption.caption));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named);
         QVERIFY(accessible);
-        if (qobject_cast<QComboBox*>(named)) {
+        QCOMPARE(accessible->text(QAccessible::Name), text);
+        if (auto* list = qobject_cast<QComboBox*>(named)) {
             QCOMPARE(label->buddy(), named);
-            const auto labelled = accessible->relations(QAccessible::Label);
-            QVERIFY(!labelled.isEmpty() && labelled.first().first->text(QAccessible::Name) == text);
-        } else {
-            QCOMPARE(accessible->text(QAccessible::Name), text);
+            QCOMPARE(accessible->role(), QAccessible::ComboBox);
+            QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
         }
     }
 }
@@ -305,6 +303,16 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
             QVERIFY(accessible);
             QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(caption.name));
+        }
+        // After a pick a list keeps its caption as its name; the picked item is its value.
+        for (const auto& [name, list, item] :
+             {std::tuple{"Tipe", "ComboTipe", 20}, std::tuple{"Merk Heatsink Fan", "MerkHSF", 3}}) {
+            auto* combo = widget<QComboBox>(window, list);
+            pick(combo, item);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+            QVERIFY(!combo->currentText().isEmpty());
+            QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
         }
     }
 
