@@ -101,6 +101,14 @@ inline constexpr ResultCaption kResultCaptions[] = {
     {&Form1::PanjangKap, &Form1::Label39, [](const Form1& f) -> const Label* { return &f.Label38; }},
 };
 
+// The results of each page that Tab reaches while they have a value, after the page's
+// own stops, in reading order: a keyboard user reads each one's explanation there.
+inline constexpr Label Form1::*kCpuResults[] = {&Form1::FrekDef, &Form1::VoltDef, &Form1::WattDef, &Form1::WattOC};
+inline constexpr Label Form1::*kHeatsinkResults[] = {&Form1::OCTemp};
+inline constexpr Label Form1::*kPhaseResults[] = {&Form1::BP, &Form1::PK, &Form1::CC, &Form1::PanjangKap};
+inline constexpr std::span<Label Form1::* const> kPageResults[std::size(kPageCaptions)] = {
+    kCpuResults, kHeatsinkResults, kPhaseResults};
+
 // Names for assistive technology where a control's own caption says too little.
 inline constexpr const char* kAboutButtonName = "Tentang Torvik Kalkulator";
 inline constexpr const char* kPicture1Name = "Diagram siklus pendingin";

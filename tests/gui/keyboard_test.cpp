@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "gui_support.h"
@@ -96,14 +97,15 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));  // enables Hitung
-        // An option group is one stop, at its chosen option.
+        // An option group is one stop, at its chosen option; the results with a value follow.
         QCOMPARE(tabFrom(window, "AMD", "Command1"),
-                 QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung", "Command1"}));
+                 QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung", "FrekDef", "VoltDef",
+                              "WattDef", "WattOC", "Command1"}));
 
         showPage(window, 1);
         QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);  // CWHSF in use
         QCOMPARE(tabFrom(window, "Cek2", "Command1"),
-                 QStringList({"Cek2", "CWHSF", "CaseTemp", "Command1"}));  // disabled ones skipped
+                 QStringList({"Cek2", "CWHSF", "CaseTemp", "Command1"}));  // disabled ones and OCTemp (empty) skipped
 
         showPage(window, 2);
         // The picture is the stop where the keys step TE and TK.
@@ -124,6 +126,41 @@ private slots:
         goRound(window, *form.grafikWindow());
         goRound(window, *form.bandingkanWindow());
         goRound(window, *form.pilihPendinginWindow());
+    }
+
+    // Tab reaches each result that has a value; there its explanation stands under it as
+    // the tool tip while the focus stays, and is its accessible description.
+    void aFocusedResultShowsItsExplanation() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
+        Form1& form = window.form();
+        QVERIFY(!form.WattOC.description().empty());
+        widget<QWidget>(window, "Hitung")->setFocus(Qt::TabFocusReason);
+        for (Label Form1::*result : kCpuResults) {
+            // Pressed where the focus is, released where it went, as a keyboard does.
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* label = static_cast<QLabel*>(window.widgetFor(form.*result));
+            QCOMPARE(QApplication::focusWidget(), label);
+            const QString explanation = QString::fromStdString((form.*result).description());
+            if (explanation.isEmpty()) {
+                QVERIFY(!QToolTip::isVisible());
+            } else {
+                QTRY_VERIFY(QToolTip::isVisible());
+                QCOMPARE(QToolTip::text(), explanation);
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(accessible->text(QAccessible::Description), explanation);
+        }
+        // A later input empties WattOC: Tab passes it by; the tool tip goes with the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!QToolTip::isVisible() || QToolTip::text() != QString::fromStdString(form.WattOC.description()));
+        widget<QLineEdit>(window, "TextBoxVolt")->setFocus();
+        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("5"));
+        QCOMPARE(form.WattOC.caption(), std::string());
+        QCOMPARE(tabFrom(window, "Hitung", "Command1"),
+                 QStringList({"Hitung", "FrekDef", "VoltDef", "WattDef", "Command1"}));
     }
 
     void escapeClosesEachWindowAndTheFocusReturnsToItsButton() {
