@@ -1,6 +1,5 @@
 #include "qt/keyboard.h"
 
-
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>

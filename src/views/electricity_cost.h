@@ -1,7 +1,7 @@
 #pragma once
 // What the overclock adds to the electricity bill: the watts it draws over stock (the
-// wattage Hitung would show for the inputs on screen, as Grafik marks it, over WattDef), for the hours a day and the price of a kWh that the
-// user types, over a month of 30 days.
+// wattage Hitung would show for the inputs on screen, as Grafik marks it, over WattDef),
+// for the hours a day and the price of a kWh that the user types, over a month of 30 days.
 
 #include <string>
 #include <string_view>

@@ -106,8 +106,8 @@ inline constexpr ResultCaption kResultCaptions[] = {
 inline constexpr Label Form1::*kCpuResults[] = {&Form1::FrekDef, &Form1::VoltDef, &Form1::WattDef, &Form1::WattOC};
 inline constexpr Label Form1::*kHeatsinkResults[] = {&Form1::OCTemp};
 inline constexpr Label Form1::*kPhaseResults[] = {&Form1::BP, &Form1::PK, &Form1::CC, &Form1::PanjangKap};
-inline constexpr std::span<Label Form1::* const> kPageResults[std::size(kPageCaptions)] = {
-    kCpuResults, kHeatsinkResults, kPhaseResults};
+inline constexpr std::span<Label Form1::*const> kPageResults[std::size(kPageCaptions)] = {kCpuResults, kHeatsinkResults,
+                                                                                          kPhaseResults};
 
 // Names for assistive technology where a control's own caption says too little.
 inline constexpr const char* kAboutButtonName = "Tentang Torvik Kalkulator";

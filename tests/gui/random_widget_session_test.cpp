@@ -17,13 +17,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTimer>
-#include <QMenu>
 #include <QtTest>
 #include <array>
 #include <random>
