@@ -4,7 +4,7 @@
 
 import { Action } from "./module.js";
 import { elementsOf, escapeText, markup, spinLimitClasses } from "./render.js";
-import { describe } from "./fit.js";
+import { describe, setShortForms } from "./fit.js";
 
 const DARK = "(prefers-color-scheme: dark)";
 const SVG = "http://www.w3.org/2000/svg";
@@ -91,6 +91,7 @@ const binders = {
         return {
             show(state) {
                 if (state.description !== undefined) describe(element, state.description);
+                if (state.short !== undefined) setShortForms(element, state.short ? state.short.split("\n") : []);
                 if (state.caption === undefined || element.textContent === state.caption) return;
                 element.textContent = state.caption;
                 if (result) fitter.queue(element, control);

@@ -1,5 +1,6 @@
 #include "web/state_writer.h"
 
+#include "numbers/short_number.h"
 #include "web/look_names.h"
 
 namespace torvik::web {
@@ -71,6 +72,13 @@ void StateWriter::writeKind(JsonWriter& json, const TextBox& box, Items) {
 void StateWriter::writeKind(JsonWriter& json, const Label& label, Items items) {
     json.stringMember("caption", label.caption());
     writeWhenChanged(json, label, "description", label.description(), items);
+    // A number's short forms, from the most digits to none, one a line: the page draws the
+    // longest that fits where even its smallest face is too wide.
+    std::string shortForms;
+    for (int digits = SignificantDigits(label.caption()) - 1; digits >= 0; --digits)
+        shortForms.append(ShortNumberText(label.caption(), digits)) += '\n';
+    if (!shortForms.empty()) shortForms.pop_back();
+    writeWhenChanged(json, label, "short", shortForms, items);
 }
 
 void StateWriter::writeKind(JsonWriter& json, const PushButton& button, Items) {
