@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
@@ -179,6 +180,18 @@ void ResultLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
+    paintText(event);
+    // A label draws no sign of the focus of its own: the style's focus frame shows where Tab went.
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void ResultLabel::paintText(QPaintEvent* event) {
     if (!drawnFont_) {
         QLabel::paintEvent(event);
         return;

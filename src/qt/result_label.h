@@ -59,6 +59,7 @@ private:
     };
     Room measureRoom() const;
     void followFocusPolicy();
+    void paintText(QPaintEvent* event);
     void showToolTipHere();
     void selectWhole();
     // Chooses the drawn font and form for the label's present width.
