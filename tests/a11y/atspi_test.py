@@ -251,14 +251,17 @@ def check_window(app):
     combo.clearCache()
     check(combo.name == "Tipe", "the list is named 'Tipe' with a model picked, not %r" % combo.name)
 
-    # Tab reaches every input of the CPU page; a group is one stop.
+    # Tab reaches every input of the CPU page, a group as one stop, then its results with a value.
     cpu_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_COMBO_BOX, "Tipe"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"),
         (pyatspi.ROLE_TEXT, "Voltase Overclock"), (pyatspi.ROLE_PUSH_BUTTON, "HITUNG"),
         (pyatspi.ROLE_PUSH_BUTTON, "Tentang Torvik Kalkulator")]]
+    results = ["Frekuensi Default", "Voltase Default", "Wattage Default", "Wattage Overclock"]
+    cpu_inputs[5:5] = [(caption, result(caption)[0]) for caption in results]
     focus(cpu_inputs[0][1])
-    visited = tab_cycle_or_empty(cpu_inputs, presses=5)
-    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG", "Tentang Torvik Kalkulator"],
+    visited = tab_cycle_or_empty(cpu_inputs, presses=9)
+    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG"] + results +
+          ["Tentang Torvik Kalkulator"],
           "Tab on the CPU page visits %s" % visited)
 
     # The arrow keys choose within a group.
