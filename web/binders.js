@@ -4,7 +4,7 @@
 
 import { Action } from "./module.js";
 import { elementsOf, escapeText, markup, spinLimitClasses } from "./render.js";
-import { describe } from "./fit.js";
+import { describe, setShortForms } from "./fit.js";
 
 const DARK = "(prefers-color-scheme: dark)";
 // Where a picture the core draws is drawn narrow (a phone held upright): in the window's
@@ -94,6 +94,7 @@ const binders = {
         return {
             show(state) {
                 if (state.description !== undefined) describe(element, state.description);
+                if (state.short !== undefined) setShortForms(element, state.short ? state.short.split("\n") : []);
                 if (state.caption === undefined || element.textContent === state.caption) return;
                 element.textContent = state.caption;
                 if (result) fitter.queue(element, control);

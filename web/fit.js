@@ -1,8 +1,11 @@
 // A result that is wider than its place grows into the free room beside it (to the
 // left when it is right-aligned, to the right otherwise), never over another control
-// or its caption. What still does not fit ends in an ellipsis, the whole text is the
-// element's tool tip, and the result is a stop of Tab, whole while it has the focus;
-// its text stays whole, for screen readers and for copying.
+// or its caption. What still does not fit is drawn smaller, down to three quarters of
+// its face; below that a number is drawn in the module's short form that fits (its
+// leading digits, "…" and its power of ten: "4.96…E+08", never digits that read as
+// another number), and a name ends in an ellipsis. The whole text is then the element's
+// tool tip, and the result is a stop of Tab, whole while it has the focus; its text stays
+// whole, for screen readers and for copying.
 // How a result came about (its description) is its tool tip and accessible
 // description, after the whole text where the result is cut.
 
@@ -10,6 +13,9 @@
 // desktop window with its text at 13 px (scale 1.25).
 export const NARROW = "(pointer: coarse), (max-width: 759px), (max-height: 559px)";
 const GAP_PX = 4;
+// The smallest a result is drawn, against its own face, and the steps down to it.
+const SMALLEST_SCALE = 0.75;
+const SCALE_STEP = 0.05;
 
 // Where a control's content is: the text of a label, the box of anything else.
 function extent(element) {
@@ -60,6 +66,13 @@ function overflows(element, control) {
 // The results that were grown or cut, so that a result that never was is not touched.
 const fitted = new WeakSet();
 const descriptions = new WeakMap();
+const shortForms = new WeakMap();
+
+// Sets a number's short forms (the module's, most digits first; none for a name).
+export function setShortForms(element, forms) {
+    shortForms.set(element, forms);
+}
+
 
 function showTitle(element) {
     const whole = element.classList.contains("cut") ? element.textContent : "";
@@ -81,7 +94,11 @@ function reset(element) {
     fitted.delete(element);
     element.style.removeProperty("--l");
     element.style.removeProperty("--w");
-    element.classList.remove("cut");
+    element.style.removeProperty("font-size");
+    element.style.removeProperty("--short-size");
+    element.style.removeProperty("width");
+    element.classList.remove("cut", "short");
+    delete element.dataset.short;
     element.tabIndex = -1;
     showTitle(element);
 }
@@ -101,8 +118,33 @@ export function fitResults(results) {
         element.style.setProperty("--l", grown[i].left);
         element.style.setProperty("--w", grown[i].width);
     });
-    const cut = over.filter(([element, control]) => overflows(element, control));
+    // Smaller first, so that every digit stays: each step read for all results at once.
+    let cut = over.filter(([element, control]) => !wraps(control) && overflows(element, control));
+    const faces = cut.map(([element]) => parseFloat(getComputedStyle(element).fontSize));
+    for (let scale = 1 - SCALE_STEP; cut.length > 0 && scale >= SMALLEST_SCALE - 1e-9; scale -= SCALE_STEP) {
+        cut.forEach(([element], i) => element.style.setProperty("font-size", `${(faces[i] * scale).toFixed(2)}px`));
+        const still = cut.map(([element, control]) => overflows(element, control));
+        faces.splice(0, faces.length, ...faces.filter((_, i) => still[i]));
+        cut = cut.filter((_, i) => still[i]);
+    }
+    cut = [...cut, ...over.filter(([element, control]) => wraps(control) && overflows(element, control))];
     for (const [element] of cut) {
+        // A number: the short form with the most digits that fits, "…" and its power at least.
+        const forms = shortForms.get(element) ?? [];
+        if (forms.length > 0) {
+            // The whole text takes no room: the short form stands where it would, aligned as it
+            // is, in the box the whole text had (the flowing layout would shrink it).
+            element.style.setProperty("width", `${element.getBoundingClientRect().width}px`);
+            element.style.setProperty("--short-size", getComputedStyle(element).fontSize);
+            element.style.setProperty("font-size", "0");
+            element.classList.add("short");
+            // The form with the most digits that fits, read back from the layout.
+            const fits = forms.findIndex((form) => {
+                element.dataset.short = form;
+                return element.scrollWidth <= element.clientWidth;
+            });
+            if (fits < 0) element.dataset.short = forms[forms.length - 1];
+        }
         element.classList.add("cut");
         element.tabIndex = 0;  // a stop of Tab while shortened: the focus shows it whole
         showTitle(element);

@@ -300,7 +300,7 @@ export function renderMainWindow(look, stateList) {
             );
         })
         .join("");
-    // The footer's stops of Tab, as it reads from left to right: its buttons, then "?".
+    // The footer's stops of Tab, as it reads: "?", then the buttons of the strip under it.
     const footerNames = new Set(keys.footerOrder ?? []);
     const footerStops = (keys.footerOrder ?? []).map((name) => look.controls.find((c) => c.name === name));
     const windowLevel = byParent("Form1").filter((c) => c !== tabsControl && !footerNames.has(c.name));

@@ -1,6 +1,8 @@
 #include "qt/accessible_widgets.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
@@ -42,6 +44,48 @@ public:
 
 private:
     QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// A list: named by its caption (its buddy's text or its accessible name) and valued by
+// the picked item. Qt's own interface on Linux reports the picked item as the name too.
+class ListAccessible : public QAccessibleWidget {
+public:
+    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        return state;
+    }
+
+    // The open list, where a screen reader reads the items.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (list()->isEnabled()) list()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // A result: its text as static text that a screen reader reads, under its caption.
@@ -94,6 +138,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("torvik::qt::MainWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("QRadioButton")) return new OptionAccessible(static_cast<QRadioButton*>(object));
+    if (className == QLatin1String("QComboBox")) return new ListAccessible(static_cast<QComboBox*>(object));
     // The core's drawing (the chart): a picture, named by its caption.
     if (className == QLatin1String("torvik::qt::DrawnPicture"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);

@@ -3,6 +3,7 @@
 // defaults say something else:
 //  - an option is a radio button, though the model and not Qt keeps its group (Qt
 //    reports a button that is not auto-exclusive as a check box);
+//  - a list is named by its caption, its value the picked item (Qt names it by the item);
 //  - a result is named by its caption, and its value is its text with its unit;
 //  - the main window is a window (frame), not a bare pane;
 //  - the core's drawing (the chart) is a picture.

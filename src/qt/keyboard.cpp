@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qt/accessible_widgets.h"
+#include "qt/result_label.h"
 
 namespace torvik::qt {
 namespace {
@@ -138,13 +139,23 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
     // Tab: the tab strip, then the controls of each page in reading order (only the
     // page in front is visible, so Tab stays on it), then the footer, and round again.
     QWidget* previous = widgetOf(form.SSTab2);
-    for (const PageKeys& page : kPageKeys) {
+    std::vector<ResultLabel*> resultStops;
+    for (std::size_t i = 0; i < std::size(kPageKeys); ++i) {
+        const PageKeys& page = kPageKeys[i];
         auto* compute = qobject_cast<QAbstractButton*>(widgetFor(page.compute));
         for (const Focusable& control : page.readingOrder) {
             QWidget* widget = std::visit(widgetFor, control);
             QWidget::setTabOrder(previous, widget);
             previous = widget;
             if (EnterComputes(control)) pressOnEnter(widget, compute);
+        }
+        for (Label Form1::*result : kPageResults[i]) {
+            // A stop while the chain is made, as Qt places only those; an empty one gives way after.
+            auto* label = static_cast<ResultLabel*>(widgetFor(result));
+            label->setFocusPolicy(Qt::TabFocus);
+            QWidget::setTabOrder(previous, label);
+            previous = label;
+            resultStops.push_back(label);
         }
     }
     for (PushButton Form1::*stop : kFooterReadingOrder) {
@@ -163,6 +174,7 @@ void applyKeyboardAndCaptions(Form1& form, const WidgetOf& widgetOf) {
         auto* keys = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.shortcut)), button->window());
         QObject::connect(keys, &QShortcut::activated, button, [&control] { control.click(); });
     }
+    for (ResultLabel* label : resultStops) label->makeTabStop();
 
     for (const CaptionOf& pair : kCaptions) {
         QWidget* input = std::visit(widgetFor, pair.input);

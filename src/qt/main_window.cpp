@@ -9,6 +9,7 @@
 #include "qt/app_icon.h"
 #include "qt/binder.h"
 #include "qt/fonts.h"
+#include "qt/footer_menu.h"
 #include "qt/geometry.h"
 #include "qt/keyboard.h"
 #include "qt/message_box.h"
@@ -50,7 +51,9 @@ MainWindow::MainWindow(PartsFile partsFile)
     auto bindEach = [this, &bind](auto& control) { widgets_.insert(&control, bind(control)); };
     form_->forEachControl(bindEach);
     form_->forEachAddedControl(bindEach);
+    bindEach(form_->footerMenu());
     applyKeyboardAndCaptions(*form_, [this](const Control& control) { return widgetFor(control); });
+    bindFooterMenu(*form_, [this](const Control& control) { return widgetFor(control); });
     // Reached with Ctrl+L; the pages' Tab order stays as it is.
     widgetFor(form_->ProsesorLain)->setFocusPolicy(Qt::ClickFocus);
     ownParts_ = new OwnParts(*form_, this, std::move(partsFile));
@@ -102,7 +105,14 @@ void MainWindow::follow(W* model, BoundWindow& bound) {
     if (shown == bound.model) return;
     if (bound.dialog) bound.dialog->retire();
     bound.model = shown;
-    bound.dialog = model ? bindWindow(*model, this, widgetFor((*form_).*windowTableOf(*model).opener)) : nullptr;
+    if (!model) {
+        bound.dialog = nullptr;
+        return;
+    }
+    // A footer button stands in the footer's menu: the focus comes back to the menu's button.
+    QWidget* opener = widgetFor((*form_).*windowTableOf(*model).opener);
+    if (opener->isHidden()) opener = widgetFor(form_->footerMenu());
+    bound.dialog = bindWindow(*model, this, opener);
 }
 
 void MainWindow::followAboutBox() {

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -79,9 +81,42 @@ ResultLabel::Room ResultLabel::measureRoom() const {
     return {std::max(0, at.left() - left), std::max(0, right - at.right())};
 }
 
+void ResultLabel::makeTabStop() {
+    tabStop_ = true;
+    followFocusPolicy();
+}
+
+void ResultLabel::followFocusPolicy() {
+    if (tabStop_) setFocusPolicy(text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void ResultLabel::showToolTipHere() {
+    if (toolTip().isEmpty()) return QToolTip::hideText();
+    // Under the label, where the eye is; it stays as long as the focus does.
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this, {}, 24 * 60 * 60 * 1000);
+}
+
+void ResultLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    showToolTipHere();
+}
+
+// The tool tip closes at a key's release; the release of the Tab that brought the focus
+// here comes to this label, which shows the tip again.
+void ResultLabel::keyReleaseEvent(QKeyEvent* event) {
+    QLabel::keyReleaseEvent(event);
+    if (hasFocus() && !(QToolTip::isVisible() && QToolTip::text() == toolTip())) showToolTipHere();
+}
+
+void ResultLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    if (QToolTip::isVisible() && QToolTip::text() == toolTip()) QToolTip::hideText();
+}
+
 void ResultLabel::showText(const QString& text, const QString& explanation) {
     setText(text);
     setAccessibleDescription(explanation);
+    followFocusPolicy();
     if (wordWrap()) {
         // Wraps within its place; should a font need more lines than the place holds,
         // the whole text is at hand as the tool tip.
@@ -135,6 +170,7 @@ void ResultLabel::fit() {
         setToolTip(explanation_);
     else
         setToolTip(explanation_.isEmpty() ? whole : whole + QLatin1Char('\n') + explanation_);
+    if (hasFocus()) showToolTipHere();
     update();
 }
 
@@ -144,6 +180,18 @@ void ResultLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
+    paintText(event);
+    // A label draws no sign of the focus of its own: the style's focus frame shows where Tab went.
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void ResultLabel::paintText(QPaintEvent* event) {
     if (!drawnFont_) {
         QLabel::paintEvent(event);
         return;

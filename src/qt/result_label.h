@@ -9,6 +9,8 @@
 // text, selection, copy and accessible value stay the whole text, and so does its tool
 // tip once it is shortened. A word-wrapped label keeps its place and wraps within it (with its
 // whole text as tool tip should it need more lines than the place holds).
+// A result made a Tab stop takes the focus while it has a text, and shows its tool tip
+// (the explanation) under itself while it has the focus, for a keyboard user.
 
 #include <QLabel>
 #include <QRect>
@@ -34,10 +36,15 @@ public:
     // What is drawn: the text, or its shortened form, in drawnFont().
     QString drawnText() const { return shortened_.isEmpty() ? text() : shortened_; }
     QFont drawnFont() const { return drawnFont_ ? *drawnFont_ : font(); }
+    // A Tab stop while it has a text.
+    void makeTabStop();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,6 +58,9 @@ private:
         int right = 0;
     };
     Room measureRoom() const;
+    void followFocusPolicy();
+    void paintText(QPaintEvent* event);
+    void showToolTipHere();
     void selectWhole();
     // Chooses the drawn font and form for the label's present width.
     void fit();
@@ -63,6 +73,7 @@ private:
     QString explanation_;
     QString shortened_;               // empty while the whole text is drawn
     std::optional<QFont> drawnFont_;  // a smaller font while the text needs one
+    bool tabStop_ = false;
 };
 
 }  // namespace torvik::qt

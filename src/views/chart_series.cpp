@@ -91,6 +91,33 @@ std::vector<double> Grid(double from, double to, std::optional<double> typed) {
 
 }  // namespace
 
+TypedWattage ComputeTypedWattage(const Form1& form) {
+    TypedWattage typed;
+    if (form.FrekDef.caption().empty() || form.VoltDef.caption().empty() || form.WattDef.caption().empty()) {
+        typed.refusal = kNoModel;
+        return typed;
+    }
+    const std::string& frequencyText = form.TextBoxFrek.text();
+    const std::string& voltageText = form.TextBoxVolt.text();
+    std::optional<Refusal> refused = cpu::CheckFrequencyText(frequencyText);
+    if (!refused) refused = cpu::CheckVoltageText(voltageText);
+    if (refused) {
+        typed.refusal = refused->text;
+        return typed;
+    }
+    const cpu::WattageShown shown =
+        cpu::OverclockWattsText(TextToNumber(frequencyText), TextToNumber(voltageText),
+                                TextToNumber(form.FrekDef.caption()), TextToNumber(form.VoltDef.caption()),
+                                TextToNumber(form.WattDef.caption()));
+    if (shown.refusal) {
+        typed.refusal = shown.refusal->text;
+        return typed;
+    }
+    typed.text = shown.text;
+    if (IsNumericText(shown.text)) typed.watts = TextToNumber(shown.text);
+    return typed;
+}
+
 TemperatureLimit ReadTemperatureLimit(std::string_view text) {
     if (IsNumericText(text)) return {TextToNumber(text), {}};
     return {std::nullopt, kLimitNotANumber};

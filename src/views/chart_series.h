@@ -53,6 +53,16 @@ struct TemperatureLimit {
 };
 TemperatureLimit ReadTemperatureLimit(std::string_view text);
 
+// The wattage that Hitung would show for the inputs on screen, the chart's marked point:
+// the chart and the electricity part of its window show their figures for it, so they have
+// something to show for the same inputs, pressed or only typed. Its text, or why there is none.
+struct TypedWattage {
+    std::optional<double> watts;  // the text as shown, read back; none for "."
+    std::string text;
+    std::string refusal;
+};
+TypedWattage ComputeTypedWattage(const Form1& form);
+
 // The two curves for the inputs on screen and the typed limit text.
 ChartData ComputeChart(const Form1& form, std::string_view limitText);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numbers/number_text.h"
+#include "views/chart_series.h"
 #include "views/over_stock.h"
 
 namespace torvik {
@@ -47,9 +48,17 @@ ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hours
     cost.hoursRefusal = hours.refusal;
     cost.priceRefusal = price.refusal;
 
-    const std::optional<double> watts = ExtraWatts(form);
-    cost.extraPower = WattageIncrease(form);
-    if (!watts)
+    // The wattage the chart marks: typed inputs count before Hitung is pressed, as on the chart.
+    const TypedWattage typed = ComputeTypedWattage(form);
+    std::optional<double> watts;
+    if (typed.watts && IsNumericText(form.WattDef.caption())) {
+        const double stock = TextToNumber(form.WattDef.caption());
+        watts = *typed.watts - stock;
+        cost.extraPower = WattageIncreaseOf(*typed.watts, stock);
+    }
+    if (!typed.refusal.empty())
+        cost.refusal = typed.refusal;
+    else if (!watts)
         cost.refusal = kNoWattage;
     else if (!hours.value)
         cost.refusal = hours.refusal;

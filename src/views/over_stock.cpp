@@ -38,8 +38,10 @@ std::optional<double> ExtraWatts(const Form1& form) {
 
 std::string WattageIncrease(const Form1& form) {
     const std::optional<double> oc = Shown(form.WattOC), stock = Shown(form.WattDef);
-    return oc && stock ? Increase(*oc, *stock, "W", true) : std::string();
+    return oc && stock ? WattageIncreaseOf(*oc, *stock) : std::string();
 }
+
+std::string WattageIncreaseOf(double watts, double stockWatts) { return Increase(watts, stockWatts, "W", true); }
 
 std::optional<double> StockTemperature(const Form1& form) {
     const std::optional<double> stockWatts = Shown(form.WattDef);

@@ -16,6 +16,8 @@ std::optional<double> ExtraWatts(const Form1& form);
 
 // "+28.1 W (+41.1%)"; empty without ExtraWatts.
 std::string WattageIncrease(const Form1& form);
+// The same for a wattage `watts` over stock `stockWatts`.
+std::string WattageIncreaseOf(double watts, double stockWatts);
 
 // The temperature at stock that OCTemp is compared with: the typed DefTemp in mode
 // Cek3 (measured at WattDef by its meaning), otherwise what Hitung2 would show for the

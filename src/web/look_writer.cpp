@@ -54,7 +54,8 @@ void writeLook(JsonWriter& json, Form1& form, const std::vector<NamedControl>& c
     json.beginObject();
     json.key("form1").beginObject();
     json.stringMember("title", Form1::kTitle);
-    writeSize(json, Form1::kClientArea);
+    // The page's window grows: the footer's buttons stand in the strip under the footer.
+    writeSize(json, {0, 0, Form1::kClientArea.width, Form1::kFooterStrip.top + Form1::kFooterStrip.height});
     json.endObject();
     json.key("form2").beginObject();
     writeSize(json, Form2::kClientArea);

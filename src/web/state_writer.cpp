@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "numbers/short_number.h"
 #include "web/look_names.h"
 
 namespace torvik::web {
@@ -84,6 +85,14 @@ void StateWriter::writeKind(JsonWriter& json, const TextBox& box, Items) {
 void StateWriter::writeKind(JsonWriter& json, const Label& label, Items items) {
     json.stringMember("caption", label.caption());
     writeWhenChanged(json, label, "description", label.description(), items);
+    // A number's short forms, from the most digits to none, one a line ("" for a text that is
+    // no number), with every caption: the page draws the longest that fits where even its
+    // smallest face is too wide.
+    std::string shortForms;
+    for (int digits = SignificantDigits(label.caption()) - 1; digits >= 0; --digits)
+        shortForms.append(ShortNumberText(label.caption(), digits)) += '\n';
+    if (!shortForms.empty()) shortForms.pop_back();
+    json.stringMember("short", shortForms);
 }
 
 void StateWriter::writeKind(JsonWriter& json, const PushButton& button, Items) {

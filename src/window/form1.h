@@ -24,6 +24,10 @@
 
 namespace torvik {
 
+// The caption of the footer's button that opens the menu of the footer's buttons.
+inline constexpr const char* kFooterMenuCaption = "Lainnya";
+inline constexpr const char* kFooterMenuToolTip = "Buka menu berisi grafik, perbandingan, pendingin dan salinan";
+
 // The captions of the tab control's pages, in page order.
 inline constexpr const char* kPageCaptions[] = {"CPU", "Heatsink Fan", "Phase Cooling"};
 
@@ -43,7 +47,8 @@ inline constexpr LineLook kPicture1Lines[] = {
 class Form1 {
 public:
     static constexpr const char* kTitle = "Torvik Kalkulator";
-    static constexpr Place kClientArea{0, 0, 7530, 4800};
+    // The design's 4800 twips and 4 pixels more, for the footer's 24-pixel buttons.
+    static constexpr Place kClientArea{0, 0, 7530, 4860};
     // What TE, TK and their spins show before any step.
     static constexpr const char* kTeStartText = "-23.3";
     static constexpr const char* kTkStartText = "35";
@@ -186,17 +191,21 @@ public:
     // the model list, and the name of the one picked, just left of that button.
     PushButton ProsesorLain{{"ProsesorLain", Parent::PageCpu, {5760, 1620, 1455, 315}, parts::kButtonCaption}};
     Label NamaProsesor{{"NamaProsesor", Parent::PageCpu, {2940, 1740, 2700, 195}, "", Font::Sans, Align::Right}};
-    // The footer row, ending two pixels left of "?" (from 7200), in its style, each a few
-    // pixels wider than its caption, two pixels apart: the three windows, "Salin
-    // ringkasan", which copies the page in front as text, and "Salin tautan", which
-    // copies a link to the same inputs. It starts within the version label's place, far
-    // right of its caption.
-    PushButton Grafik{{"Grafik", Parent::Form1, {3825, 4560, 420, 180}, "Grafik", Font::SerifTiny}};
-    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {4275, 4560, 690, 180}, "Bandingkan", Font::SerifTiny}};
-    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {4995, 4560, 585, 180}, "Pendingin", Font::SerifTiny}};
-    PushButton SalinRingkasan{
-        {"SalinRingkasan", Parent::Form1, {5610, 4560, 855, 180}, "Salin ringkasan", Font::SerifTiny}};
-    PushButton SalinTautan{{"SalinTautan", Parent::Form1, {6495, 4560, 675, 180}, "Salin tautan", Font::SerifTiny}};
+    // The footer's buttons, each 24 pixels tall in the window's face: the three windows,
+    // "Salin ringkasan", which copies the page in front as text, and "Salin tautan", which
+    // copies a link to the same inputs. Between the version label (to 4500) and "?" (from
+    // 7200) there is room for one of them. A window that can grow shows them in a strip
+    // under the footer (kFooterStrip), each a few pixels wider than its caption; the
+    // desktop's fixed window shows FooterMenu in the footer's row instead, which opens a
+    // menu of them (kFooterButtons).
+    static constexpr Place kFooterStrip{0, 4860, 7530, 480};
+    PushButton Grafik{{"Grafik", Parent::Form1, {120, 4920, 630, 360}, "Grafik"}};
+    PushButton Bandingkan{{"Bandingkan", Parent::Form1, {810, 4920, 1020, 360}, "Bandingkan"}};
+    PushButton PilihPendingin{{"PilihPendingin", Parent::Form1, {1890, 4920, 930, 360}, "Pendingin"}};
+    PushButton SalinRingkasan{{"SalinRingkasan", Parent::Form1, {2880, 4920, 1380, 360}, "Salin ringkasan"}};
+    PushButton SalinTautan{{"SalinTautan", Parent::Form1, {4320, 4920, 1200, 360}, "Salin tautan"}};
+    // Right of the version label, its right edge two pixels from "?", centred on its line.
+    PushButton FooterMenu{{"FooterMenu", Parent::Form1, {5970, 4470, 1200, 360}, kFooterMenuCaption}};
     // How much the overclock adds over stock, a line under each page's result; written
     // by the views.
     Label SelisihWattage{{"SelisihWattage", Parent::PageCpu, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
@@ -246,6 +255,8 @@ public:
         visit(ProsesorLain), visit(NamaProsesor), visit(SelisihWattage), visit(SelisihTemperatur);
         visit(Grafik), visit(Bandingkan), visit(PilihPendingin), visit(SalinRingkasan), visit(SalinTautan);
     }
+    // The footer's menu button, for a binding whose footer row has no room for the buttons.
+    PushButton& footerMenu() { return FooterMenu; }
 
 private:
     void openAboutBox();

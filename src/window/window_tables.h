@@ -102,6 +102,14 @@ inline constexpr ResultCaption kResultCaptions[] = {
     {&Form1::PanjangKap, &Form1::Label39, [](const Form1& f) -> const Label* { return &f.Label38; }},
 };
 
+// The results of each page that Tab reaches while they have a value, after the page's
+// own stops, in reading order: a keyboard user reads each one's explanation there.
+inline constexpr Label Form1::*kCpuResults[] = {&Form1::FrekDef, &Form1::VoltDef, &Form1::WattDef, &Form1::WattOC};
+inline constexpr Label Form1::*kHeatsinkResults[] = {&Form1::OCTemp};
+inline constexpr Label Form1::*kPhaseResults[] = {&Form1::BP, &Form1::PK, &Form1::CC, &Form1::PanjangKap};
+inline constexpr std::span<Label Form1::*const> kPageResults[std::size(kPageCaptions)] = {kCpuResults, kHeatsinkResults,
+                                                                                          kPhaseResults};
+
 // Names for assistive technology where a control's own caption says too little.
 inline constexpr const char* kAboutButtonName = "Tentang Torvik Kalkulator";
 inline constexpr const char* kPicture1Name = "Diagram siklus pendingin";
@@ -169,12 +177,14 @@ inline constexpr ShortcutButton kShortcutButtons[] = {
 inline constexpr TextBox Form1::*kSignedInputs[] = {&Form1::CaseTemp, &Form1::DefTemp};
 inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
 
-// The window's own stops of Tab, after the page in front: the footer as it reads from
-// left to right, its buttons and then "?" at its right end.
+// The window's own stops of Tab, after the page in front: the footer as it reads, "?"
+// in the footer's row, then the buttons in their strip under it from left to right. (A
+// binding that shows the buttons through the footer's menu puts its button before "?",
+// left of which it stands.)
 inline constexpr auto kFooterReadingOrder = [] {
     std::array<PushButton Form1::*, kFooterButtons.size() + 1> order{};
-    for (std::size_t i = 0; i < kFooterButtons.size(); ++i) order[i] = kFooterButtons[i].button;
-    order.back() = &Form1::Command1;
+    order.front() = &Form1::Command1;
+    for (std::size_t i = 0; i < kFooterButtons.size(); ++i) order[i + 1] = kFooterButtons[i].button;
     return order;
 }();
 

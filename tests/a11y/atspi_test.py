@@ -247,18 +247,22 @@ def check_window(app):
         found = result(caption)
         check(found is not None and found[1] == "", "result %r is there and empty" % caption)
 
-    # Tab reaches every input of the CPU page; a group is one stop. After the page, the
-    # footer from left to right: its buttons, then "?".
-    # (Qt names a list on Linux by its picked item once there is one.)
-    footer_names = ["Grafik", "Bandingkan", "Pendingin", "Salin ringkasan", "Salin tautan", "Tentang Torvik Kalkulator"]
-    footer = [(name, needed(frame, pyatspi.ROLE_PUSH_BUTTON, name)) for name in footer_names]
+    # The list keeps its caption as its name with a model picked.
+    combo.clearCache()
+    check(combo.name == "Tipe", "the list is named 'Tipe' with a model picked, not %r" % combo.name)
+
+    # Tab reaches every input of the CPU page, a group as one stop, then its results with a value,
+    # then the footer from left to right: the menu of its buttons, then "?".
     cpu_inputs = [(name, needed(frame, role, name)) for role, name in [
-        (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"), (pyatspi.ROLE_TEXT, "Voltase Overclock"),
-        (pyatspi.ROLE_PUSH_BUTTON, "HITUNG")]] + footer
-    cpu_inputs.insert(1, ("Tipe", combo))
+        (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_COMBO_BOX, "Tipe"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"),
+        (pyatspi.ROLE_TEXT, "Voltase Overclock"), (pyatspi.ROLE_PUSH_BUTTON, "HITUNG"),
+        (pyatspi.ROLE_PUSH_BUTTON, "Lainnya"), (pyatspi.ROLE_PUSH_BUTTON, "Tentang Torvik Kalkulator")]]
+    results = ["Frekuensi Default", "Voltase Default", "Wattage Default", "Wattage Overclock"]
+    cpu_inputs[5:5] = [(caption, result(caption)[0]) for caption in results]
     focus(cpu_inputs[0][1])
-    visited = tab_cycle_or_empty(cpu_inputs, presses=4 + len(footer))
-    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG"] + footer_names,
+    visited = tab_cycle_or_empty(cpu_inputs, presses=10)
+    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG"] + results +
+          ["Lainnya", "Tentang Torvik Kalkulator"],
           "Tab on the CPU page visits %s" % visited)
 
     # The arrow keys choose within a group.

@@ -13,6 +13,7 @@
 #include "numbers/number_text.h"
 #include "views/chart_picture.h"
 #include "views/chart_series.h"
+#include "views/electricity_cost.h"
 #include "window/form1.h"
 
 namespace torvik {
@@ -110,6 +111,49 @@ TEST_F(ChartTest, ALimitOutOfReachSaysSo) {
     form.DefTemp.type("30");
     form.CaseTemp.type("30");
     EXPECT_EQ(ComputeChart(form, "70").frequency.maximum, "tidak terbatas");
+}
+
+// The chart marks the typed point and the electricity part has figures for the same
+// inputs, typed or pressed; without them both say the same reason.
+TEST_F(ChartTest, TheChartAndTheElectricityPartHaveSomethingToShowForTheSameInputs) {
+    struct Case {
+        const char* name;
+        int model;  // -1: none picked
+        const char *mhz, *volt;
+        bool press;
+        const char* reason;  // empty: both show figures
+    } cases[] = {
+        {"no model", -1, "2300", "1.75", false, "Pilih tipe CPU terlebih dahulu"},
+        {"typed, not pressed", 24, "2300", "1.75", false, ""},
+        {"pressed", 24, "2300", "1.75", true, ""},
+        {"a clock under stock, typed", 24, "1200", "1.5", false, ""},
+        {"a frequency that is no number", 24, "23OO", "1.75", false,
+         "Masukkan hanya nilai angka pada frekuensi overclock CPU"},
+        {"a voltage below zero", 24, "2300", "-1", false, "Masukkan hanya nilai positif pada voltase overclock CPU"},
+        {"a wattage beyond a double", 24, "1E300", "1E300", false, ""},
+    };
+    for (const Case& c : cases) {
+        Form1 fresh{[](const std::string&, const std::string&) {}};
+        fresh.load();
+        if (c.model >= 0) fresh.ComboTipe.pick(c.model);
+        fresh.TextBoxFrek.type(c.mhz);
+        fresh.TextBoxVolt.type(c.volt);
+        if (c.press) fresh.Hitung.click();
+        const ChartData chart = ComputeChart(fresh, kDefaultTemperatureLimit);
+        const ElectricityCost cost = ComputeElectricityCost(fresh, "8", "1444.7");
+        const ChartPoint* marked = typedPoint(chart.voltage);
+        const bool drawn = marked && IsNumericText(marked->watts);
+        EXPECT_EQ(drawn, cost.refusal.empty()) << c.name << ": " << cost.refusal;
+        if (*c.reason) {
+            EXPECT_EQ(cost.refusal, c.reason) << c.name;
+            EXPECT_TRUE(chart.voltage.refusal == c.reason || chart.frequency.refusal == c.reason) << c.name;
+        } else if (drawn) {
+            const double extra = TextToNumber(marked->watts) - TextToNumber(fresh.WattDef.caption());
+            EXPECT_EQ(cost.extraPower.substr(0, cost.extraPower.find(' ')),
+                      (extra < 0 ? "" : "+") + DecimalText(extra, 1))
+                << c.name;
+        }
+    }
 }
 
 TEST_F(ChartTest, ARefusedInputShowsWhyInsteadOfACurve) {

@@ -316,8 +316,10 @@ TEST_F(CoolerTest, ABadHoursOrPriceIsRefusedWithItsOwnText) {
     }
     hours = "8";
     price = "1444.7";
-    form.TextBoxVolt.type("1.8");  // empties WattOC
-    EXPECT_EQ(electricity().refusal, "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU");
+    form.TextBoxVolt.type("1.8");  // empties WattOC: the figures follow the typed inputs, as the chart does
+    EXPECT_EQ(electricity().refusal, "");
+    form.TextBoxVolt.type("1,8");
+    EXPECT_EQ(electricity().refusal, "Masukkan hanya nilai angka pada voltase overclock CPU");
 }
 
 }  // namespace

@@ -228,23 +228,34 @@ TEST(WindowModelsTest, EveryInputIsNamedByTheCaptionBeforeIt) {
     });
 }
 
-TEST(WindowModelsTest, TheFooterButtonsSitInOrderLeftOfTheHelpButton) {
+// The footer's buttons are 24 pixels tall: in order in the strip under the footer, and
+// their menu button in the footer's row between the version label and "?", under the tab control.
+TEST(WindowModelsTest, TheFooterButtonsStandInTheirStripAndTheirMenuBesideTheHelpButton) {
     support::StartedWindow started;
-    const Form1& form = started.form;
-    const Place help = form.Command1.look().place;
-    const Place footer = form.Label2.look().place;
-    // The row starts within the version label's place, clear of its caption (1380 twips in
-    // the footer's 6 pt serif).
-    constexpr int kVersionCaptionWidth = 2000;
-    int left = footer.left + kVersionCaptionWidth;
+    Form1& form = started.form;
+    constexpr int k24Pixels = 24 * kTwipsPerPixel;
+    const Place strip = Form1::kFooterStrip;
+    int left = strip.left;
     for (const ShortcutButton& b : kFooterButtons) {
         const Place p = (form.*b.button).look().place;
         EXPECT_GT(p.left, left) << (form.*b.button).look().name;
-        EXPECT_EQ(p.top, help.top);
-        EXPECT_EQ(p.height, help.height);
+        EXPECT_GE(p.height, k24Pixels);
+        EXPECT_TRUE(p.top >= strip.top && p.top + p.height <= strip.top + strip.height);
         left = p.left + p.width;
     }
-    EXPECT_LT(left, help.left);
+    EXPECT_LT(left, strip.left + strip.width);
+
+    const Place menu = form.footerMenu().look().place;
+    const Place help = form.Command1.look().place;
+    const Place footer = form.Label2.look().place;
+    const Place tabs = form.SSTab2.look().place;
+    EXPECT_GE(menu.height, k24Pixels);
+    EXPECT_GT(menu.left, footer.left + footer.width);
+    EXPECT_LT(menu.left + menu.width, help.left);
+    EXPECT_GT(menu.top, tabs.top + tabs.height);
+    EXPECT_LE(menu.top + menu.height, Form1::kClientArea.height);
+    EXPECT_EQ(2 * menu.top + menu.height, 2 * help.top + help.height);  // centred on the line of "?"
+    EXPECT_EQ(strip.top, Form1::kClientArea.height);
 }
 
 }  // namespace

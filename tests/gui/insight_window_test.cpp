@@ -74,27 +74,6 @@ class InsightWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theButtonsSitInTheFooterAndMakeNothingBeforeTheyArePressed() {
-        MainWindow window;
-        QVERIFY(openWindow(window));
-        const QRect help = widget<QPushButton>(window, "Command1")->geometry();
-        QCOMPARE(help, QRect(480, 304, 17, 12));  // "?" has not moved
-        int left = widget<QLabel>(window, "Label2")->geometry().left();
-        for (const ShortcutButton& footer : kFooterButtons) {
-            const char* name = (window.form().*footer.button).look().name;
-            auto* button = widget<QPushButton>(window, name);
-            QVERIFY2(button->geometry().left() > left, name);
-            QCOMPARE(button->geometry().top(), help.top());
-            QCOMPARE(button->font(), widget<QPushButton>(window, "Command1")->font());
-            QCOMPARE(button->toolTip(), QString::fromUtf8(footer.toolTip));
-            left = button->geometry().right();
-        }
-        QVERIFY(left < help.left());
-        QVERIFY(!window.form().grafikWindow() && !window.form().bandingkanWindow());
-        QVERIFY(window.findChildren<qt::WindowDialog*>().isEmpty());
-        QVERIFY_AGREES(window);
-    }
-
     void theChartShowsTheCoresAnswerForEveryInputAtOnce() {
         MainWindow window;
         QVERIFY(openWindow(window));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include "gui_support.h"
@@ -55,8 +56,7 @@ void goRound(MainWindow& window, W& model) {
     QCOMPARE(backwards, order + QStringList{order.first()});
 }
 
-// An input is labelled by its caption (a list on Linux is named by its picked item, and
-// labelled by its caption), a result named by it.
+// An input and a result are named by their caption; a list's value is its picked item.
 template <class W>
 void namedAsTheTableSays(MainWindow& window, W& model) {
     qt::WindowDialog* dialog = dialogOf(window, &model);
@@ -66,12 +66,11 @@ void namedAsTheTableSays(MainWindow& window, W& model) {
         auto* label = static_cast<QLabel*>(dialog->widgetFor(model.*caption.caption));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(named);
         QVERIFY(accessible);
-        if (qobject_cast<QComboBox*>(named)) {
+        QCOMPARE(accessible->text(QAccessible::Name), text);
+        if (auto* list = qobject_cast<QComboBox*>(named)) {
             QCOMPARE(label->buddy(), named);
-            const auto labelled = accessible->relations(QAccessible::Label);
-            QVERIFY(!labelled.isEmpty() && labelled.first().first->text(QAccessible::Name) == text);
-        } else {
-            QCOMPARE(accessible->text(QAccessible::Name), text);
+            QCOMPARE(accessible->role(), QAccessible::ComboBox);
+            QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
         }
     }
 }
@@ -98,16 +97,16 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));  // enables Hitung
-        // After the page, the footer as it reads from left to right: its buttons, then "?".
-        const QStringList footer{"Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1"};
-        // An option group is one stop, at its chosen option.
+        // An option group is one stop, at its chosen option; the results with a value follow,
+        // then the footer from left to right: the menu of its buttons, then "?".
         QCOMPARE(tabFrom(window, "AMD", "Command1"),
-                 QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung"}) + footer);
+                 QStringList({"AMD", "ComboTipe", "TextBoxFrek", "TextBoxVolt", "Hitung", "FrekDef", "VoltDef",
+                              "WattDef", "WattOC", "FooterMenu", "Command1"}));
 
         showPage(window, 1);
         QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);  // CWHSF in use
         QCOMPARE(tabFrom(window, "Cek2", "Command1"),
-                 QStringList({"Cek2", "CWHSF", "CaseTemp"}) + footer);  // disabled ones skipped
+                 QStringList({"Cek2", "CWHSF", "CaseTemp", "FooterMenu", "Command1"}));  // disabled ones and OCTemp (empty) skipped
 
         showPage(window, 2);
         // The picture is the stop where the keys step TE and TK.
@@ -130,13 +129,49 @@ private slots:
         goRound(window, *form.pilihPendinginWindow());
     }
 
+    // Tab reaches each result that has a value; there its explanation stands under it as
+    // the tool tip while the focus stays, and is its accessible description.
+    void aFocusedResultShowsItsExplanation() {
+        MainWindow window;
+        QVERIFY(openWindow(window));
+        computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
+        Form1& form = window.form();
+        QVERIFY(!form.WattOC.description().empty());
+        widget<QWidget>(window, "Hitung")->setFocus(Qt::TabFocusReason);
+        for (Label Form1::*result : kCpuResults) {
+            // Pressed where the focus is, released where it went, as a keyboard does.
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* label = static_cast<QLabel*>(window.widgetFor(form.*result));
+            QCOMPARE(QApplication::focusWidget(), label);
+            const QString explanation = QString::fromStdString((form.*result).description());
+            if (explanation.isEmpty()) {
+                QVERIFY(!QToolTip::isVisible());
+            } else {
+                QTRY_VERIFY(QToolTip::isVisible());
+                QCOMPARE(QToolTip::text(), explanation);
+            }
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(accessible->text(QAccessible::Description), explanation);
+        }
+        // A later input empties WattOC: Tab passes it by; the tool tip goes with the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!QToolTip::isVisible() || QToolTip::text() != QString::fromStdString(form.WattOC.description()));
+        widget<QLineEdit>(window, "TextBoxVolt")->setFocus();
+        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("5"));
+        QCOMPARE(form.WattOC.caption(), std::string());
+        QCOMPARE(tabFrom(window, "Hitung", "Command1"),
+                 QStringList({"Hitung", "FrekDef", "VoltDef", "WattDef", "Command1"}));
+    }
+
     void escapeClosesEachWindowAndTheFocusReturnsToItsButton() {
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
-        const std::pair<Qt::Key, const char*> opened[] = {{Qt::Key_G, "Grafik"},
-                                                          {Qt::Key_B, "Bandingkan"},
-                                                          {Qt::Key_P, "PilihPendingin"},
+        // A footer button stands in the footer's menu: the focus returns to the menu's button.
+        const std::pair<Qt::Key, const char*> opened[] = {{Qt::Key_G, "FooterMenu"},
+                                                          {Qt::Key_B, "FooterMenu"},
+                                                          {Qt::Key_P, "FooterMenu"},
                                                           {Qt::Key_L, "ProsesorLain"}};
         for (const auto& [key, button] : opened) {
             // Opened by its shortcut while the focus is elsewhere; the window takes the focus.
@@ -306,6 +341,16 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
             QVERIFY(accessible);
             QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(caption.name));
+        }
+        // After a pick a list keeps its caption as its name; the picked item is its value.
+        for (const auto& [name, list, item] :
+             {std::tuple{"Tipe", "ComboTipe", 20}, std::tuple{"Merk Heatsink Fan", "MerkHSF", 3}}) {
+            auto* combo = widget<QComboBox>(window, list);
+            pick(combo, item);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(name));
+            QVERIFY(!combo->currentText().isEmpty());
+            QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
         }
     }
 

@@ -17,11 +17,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <array>
@@ -290,6 +291,10 @@ private:
     void event(std::string what, Check& check, Event&& send) {
         messages_.shown = 0;
         trace_.push_back(std::move(what));
+        // A key or click that opens the footer's menu runs its loop: closed at once, as by Escape.
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
+        });
         send();
         // What a returning event loop would do: posted events, repaints, deletions.
         QCoreApplication::processEvents();

@@ -30,7 +30,7 @@ const kStateFields = {
     list: ['n', 'items', 'selected', 'enabled', 'background'],
     listWithPlaceholder: ['n', 'items', 'selected', 'enabled', 'background', 'placeholder'],
     text: ['n', 'text', 'enabled', 'background'],
-    label: ['n', 'caption'],
+    label: ['n', 'caption', 'short'],
     button: ['n', 'enabled'],
     spin: ['n', 'value', 'min', 'max'],
     tabs: ['n', 'page'],
@@ -70,7 +70,8 @@ test('the page notices: texts for a page whose module cannot run, the same befor
 
 test('start-up: the look of the window and every control in its start-up state', () => {
     const { look, state } = started();
-    assert.deepEqual(look.form1, { title: 'Torvik Kalkulator', width: 7530, height: 4800 });
+    // The design's 4800 twips, 60 more for the footer's row and the strip of the footer's buttons.
+    assert.deepEqual(look.form1, { title: 'Torvik Kalkulator', width: 7530, height: 5340 });
     assert.deepEqual(look.form2, { width: 2355, height: 3015 });
     assert.equal(look.twipsPerPixel, 15);
     assert.deepEqual(look.tabs, ['CPU', 'Heatsink Fan', 'Phase Cooling']);
@@ -139,7 +140,7 @@ test('start-up: the look of the window and every control in its start-up state',
     assert.deepEqual(shown.get('TK'), { n: 'TK', text: '35', enabled: true, background: 'window' });
     assert.deepEqual(shown.get('SpinTE'), { n: 'SpinTE', value: 6, min: 0, max: 17 });
     assert.deepEqual(shown.get('Picture1'), { n: 'Picture1', focus: false });
-    assert.deepEqual(shown.get('WattOC'), { n: 'WattOC', caption: '' });
+    assert.deepEqual(shown.get('WattOC'), { n: 'WattOC', caption: '', short: '' });
     // Images and frames show no state.
     assert.equal(shown.has('Image1'), false);
     assert.equal(shown.has('Frame1'), false);
@@ -188,7 +189,8 @@ test('the CPU worked example: Athlon XP 2500+ (Barton) at 2300 MHz and 1.75 V gi
     // It comes with the increase over stock under it.
     const computed = calculator.act('Hitung', Action.click);
     assert.deepEqual(computed.map((entry) => entry.n), ['WattOC', 'SelisihWattage']);
-    assert.deepEqual(computed[0], { n: 'WattOC', caption: '96.4', description: explanation });
+    // With its short forms, should the page have no room for it.
+    assert.deepEqual(computed[0], { n: 'WattOC', caption: '96.4', description: explanation, short: '9.6…E+01\n9…E+01\n…E+01' });
     assert.notEqual(computed[1].caption, '');
     assert.equal(byName(calculator.dump()).get('WattOC').description, explanation);
     assert.deepEqual(calculator.messages, []);
@@ -196,8 +198,8 @@ test('the CPU worked example: Athlon XP 2500+ (Barton) at 2300 MHz and 1.75 V gi
     // A vendor change refills the list: its items come along.
     const intel = byName(calculator.act('Intel', Action.click));
     assert.ok(intel.get('ComboTipe').items.length > 0);
-    assert.deepEqual(intel.get('WattOC'), { n: 'WattOC', caption: '', description: '' });
-    assert.deepEqual(intel.get('SelisihWattage'), { n: 'SelisihWattage', caption: '' });
+    assert.deepEqual(intel.get('WattOC'), { n: 'WattOC', caption: '', description: '', short: '' });
+    assert.deepEqual(intel.get('SelisihWattage'), { n: 'SelisihWattage', caption: '', short: '' });
     assert.equal(byName(calculator.dump()).get('WattOC').description, undefined, 'an empty one is left out of a dump');
 });
 

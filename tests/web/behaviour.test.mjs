@@ -190,7 +190,7 @@ describe("controls", () => {
                 seen.push(await page.evaluate(() => document.activeElement?.dataset.control));
                 await page.keyboard.press("Tab");
             }
-            assert.deepEqual(seen, ["AMD", "ComboTipe", "ProsesorLain", "TextBoxFrek", "TextBoxVolt", "Grafik"]);
+            assert.deepEqual(seen, ["AMD", "ComboTipe", "ProsesorLain", "TextBoxFrek", "TextBoxVolt", "Command1"]);
         }));
 });
 

@@ -67,29 +67,34 @@ describe("explanations", () => {
 });
 
 describe("the footer's windows", () => {
-    test("the footer's buttons left of ?, with tool tips and shortcuts, before ? in the Tab order; no window before the first use", () =>
+    test("the buttons in a row under the footer, 24 px tall in a face no smaller than the footer's, with tool tips and shortcuts, after ? in the Tab order; no window before the first use", () =>
         withPage(async (page) => {
             const buttons = await page.evaluate(() =>
-                ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1"].map((name) => {
+                ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1", "Label2"].map((name) => {
                     const element = document.querySelector(`#w [data-control="${name}"]`);
                     const box = element.getBoundingClientRect();
-                    return { name, text: element.textContent, title: element.title, keys: element.getAttribute("aria-keyshortcuts"), left: box.left, right: box.right, top: box.top };
+                    const font = parseFloat(getComputedStyle(element).fontSize);
+                    return { name, text: element.textContent, title: element.title, keys: element.getAttribute("aria-keyshortcuts"), left: box.left, right: box.right, top: box.top, bottom: box.bottom, height: box.height, font, fits: element.scrollWidth <= element.clientWidth };
                 }),
             );
+            const [help, version] = buttons.splice(5);
             assert.deepEqual(
                 buttons.map(({ text, keys }) => [text, keys]),
-                [["Grafik", "Alt+G"], ["Bandingkan", "Alt+B"], ["Pendingin", "Alt+P"], ["Salin ringkasan", "Alt+S"], ["Salin tautan", "Alt+T"], ["?", null]],
+                [["Grafik", "Alt+G"], ["Bandingkan", "Alt+B"], ["Pendingin", "Alt+P"], ["Salin ringkasan", "Alt+S"], ["Salin tautan", "Alt+T"]],
             );
-            assert.ok(buttons.slice(0, -1).every((b) => b.title.endsWith(`(${b.keys})`)));
+            assert.ok(buttons.every((b) => b.title.endsWith(`(${b.keys})`)));
             for (let i = 1; i < buttons.length; i++) assert.ok(buttons[i - 1].right <= buttons[i].left, JSON.stringify(buttons));
-            assert.ok(buttons.every((b) => Math.abs(b.top - buttons.at(-1).top) < 1));
-            await mainControl(page, "Grafik").focus();
-            const order = ["Grafik"];
+            for (const b of buttons) {
+                assert.ok(Math.abs(b.top - buttons[0].top) < 1 && b.top >= help.bottom && b.top >= version.bottom, JSON.stringify(b));
+                assert.ok(b.height >= 24 && b.font >= version.font && b.fits, JSON.stringify(b));
+            }
+            await mainControl(page, "Command1").focus();
+            const order = [];
             for (let i = 0; i < 5; i++) {
                 await page.keyboard.press("Tab");
                 order.push((await focused(page)).control);
             }
-            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan", "Command1"]);
+            assert.deepEqual(order, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan"]);
             assert.equal(await page.locator("dialog.window-dialog").count(), 0);
         }));
 

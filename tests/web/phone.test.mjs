@@ -170,6 +170,7 @@ describe("touch screens: a layout for fingers", () => {
         const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
         await wattageAndCase(page);
         await showPage(page, "CPU");
+        await longIncrease(page);
         const result = mainControl(page, "SelisihWattage");
         const cut = () => result.evaluate((e) => {
             const range = document.createRange();
@@ -186,6 +187,12 @@ describe("touch screens: a layout for fingers", () => {
         await context.close();
     });
 });
+
+// An increase line too long for 320 px even in three quarters of its face.
+async function longIncrease(page) {
+    await typeInto(page, "TextBoxFrek", "99999999999");
+    await press(page, "Hitung");
+}
 
 describe("the keyboard", () => {
     test("one Tab stop per option group, the arrows choose in it; Prosesor lain is a stop after its row", async () => {
@@ -341,9 +348,10 @@ test("a shortened result is a stop of Tab, shown whole while it has the focus; a
     const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
     await wattageAndCase(page);
     await showPage(page, "CPU");
+    await longIncrease(page);
     const tabIndex = (name) => mainControl(page, name).evaluate((e) => e.tabIndex);
     assert.equal(await tabIndex("SelisihWattage"), 0);
-    assert.equal(await tabIndex("WattOC"), -1);
+    assert.equal(await tabIndex("WattDef"), -1);
     await mainControl(page, "Hitung").focus();
     await page.keyboard.press("Tab");
     assert.equal((await focused(page)).control, "SelisihWattage");

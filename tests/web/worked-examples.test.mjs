@@ -95,15 +95,15 @@ describe("worked examples", () => {
     });
 });
 
-// Whole within its box, or cut with an ellipsis and the whole text in its title, before
-// the explanation (its accessible description).
+// Whole within its box, or shortened with a sign (a name with an ellipsis, a number in its
+// short form) and the whole text in its title, before the explanation (its accessible description).
 async function shownWholeOrMarked(page, name) {
     return mainControl(page, name).evaluate((element) => {
         const style = getComputedStyle(element);
         return {
             text: element.textContent,
             fits: element.scrollWidth <= element.clientWidth,
-            ellipsis: style.textOverflow === "ellipsis" && style.overflow === "hidden",
+            ellipsis: (style.textOverflow === "ellipsis" || element.classList.contains("short")) && style.overflow === "hidden",
             title: element.getAttribute("title"),
             description: element.getAttribute("aria-description"),
             scrollsSideways: element.scrollLeft !== 0,
@@ -142,6 +142,44 @@ describe("long results are never cut without a sign", () => {
             shown = await shownWholeOrMarked(page, "OCTemp");
             assert.equal(shown.text, "14655.");
             assert.ok(shown.fits || (shown.ellipsis && shown.title === `${shown.text}\n${shown.description}`), JSON.stringify(shown));
+            assert.deepEqual(problems, []);
+            await context.close();
+        });
+    }
+
+    // A number too wide even in three quarters of its face is drawn in the module's short form,
+    // the longest that fits: leading digits of the number, "…" and its power of ten.
+    for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844 }, { width: 320, height: 700 }]) {
+        test(`at ${viewport.width} px: OCTemp "467265306122475." smaller, then in its short form, never cut into another number`, async () => {
+            const { page, context, problems } = await fresh({ viewport });
+            await overclock(page, "Duron 1000 MHz (Morgan)", "99999999999999", "1.5");
+            await showPage(page, "Heatsink Fan");
+            await mainControl(page, "Cek2").check();
+            await typeInto(page, "CWHSF", "150");
+            await typeInto(page, "CaseTemp", "30");
+            await press(page, "Hitung2");
+            const look = () =>
+                mainControl(page, "OCTemp").evaluate((e) => ({
+                    text: e.textContent,
+                    short: e.classList.contains("short") ? e.dataset.short : null,
+                    drawn: getComputedStyle(e, "::before").content,
+                    fits: e.scrollWidth <= e.clientWidth,
+                    face: parseFloat(getComputedStyle(e).fontSize),
+                    title: e.title,
+                }));
+            const shown = await look();
+            assert.equal(shown.text, "467265306122475.");
+            assert.equal((await stateOf(page, "OCTemp")).caption, shown.text);
+            assert.ok(shown.fits, JSON.stringify(shown));
+            assert.ok(shown.short !== null, "the number needs its short form here: " + JSON.stringify(shown));
+            const [, digits] = shown.short.match(/^([\d.]*)…E\+14$/) ?? [];
+            assert.ok(digits !== undefined && "467265306122475".startsWith(digits.replace(".", "")), shown.short);
+            assert.equal(shown.drawn, `"${shown.short}" / ""`);
+            assert.ok(shown.title.startsWith(`${shown.text}\n`), shown.title);
+            // The focus shows it whole.
+            await mainControl(page, "OCTemp").focus();
+            const focused = await look();
+            assert.ok(focused.face > 0 && focused.drawn === "none", JSON.stringify(focused));
             assert.deepEqual(problems, []);
             await context.close();
         });
