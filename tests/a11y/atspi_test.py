@@ -253,16 +253,16 @@ def check_window(app):
 
     # Tab reaches every input of the CPU page, a group as one stop, then its results with a value,
     # then the footer from left to right: the menu of its buttons, then "?".
+    footer_names = ["Lainnya", "Tentang Torvik Kalkulator"]
+    footer = [(name, needed(frame, pyatspi.ROLE_PUSH_BUTTON, name)) for name in footer_names]
     cpu_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_RADIO_BUTTON, "AMD"), (pyatspi.ROLE_COMBO_BOX, "Tipe"), (pyatspi.ROLE_TEXT, "Frekuensi Overclock"),
-        (pyatspi.ROLE_TEXT, "Voltase Overclock"), (pyatspi.ROLE_PUSH_BUTTON, "HITUNG"),
-        (pyatspi.ROLE_PUSH_BUTTON, "Lainnya"), (pyatspi.ROLE_PUSH_BUTTON, "Tentang Torvik Kalkulator")]]
+        (pyatspi.ROLE_TEXT, "Voltase Overclock"), (pyatspi.ROLE_PUSH_BUTTON, "HITUNG")]] + footer
     results = ["Frekuensi Default", "Voltase Default", "Wattage Default", "Wattage Overclock"]
     cpu_inputs[5:5] = [(caption, result(caption)[0]) for caption in results]
     focus(cpu_inputs[0][1])
-    visited = tab_cycle_or_empty(cpu_inputs, presses=10)
-    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG"] + results +
-          ["Lainnya", "Tentang Torvik Kalkulator"],
+    visited = tab_cycle_or_empty(cpu_inputs, presses=8 + len(footer))
+    check(visited == ["Tipe", "Frekuensi Overclock", "Voltase Overclock", "HITUNG"] + results + footer_names,
           "Tab on the CPU page visits %s" % visited)
 
     # The arrow keys choose within a group.

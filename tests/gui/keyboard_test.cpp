@@ -111,7 +111,7 @@ private slots:
         showPage(window, 2);
         // The picture is the stop where the keys step TE and TK.
         QCOMPARE(tabFrom(window, "Refrigeran", "Command1"),
-                 QStringList({"Refrigeran", "KapDiameter", "Picture1"}) + footer);
+                 QStringList({"Refrigeran", "KapDiameter", "Picture1", "FooterMenu", "Command1"}));
     }
 
     // From the window's first stop round its reading order and back to the first,
@@ -161,7 +161,7 @@ private slots:
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("5"));
         QCOMPARE(form.WattOC.caption(), std::string());
         QCOMPARE(tabFrom(window, "Hitung", "Command1"),
-                 QStringList({"Hitung", "FrekDef", "VoltDef", "WattDef", "Command1"}));
+                 QStringList({"Hitung", "FrekDef", "VoltDef", "WattDef", "FooterMenu", "Command1"}));
     }
 
     void escapeClosesEachWindowAndTheFocusReturnsToItsButton() {
