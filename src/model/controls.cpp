@@ -12,8 +12,8 @@ Image::Image(const Look& look) : Control(look) {}
 
 DropDownList::DropDownList(const Look& look) : Control(look) {}
 
-TextBox::TextBox(const Look& look, std::string text, bool enabled, bool userEditable)
-    : Control(look), text_(std::move(text)), enabled_(enabled), userEditable_(userEditable) {}
+TextBox::TextBox(const Look& look, const char* text, bool enabled, bool userEditable)
+    : Control(look), text_(text), enabled_(enabled), userEditable_(userEditable) {}
 
 Label::Label(const Look& look) : Control(look), caption_(look.caption) {}
 

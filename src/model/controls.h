@@ -156,7 +156,7 @@ private:
 
 class TextBox : public Control {
 public:
-    TextBox(const Look& look, std::string text = {}, bool enabled = true, bool userEditable = true);
+    TextBox(const Look& look, const char* text = "", bool enabled = true, bool userEditable = true);
 
     const std::string& text() const { return text_; }
     bool enabled() const { return enabled_; }
