@@ -88,6 +88,11 @@ int OccurrenceOf(const DropDownList& list, int index) {
 class Writer {
 public:
     void add(Key key, std::string_view value) { addEscaped(key, EscapeLinkValue(value)); }
+    // A box's or a list's text, each read once here rather than at every key.
+    void addWhen(bool written, Key key, const std::string& value) {
+        if (written) add(key, value);
+    }
+    void addNonEmpty(Key key, const std::string& value) { addWhen(!value.empty(), key, value); }
     void addEscaped(Key key, std::string_view escaped) {
         if (!text_.empty()) text_ += '&';
         text_.append(kKeyNames[static_cast<int>(key)]) += '=';
@@ -305,20 +310,20 @@ std::string LinkFragment(const Form1& f) {
     if (!f.NamaProsesor.caption().empty()) {
         std::string values = EscapeLinkValue(f.NamaProsesor.caption());
         for (const Label* value : {&f.FrekDef, &f.VoltDef, &f.WattDef})
-            values += ',' + EscapeLinkValue(value->caption());
+            values.append(1, ',') += EscapeLinkValue(value->caption());
         out.addEscaped(Key::Lain, values);
     } else if (const int model = f.ComboTipe.selectedIndex(); model >= 0) {
         out.add(Key::Tipe, f.ComboTipe.item(model));
         if (const int occurrence = OccurrenceOf(f.ComboTipe, model); occurrence > 1)
             out.add(Key::Ke, std::to_string(occurrence));
     }
-    if (!f.TextBoxFrek.text().empty()) out.add(Key::Frek, f.TextBoxFrek.text());
-    if (!f.TextBoxVolt.text().empty()) out.add(Key::Volt, f.TextBoxVolt.text());
+    out.addNonEmpty(Key::Frek, f.TextBoxFrek.text());
+    out.addNonEmpty(Key::Volt, f.TextBoxVolt.text());
 
-    if (f.Cek2.chosen()) out.add(Key::Cw, f.CWHSF.text());
-    if (f.Cek3.chosen()) out.add(Key::DefTemp, f.DefTemp.text());
-    if (f.Cek1.chosen() && f.MerkHSF.selectedIndex() >= 0) out.add(Key::Hsf, f.MerkHSF.text());
-    if (!f.CaseTemp.text().empty()) out.add(Key::Case, f.CaseTemp.text());
+    out.addWhen(f.Cek2.chosen(), Key::Cw, f.CWHSF.text());
+    out.addWhen(f.Cek3.chosen(), Key::DefTemp, f.DefTemp.text());
+    out.addWhen(f.Cek1.chosen() && f.MerkHSF.selectedIndex() >= 0, Key::Hsf, f.MerkHSF.text());
+    out.addNonEmpty(Key::Case, f.CaseTemp.text());
 
     if (const int refrigerant = f.Refrigeran.selectedIndex(); refrigerant >= 0)
         out.add(Key::Ref, kRefrigerantNames[refrigerant]);
@@ -329,8 +334,14 @@ std::string LinkFragment(const Form1& f) {
     if (const int page = f.SSTab2.page(); page > 0) out.add(Key::Tab, kPageNames[page]);
     // A press counts while its result is shown; a refused one is not carried.
     std::string pressed;
-    for (const auto& [page, result] : {std::pair{'1', &f.WattOC}, std::pair{'2', &f.OCTemp}, std::pair{'3', &f.BP}})
-        if (!result->caption().empty()) pressed += pressed.empty() ? std::string(1, page) : std::string{',', page};
+    const Label* const results[] = {&f.WattOC, &f.OCTemp, &f.BP};
+    for (char page = '1'; const Label* result : results) {
+        if (!result->caption().empty()) {
+            if (!pressed.empty()) pressed += ',';
+            pressed += page;
+        }
+        ++page;
+    }
     if (!pressed.empty()) out.addEscaped(Key::Hitung, pressed);
     return out.take();
 }
