@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "heatsink/heatsink_table.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "views/chart_series.h"
 #include "views/over_stock.h"
@@ -72,8 +73,8 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
         return ranking;
     }
     const double watts = TextToNumber(wattage);
-    ranking.heading = "Untuk " + NumberToText(watts) + " W dan temperatur ruang/case " +
-                      NumberToText(TextToNumber(caseTemperature)) + " \u00B0C";
+    ranking.heading = Joined("Untuk ", NumberToText(watts), " W dan temperatur ruang/case ",
+                             NumberToText(TextToNumber(caseTemperature)), " \u00B0C");
     ranking.wattageIncrease = WattageIncrease(form);
 
     for (int i = 0; i < static_cast<int>(std::size(kHeatsinks)); ++i)
@@ -111,8 +112,8 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
         row.underLimit = t && *t <= *limit.value;
         under += row.underLimit;
     }
-    ranking.limit = "Batas temperatur " + NumberToText(*limit.value) + " \u00B0C: " + std::to_string(under) + " dari " +
-                    std::to_string(ranking.rows.size()) + " pendingin tidak melebihinya";
+    ranking.limit = Joined("Batas temperatur ", NumberToText(*limit.value), " \u00B0C: ", std::to_string(under),
+                           " dari ", std::to_string(ranking.rows.size()), " pendingin tidak melebihinya");
     return ranking;
 }
 

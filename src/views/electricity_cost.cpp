@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "views/over_stock.h"
 
@@ -63,12 +64,12 @@ ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hours
         cost.refusal = cost.priceRefusal = "Harga listrik per kWh terlalu besar, biaya tidak dapat dihitung";
         return cost;
     }
-    cost.extraEnergy = DecimalText(kwh, 2) + " kWh";
+    cost.extraEnergy = Joined(DecimalText(kwh, 2), " kWh");
     // Rupiah without grouping (the decimal point is "."); a clock set lower saves.
     cost.extraCost = Rupiah(rupiah);
-    cost.explanation = DecimalText(*watts, 1) + " W \u00D7 " + NumberToText(*hours.value) + " jam \u00D7 " +
-                       std::to_string(kDaysPerMonth) + " hari / 1000 = " + cost.extraEnergy + "\n" + cost.extraEnergy +
-                       " \u00D7 Rp" + NumberToText(*price.value) + " = " + cost.extraCost;
+    cost.explanation = Joined(DecimalText(*watts, 1), " W \u00D7 ", NumberToText(*hours.value), " jam \u00D7 ",
+                              std::to_string(kDaysPerMonth), " hari / 1000 = ", cost.extraEnergy, "\n",
+                              cost.extraEnergy, " \u00D7 Rp", NumberToText(*price.value), " = ", cost.extraCost);
     return cost;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "heatsink/heatsink_mode.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik {
@@ -66,8 +67,8 @@ std::string WattageIncreaseLine(const Form1& form) {
 std::string TemperatureIncreaseLine(const Form1& form) {
     const std::string increase = TemperatureIncrease(form);
     if (increase.empty()) return increase;
-    return std::string(kTemperatureIncreaseCaption) + " (dari " + DecimalText(*StockTemperature(form), 1) +
-           " \u00B0C pada " + SentenceNumber(form.WattDef.caption()) + " W): " + increase;
+    return Joined(kTemperatureIncreaseCaption, " (dari ", DecimalText(*StockTemperature(form), 1), " \u00B0C pada ",
+                  SentenceNumber(form.WattDef.caption()), " W): ", increase);
 }
 
 }  // namespace torvik
