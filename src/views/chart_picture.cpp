@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik {
@@ -147,30 +148,31 @@ Range Padded(double low, double high) {
 class Svg {
 public:
     explicit Svg(const ChartColours& colours) : c_(colours) {
-        out_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(kChartWidth) + "\" height=\"" +
-               Px(kChartHeight) + "\" viewBox=\"0 0 " + Px(kChartWidth) + " " + Px(kChartHeight) +
-               "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"" + Px(kChartWidth) + "\" height=\"" +
-               Px(kChartHeight) + "\" fill=\"" + c_.background + "\"/>\n";
+        AppendJoined(out_, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", Px(kChartWidth), "\" height=\"",
+                     Px(kChartHeight), "\" viewBox=\"0 0 ", Px(kChartWidth), " ", Px(kChartHeight),
+                     "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"", Px(kChartWidth), "\" height=\"",
+                     Px(kChartHeight), "\" fill=\"", c_.background, "\"/>\n");
     }
     void text(double x, double y, const std::string& s, const char* anchor = "start", const char* colour = nullptr,
               const char* weight = "normal") {
         taken_.push_back(TextBox(x, y, s, anchor, std::string_view(weight) == "bold"));
-        out_ += "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" text-anchor=\"" + anchor + "\" font-weight=\"" + weight +
-                "\" fill=\"" + (colour ? colour : c_.text) + "\">" + Escaped(s) + "</text>\n";
+        AppendJoined(out_, "<text x=\"", Px(x), "\" y=\"", Px(y), "\" text-anchor=\"", anchor, "\" font-weight=\"",
+                     weight, "\" fill=\"", colour ? colour : c_.text, "\">", Escaped(s), "</text>\n");
     }
     void line(double x1, double y1, double x2, double y2, const char* colour, double width, const char* dash = "") {
-        out_ += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" + Px(y2) +
-                "\" stroke=\"" + colour + "\" stroke-width=\"" + Px(width) + "\"" +
-                (*dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : std::string()) + "/>\n";
+        AppendJoined(out_, "<line x1=\"", Px(x1), "\" y1=\"", Px(y1), "\" x2=\"", Px(x2), "\" y2=\"", Px(y2),
+                     "\" stroke=\"", colour, "\" stroke-width=\"", Px(width), "\"");
+        if (*dash) AppendJoined(out_, " stroke-dasharray=\"", dash, "\"");
+        out_ += "/>\n";
     }
     void polyline(const std::vector<std::pair<double, double>>& points, const char* colour) {
-        out_ += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"";
-        for (const auto& [x, y] : points) out_ += Px(x) + "," + Px(y) + " ";
+        AppendJoined(out_, "<polyline fill=\"none\" stroke=\"", colour, "\" stroke-width=\"2\" points=\"");
+        for (const auto& [x, y] : points) AppendJoined(out_, Px(x), ",", Px(y), " ");
         out_ += "\"/>\n";
     }
     void circle(double x, double y, const char* colour) {
-        out_ += "<circle cx=\"" + Px(x) + "\" cy=\"" + Px(y) + "\" r=\"4\" fill=\"" + colour + "\" stroke=\"" +
-                c_.marker + "\" stroke-width=\"1.5\"/>\n";
+        AppendJoined(out_, "<circle cx=\"", Px(x), "\" cy=\"", Px(y), "\" r=\"4\" fill=\"", colour, "\" stroke=\"",
+                     c_.marker, "\" stroke-width=\"1.5\"/>\n");
     }
     const ChartColours& colours() const { return c_; }
     // True when no text drawn so far meets the box.
