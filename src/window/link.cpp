@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "model/joined_text.h"
 #include "numbers/link_text.h"
 #include "parts/utf8_text.h"
 
@@ -148,7 +149,7 @@ private:
     }
     // A message shown by the step just taken ends the replay with it.
     bool heardNothing(std::string_view step) {
-        if (heard_ && !heard_->empty()) fail(std::string(step) + " ditolak: " + *heard_);
+        if (heard_ && !heard_->empty()) fail(Joined(step, " ditolak: ", *heard_));
         return !failed();
     }
     void type(Key key, TextBox& box) {
@@ -170,9 +171,9 @@ private:
     // HITUNG pressed when the link names its page; its result must then be shown.
     void press(char page, PushButton& button, const Label& result) {
         if (raw(Key::Hitung).find(page) == std::string_view::npos || failed()) return;
-        const std::string step = std::string("HITUNG di halaman ") + kPageCaptions[page - '1'];
+        const std::string step = Joined("HITUNG di halaman ", kPageCaptions[page - '1']);
         button.click();
-        if (heardNothing(step) && heard_ && result.caption().empty()) fail(step + " tidak dapat ditekan");
+        if (heardNothing(step) && heard_ && result.caption().empty()) fail(Joined(step, " tidak dapat ditekan"));
     }
     // The position of a short name of `names` (a vendor, a page); 0 without the part, -1
     // for a name not there.
