@@ -18,9 +18,9 @@ constexpr KindWording kCoolerWording{"Heatsink Fan", "Heatsink Fan Tersimpan Err
                                      "Pilih Heatsink Fan yang tersimpan terlebih dahulu"};
 
 constexpr const char* kImportTitle = "Impor Error";
-const std::string kTooManyMerged = "bersama daftar tersimpan, isinya menjadi lebih dari " +
-                                   std::to_string(kMaxSavedPerList) + " prosesor atau " +
-                                   std::to_string(kMaxSavedPerList) + " Heatsink Fan";
+const std::string kTooManyMerged =
+    Joined("bersama daftar tersimpan, isinya menjadi lebih dari ", std::to_string(kMaxSavedPerList), " prosesor atau ",
+           std::to_string(kMaxSavedPerList), " Heatsink Fan");
 
 const KindWording& wordingOf(PartKind kind) { return kind == PartKind::Processor ? kProcessorWording : kCoolerWording; }
 

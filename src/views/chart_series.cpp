@@ -177,14 +177,10 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
 
 std::string ChartInputs(const Form1& form, std::string_view limitText) {
     const heatsink::CoolerInputs cooler = form.heatsinkInputs();
-    std::string key;
-    for (std::string_view part :
-         {limitText, std::string_view(form.TextBoxFrek.text()), std::string_view(form.TextBoxVolt.text()),
-          std::string_view(form.FrekDef.caption()), std::string_view(form.VoltDef.caption()),
-          std::string_view(form.WattDef.caption()), cooler.custom, cooler.defaultTemperature, cooler.caseTemperature,
-          cooler.defaultWatts})
-        key.append(part) += '\n';
-    return key + std::to_string(static_cast<int>(cooler.mode)) + ' ' + std::to_string(cooler.cooler);
+    return Joined(limitText, '\n', form.TextBoxFrek.text(), '\n', form.TextBoxVolt.text(), '\n', form.FrekDef.caption(),
+                  '\n', form.VoltDef.caption(), '\n', form.WattDef.caption(), '\n', cooler.custom, '\n',
+                  cooler.defaultTemperature, '\n', cooler.caseTemperature, '\n', cooler.defaultWatts, '\n',
+                  std::to_string(static_cast<int>(cooler.mode)), ' ', std::to_string(cooler.cooler));
 }
 
 std::string ChartCsv(const ChartData& chart) {

@@ -62,11 +62,11 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
     const std::string& wattage = form.WattOC.caption();
     const std::string& caseTemperature = form.CaseTemp.text();
     std::string missing;
-    if (!IsNumericText(wattage)) missing += std::string(kNoWattage) + "\n";
+    if (!IsNumericText(wattage)) AppendJoined(missing, kNoWattage, '\n');
     if (caseTemperature.empty())
-        missing += std::string(kNoCaseTemperature) + "\n";
+        AppendJoined(missing, kNoCaseTemperature, '\n');
     else if (!IsNumericText(caseTemperature))
-        missing += std::string(kCaseNotANumber) + "\n";
+        AppendJoined(missing, kCaseNotANumber, '\n');
     if (!missing.empty()) {
         missing.pop_back();
         ranking.missing = std::move(missing);

@@ -30,7 +30,7 @@ Checked CheckPositive(std::string_view text, const char* notANumber, const char*
 // "Rp9739"; a saving "-Rp120 (lebih hemat)".
 std::string Rupiah(double amount) {
     const std::string text = DecimalText(amount < 0 ? -amount : amount, 0);
-    return amount < 0 && text != "0" ? "-Rp" + text + " (lebih hemat)" : "Rp" + text;
+    return amount < 0 && text != "0" ? Joined("-Rp", text, " (lebih hemat)") : Joined("Rp", text);
 }
 
 }  // namespace

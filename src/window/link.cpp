@@ -296,7 +296,7 @@ std::string Split(std::string_view fragment, RawLink& link) {
             ok = i % 2 == 0 ? c > last && c <= '3' : c == ',' && i + 1 < pressed->size();
             if (i % 2 == 0) last = c;
         }
-        if (!ok) return Reason("bagian", "hitung=" + std::string(*pressed), kUnreadable);
+        if (!ok) return Reason("bagian", Joined("hitung=", *pressed), kUnreadable);
     }
     return {};
 }
@@ -348,7 +348,7 @@ std::string LinkFragment(const Form1& f) {
 }
 
 std::string LinkTo(const Form1& form, std::string_view pageAddress) {
-    return std::string(pageAddress) + '#' + LinkFragment(form);
+    return Joined(pageAddress, '#', LinkFragment(form));
 }
 
 bool openLink(Form1& form, std::string_view link) {
