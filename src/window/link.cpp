@@ -89,6 +89,9 @@ int OccurrenceOf(const DropDownList& list, int index) {
 class Writer {
 public:
     void add(Key key, std::string_view value) { addEscaped(key, EscapeLinkValue(value)); }
+    // A string's view taken here once, not at each key.
+    void add(Key key, const std::string& value) { add(key, std::string_view(value)); }
+    void add(Key key, const char* value) { add(key, std::string_view(value)); }
     // A box's or a list's text, each read once here rather than at every key.
     void addWhen(bool written, Key key, const std::string& value) {
         if (written) add(key, value);
