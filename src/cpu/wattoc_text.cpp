@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cpu/overclock_watts.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik::cpu {
@@ -43,9 +44,9 @@ WattageShown OverclockWattsText(double f, double v, double defaultF, double defa
     // Kept: the caption is the one-decimal form of the 15-digit text of the power, as
     // the window always wrote it, not of the power itself.
     shown.text = FormatPattern(RoundTo15Digits(watts), "####.#");
-    shown.explanation = NumberToText(defaultW) + " W \u00D7 (" + NumberToText(f) + " MHz / " + NumberToText(defaultF) +
-                        " MHz) \u00D7 (" + NumberToText(v) + " V / " + NumberToText(defaultV) +
-                        " V)\u00B2 = " + SentenceNumber(shown.text) + " W";
+    shown.explanation = Joined(NumberToText(defaultW), " W \u00D7 (", NumberToText(f), " MHz / ",
+                               NumberToText(defaultF), " MHz) \u00D7 (", NumberToText(v), " V / ",
+                               NumberToText(defaultV), " V)\u00B2 = ", SentenceNumber(shown.text), " W");
     return shown;
 }
 

@@ -5,6 +5,7 @@
 
 #include "heatsink/cpu_temperature.h"
 #include "heatsink/heatsink_table.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik::heatsink {
@@ -40,7 +41,7 @@ Cooling ResolveCooling(const CoolerInputs& in) {
         if (in.cooler < 0 || in.cooler >= static_cast<int>(std::size(kHeatsinks))) return Refused(kNoBrand);
         const HeatsinkSpec& row = kHeatsinks[static_cast<std::size_t>(in.cooler)];
         cooling.thermalResistance = row.ThermalResistance;
-        cooling.source = "C/W " + std::string(row.Name) + ": " + NumberToText(row.ThermalResistance) + " \u00B0C/W";
+        cooling.source = Joined("C/W ", row.Name, ": ", NumberToText(row.ThermalResistance), " \u00B0C/W");
     }
 
     if (in.mode == HeatsinkMode::Custom) {
@@ -59,9 +60,9 @@ Cooling ResolveCooling(const CoolerInputs& in) {
         const double defaultWatts = TextToNumber(in.defaultWatts);
         cooling.thermalResistance =
             ThermalResistanceFromDefault(defaultTemperature, cooling.caseTemperature, defaultWatts);
-        cooling.source = "C/W = (" + NumberToText(defaultTemperature) + " \u00B0C \u2212 " +
-                         NumberToText(cooling.caseTemperature) + " \u00B0C) / " + NumberToText(defaultWatts) +
-                         " W \u2248 " + DecimalText(cooling.thermalResistance, 4) + " \u00B0C/W";
+        cooling.source = Joined("C/W = (", NumberToText(defaultTemperature), " \u00B0C \u2212 ",
+                                NumberToText(cooling.caseTemperature), " \u00B0C) / ", NumberToText(defaultWatts),
+                                " W \u2248 ", DecimalText(cooling.thermalResistance, 4), " \u00B0C/W");
     }
 
     if (!caseIsNumber) return Refused(kCaseNotANumber);
@@ -78,10 +79,14 @@ TemperatureShown CpuTemperatureText(double watts, const Cooling& cooling) {
     // A derived C/W is given in its own line, to four decimals; the product uses it whole.
     const bool derived = cooling.source.starts_with("C/W =");
     if (!cooling.source.empty()) shown.explanation = cooling.source + "\n";
-    shown.explanation += NumberToText(watts) + " W \u00D7 " +
-                         (derived ? std::string("C/W") : NumberToText(cooling.thermalResistance) + " \u00B0C/W") +
-                         " + " + NumberToText(cooling.caseTemperature) + " \u00B0C = " + SentenceNumber(shown.text) +
-                         " \u00B0C";
+    std::string& out = shown.explanation;
+    AppendJoined(out, NumberToText(watts), " W \u00D7 ");
+    if (derived)
+        out += "C/W";
+    else
+        AppendJoined(out, NumberToText(cooling.thermalResistance), " \u00B0C/W");
+    AppendJoined(out, " + ", NumberToText(cooling.caseTemperature), " \u00B0C = ", SentenceNumber(shown.text),
+                 " \u00B0C");
     return shown;
 }
 

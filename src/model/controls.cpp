@@ -12,8 +12,8 @@ Image::Image(const Look& look) : Control(look) {}
 
 DropDownList::DropDownList(const Look& look) : Control(look) {}
 
-TextBox::TextBox(const Look& look, std::string text, bool enabled, bool userEditable)
-    : Control(look), text_(std::move(text)), enabled_(enabled), userEditable_(userEditable) {}
+TextBox::TextBox(const Look& look, const char* text, bool enabled, bool userEditable)
+    : Control(look), text_(text), enabled_(enabled), userEditable_(userEditable) {}
 
 Label::Label(const Look& look) : Control(look), caption_(look.caption) {}
 
@@ -121,6 +121,8 @@ void TextBox::click() const {
     if (enabled_) raise(onClick_);
 }
 
+void TextBox::setText(const std::string& text) { setText(std::string_view(text)); }
+
 void TextBox::setText(std::string_view text) {
     if (text_ == text) return;
     text_.assign(text);
@@ -138,6 +140,12 @@ void TextBox::setBackground(BackColour colour) {
     if (background_ == colour) return;
     background_ = colour;
     notify();
+}
+
+void Label::setCaption(const std::string& caption) { setCaption(std::string_view(caption), {}); }
+
+void Label::setCaption(const std::string& caption, const std::string& description) {
+    setCaption(std::string_view(caption), std::string_view(description));
 }
 
 void Label::setCaption(std::string_view caption, std::string_view description) {

@@ -156,7 +156,7 @@ private:
 
 class TextBox : public Control {
 public:
-    TextBox(const Look& look, std::string text = {}, bool enabled = true, bool userEditable = true);
+    TextBox(const Look& look, const char* text = "", bool enabled = true, bool userEditable = true);
 
     const std::string& text() const { return text_; }
     bool enabled() const { return enabled_; }
@@ -171,6 +171,8 @@ public:
 
     // By code: a different text raises the change handler at once.
     void setText(std::string_view text);
+    void setText(const std::string& text);  // the view taken here, as Label::setCaption
+    void setText(const char* text) { setText(std::string_view(text)); }
     void setEnabled(bool enabled);
     void setBackground(BackColour colour);
     void onChange(Handler handler) { onChange_ = std::move(handler); }
@@ -194,6 +196,14 @@ public:
     const std::string& description() const { return description_; }
     // A caption without a description: any description it had is emptied with it.
     void setCaption(std::string_view caption) { setCaption(caption, {}); }
+    // The same for texts held in strings and for constants: a string's view is taken inside,
+    // not inline at each of the many callers.
+    void setCaption(const std::string& caption);
+    void setCaption(const char* caption) { setCaption(std::string_view(caption)); }
+    void setCaption(const std::string& caption, const std::string& description);
+    void setCaption(const char* caption, std::string_view description) {
+        setCaption(std::string_view(caption), description);
+    }
     // A result and how it came about, in one change; an empty caption keeps no description.
     void setCaption(std::string_view caption, std::string_view description);
 

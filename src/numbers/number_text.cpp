@@ -110,6 +110,12 @@ char* writeExponent(char* out, int exp10) {
 
 bool IsNumericText(std::string_view text) { return scanNumber(text).ok; }
 
+bool IsNumericText(const std::string& text) { return IsNumericText(std::string_view(text)); }
+
+double TextToNumber(const std::string& text) { return TextToNumber(std::string_view(text)); }
+
+std::string SentenceNumber(const std::string& text) { return SentenceNumber(std::string_view(text)); }
+
 double TextToNumber(std::string_view text) {
     const NumberScan scan = scanNumber(text);
     if (!scan.ok) return 0.0;

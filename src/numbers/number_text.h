@@ -14,11 +14,17 @@ namespace torvik {
 // "", " ", ".", "-" and "12a" are not, nor are hexadecimal forms, "inf", "nan" or
 // digit grouping. Linear in the length of the text, whatever its exponent.
 bool IsNumericText(std::string_view text);
+// The same for a text held in a string, mostly a box's or a label's: the view is taken
+// inside, not inline at each of the many callers (and likewise below).
+bool IsNumericText(const std::string& text);
+inline bool IsNumericText(const char* text) { return IsNumericText(std::string_view(text)); }
 
 // The value of a text that IsNumericText accepts, or of a non-empty text written by
 // NumberToText or FormatPattern. Out-of-range exponents give an infinity or zero
 // (with the text's sign). Any other text gives 0; it never throws.
 double TextToNumber(std::string_view text);
+double TextToNumber(const std::string& text);
+inline double TextToNumber(const char* text) { return TextToNumber(std::string_view(text)); }
 
 // At most 15 significant digits, rounded to nearest, without trailing zeros or a
 // trailing point; "E+15"-style from a decimal exponent of 15 up or below -4
@@ -53,5 +59,7 @@ std::string DecimalText(double value, int decimals);
 // without the window's trailing point and with a zero before a bare point: "48." -> "48",
 // ".5" -> "0.5", "-23.3" -> "-23.3", "." -> "0". A text that is no number is returned as it is.
 std::string SentenceNumber(std::string_view text);
+std::string SentenceNumber(const std::string& text);
+inline std::string SentenceNumber(const char* text) { return SentenceNumber(std::string_view(text)); }
 
 }  // namespace torvik

@@ -1,14 +1,16 @@
 #include "parts/json_value.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "parts/utf8_text.h"
 
 namespace torvik::parts {
 
 const JsonValue* JsonValue::member(std::string_view key) const {
-    for (const auto& [name, value] : members_)
-        if (name == key) return &value;
+    if (kind_ != Kind::Object) return nullptr;
+    for (const JsonValue& value : items_)
+        if (value.key_ == key) return &value;
     return nullptr;
 }
 
@@ -62,15 +64,14 @@ private:
         skipBlanks();
         if (take('}')) return true;
         for (;;) {
-            std::string key;
-            if (!more() || peek() != '"' || !readString(key)) return false;
-            if (value.member(key)) return false;  // a repeated key says two things at once
+            JsonValue member;
+            if (!more() || peek() != '"' || !readString(member.key_)) return false;
+            if (value.member(member.key_)) return false;  // a repeated key says two things at once
             skipBlanks();
             if (!take(':')) return false;
             skipBlanks();
-            JsonValue member;
             if (!readValue(member, depth)) return false;
-            value.members_.emplace_back(std::move(key), std::move(member));
+            value.items_.push_back(std::move(member));
             skipBlanks();
             if (take('}')) return true;
             if (!take(',')) return false;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace torvik::parts {
@@ -23,8 +22,11 @@ public:
     bool boolean() const { return boolean_; }
     // A number keeps its text as written; a string its decoded UTF-8.
     const std::string& text() const { return text_; }
+    // An array's items; an object's members, each with its key. One list for both, so
+    // that the web module holds one kind of vector of values.
     const std::vector<JsonValue>& items() const { return items_; }
-    const std::vector<std::pair<std::string, JsonValue>>& members() const { return members_; }
+    // A member's key; empty for anything not inside an object.
+    const std::string& key() const { return key_; }
     // The member of that key; nullptr when there is none or this is no object.
     const JsonValue* member(std::string_view key) const;
 
@@ -33,8 +35,8 @@ private:
     Kind kind_ = Kind::Null;
     bool boolean_ = false;
     std::string text_;
+    std::string key_;
     std::vector<JsonValue> items_;
-    std::vector<std::pair<std::string, JsonValue>> members_;
 };
 
 // The value of a whole JSON text, or nothing when the text is not strict JSON.

@@ -1,5 +1,6 @@
 #include "parts/part_check.h"
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "parts/utf8_text.h"
 
@@ -20,25 +21,24 @@ std::string TidyName(std::string_view name) {
 }
 
 std::optional<Refusal> CheckName(std::string_view tidyName, const char* part) {
-    const std::string title = std::string("Nama ") + (part[0] == 'p' ? "Prosesor" : part) + " Error";
-    if (tidyName.empty()) return Refusal{std::string("Masukkan nama ") + part, title};
+    const std::string title = Joined("Nama ", part[0] == 'p' ? "Prosesor" : part, " Error");
+    if (tidyName.empty()) return Refusal{Joined("Masukkan nama ", part), title};
     const std::optional<std::size_t> length = Utf8Length(tidyName);
     if (!length || HasControlCharacter(tidyName))
-        return Refusal{std::string("Nama ") + part + " hanya boleh berisi huruf, angka, dan tanda baca", title};
+        return Refusal{Joined("Nama ", part, " hanya boleh berisi huruf, angka, dan tanda baca"), title};
     if (*length > kMaxNameLength)
-        return Refusal{std::string("Nama ") + part + " paling panjang " + std::to_string(kMaxNameLength) + " karakter",
-                       title};
+        return Refusal{Joined("Nama ", part, " paling panjang ", std::to_string(kMaxNameLength), " karakter"), title};
     return std::nullopt;
 }
 
 bool InRange(double value, const QuantityLimit& limit) { return value > 0 && value <= limit.Maximum; }
 
 std::optional<Refusal> CheckValue(std::string_view text, const QuantityLimit& limit) {
-    if (!IsNumericText(text)) return Refusal{std::string("Masukkan hanya nilai angka pada ") + limit.What, limit.Title};
+    if (!IsNumericText(text)) return Refusal{Joined("Masukkan hanya nilai angka pada ", limit.What), limit.Title};
     const double value = TextToNumber(text);
-    if (!(value > 0)) return Refusal{std::string("Masukkan hanya nilai positif pada ") + limit.What, limit.Title};
+    if (!(value > 0)) return Refusal{Joined("Masukkan hanya nilai positif pada ", limit.What), limit.Title};
     if (!InRange(value, limit))
-        return Refusal{std::string("Nilai ") + limit.What + " paling besar " + limit.MaximumText, limit.Title};
+        return Refusal{Joined("Nilai ", limit.What, " paling besar ", limit.MaximumText), limit.Title};
     return std::nullopt;
 }
 

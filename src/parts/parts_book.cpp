@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/joined_text.h"
+
 namespace torvik::parts {
 namespace {
 
@@ -16,9 +18,9 @@ constexpr KindWording kCoolerWording{"Heatsink Fan", "Heatsink Fan Tersimpan Err
                                      "Pilih Heatsink Fan yang tersimpan terlebih dahulu"};
 
 constexpr const char* kImportTitle = "Impor Error";
-const std::string kTooManyMerged = "bersama daftar tersimpan, isinya menjadi lebih dari " +
-                                   std::to_string(kMaxSavedPerList) + " prosesor atau " +
-                                   std::to_string(kMaxSavedPerList) + " Heatsink Fan";
+const std::string kTooManyMerged =
+    Joined("bersama daftar tersimpan, isinya menjadi lebih dari ", std::to_string(kMaxSavedPerList), " prosesor atau ",
+           std::to_string(kMaxSavedPerList), " Heatsink Fan");
 
 const KindWording& wordingOf(PartKind kind) { return kind == PartKind::Processor ? kProcessorWording : kCoolerWording; }
 
@@ -30,8 +32,8 @@ int indexOfName(const std::vector<Part>& list, std::string_view name) {
 }
 
 Refusal fullList(const KindWording& wording) {
-    return {std::string("Daftar ") + wording.Part + " tersimpan sudah penuh (" + std::to_string(kMaxSavedPerList) +
-                "); hapus yang tidak dipakai lagi terlebih dahulu",
+    return {Joined("Daftar ", wording.Part, " tersimpan sudah penuh (", std::to_string(kMaxSavedPerList),
+                   "); hapus yang tidak dipakai lagi terlebih dahulu"),
             wording.Title};
 }
 
@@ -60,8 +62,7 @@ std::optional<Refusal> renameIn(std::vector<Part>& list, int index, std::string_
     if (auto refusal = CheckName(name, wording.Part)) return refusal;
     const int same = indexOfName(list, name);
     if (same >= 0 && same != index)
-        return Refusal{std::string("Nama itu sudah dipakai oleh ") + wording.Part + " lain yang tersimpan",
-                       wording.Title};
+        return Refusal{Joined("Nama itu sudah dipakai oleh ", wording.Part, " lain yang tersimpan"), wording.Title};
     list[static_cast<std::size_t>(index)].Name = name;
     return std::nullopt;
 }
@@ -121,7 +122,8 @@ std::optional<Refusal> PartsBook::importJson(std::string_view bytes) {
     if (!fits) {
         // A file that fits alone may still be too many together with the kept list.
         const std::string why = read.problem == ReadProblem::None ? kTooManyMerged : ProblemText(read.problem);
-        return Refusal{"Berkas ini tidak dapat diimpor: " + why + ". Daftar tersimpan tidak diubah.", kImportTitle};
+        return Refusal{Joined("Berkas ini tidak dapat diimpor: ", why, ". Daftar tersimpan tidak diubah."),
+                       kImportTitle};
     }
     parts_ = std::move(merged);
     return std::nullopt;

@@ -21,7 +21,10 @@ constexpr ProblemWording kProblemTexts[] = {
     {ReadProblem::Unopenable, "berkasnya tidak dapat dibuka"},
 };
 
-std::string numberMember(const char* key, double value) { return JsonString(key) + ":" + NumberToText(value); }
+// Appends `,"key":value`, the number as the page shows it.
+void appendNumber(std::string& out, const char* key, double value) {
+    out.append(",\"").append(key).append("\":").append(NumberToText(value));
+}
 
 // A number member within the quantity's range, as kept: nothing when it is missing or wrong.
 bool readNumber(const JsonValue& object, const char* key, const QuantityLimit& limit, double& out) {
@@ -86,7 +89,8 @@ ReadParts readParts(std::string_view bytes, bool keepGood) {
         version->text() != std::to_string(kPartsFormatVersion))
         return {{}, ReadProblem::UnknownVersion};
     for (const char* key : {"processors", "coolers"})
-        if (const JsonValue* list = root->member(key); list && list->items().size() > kMaxSavedPerList)
+        if (const JsonValue* list = root->member(key);
+            list && list->kind() == JsonValue::Kind::Array && list->items().size() > kMaxSavedPerList)
             return {{}, ReadProblem::TooMany};
 
     ReadParts read;
@@ -104,16 +108,19 @@ std::string WriteParts(const SavedParts& parts) {
     std::string out = "{\"version\":" + std::to_string(kPartsFormatVersion) + ",\n\"processors\":[";
     const char* separator = "\n";
     for (const SavedProcessor& processor : parts.Processors) {
-        out += separator;
-        out += "{\"name\":" + JsonString(processor.Name) + "," + numberMember("mhz", processor.DefaultMHz) + "," +
-               numberMember("volt", processor.DefaultVolt) + "," + numberMember("watt", processor.DefaultWatt) + "}";
+        out.append(separator).append("{\"name\":").append(JsonString(processor.Name));
+        appendNumber(out, "mhz", processor.DefaultMHz);
+        appendNumber(out, "volt", processor.DefaultVolt);
+        appendNumber(out, "watt", processor.DefaultWatt);
+        out += '}';
         separator = ",\n";
     }
     out += "],\n\"coolers\":[";
     separator = "\n";
     for (const SavedCooler& cooler : parts.Coolers) {
-        out += separator;
-        out += "{\"name\":" + JsonString(cooler.Name) + "," + numberMember("cw", cooler.ThermalResistance) + "}";
+        out.append(separator).append("{\"name\":").append(JsonString(cooler.Name));
+        appendNumber(out, "cw", cooler.ThermalResistance);
+        out += '}';
         separator = ",\n";
     }
     out += "]}\n";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/joined_text.h"
 #include "parts/part_limits.h"
 #include "parts/parts_texts.h"
 
@@ -16,16 +17,16 @@ std::string capitalized(std::string word) {
 
 // "2 prosesor dan 1 Heatsink Fan", "3 prosesor".
 std::string counted(const SavedParts& parts) {
-    const std::string processors = std::to_string(parts.Processors.size()) + " prosesor";
-    const std::string coolers = std::to_string(parts.Coolers.size()) + " Heatsink Fan";
+    const std::string processors = Joined(std::to_string(parts.Processors.size()), " prosesor");
+    const std::string coolers = Joined(std::to_string(parts.Coolers.size()), " Heatsink Fan");
     if (parts.Coolers.empty()) return processors;
     if (parts.Processors.empty()) return coolers;
-    return processors + " dan " + coolers;
+    return Joined(processors, " dan ", coolers);
 }
 
 // What the program starts with after a stored text it could not read.
 std::string startsWith(const PartsBook& book) {
-    return book.empty() ? std::string(kCatalogueOnly) : counted(book.saved()) + " " + kStillInUse;
+    return book.empty() ? std::string(kCatalogueOnly) : Joined(counted(book.saved()), " ", kStillInUse);
 }
 
 // "prosesor "A" dan "B"", "prosesor "A", "B", dan "C"": the serial comma from three on.
@@ -33,7 +34,7 @@ std::string quotedNames(const char* part, const std::vector<std::string>& names)
     std::string text = part;
     for (std::size_t i = 0; i < names.size(); ++i) {
         text += i == 0 ? " " : i + 1 < names.size() ? ", " : names.size() > 2 ? ", dan " : " dan ";
-        text += "\"" + names[i] + "\"";
+        AppendJoined(text, '"', names[i], '"');
     }
     return text;
 }
@@ -92,15 +93,15 @@ ReadProblem PartsStore::load(PartsBook& book, const StoredText& stored) {
 Refusal PartsStore::keptAside(const PartsBook& book, std::string_view asideName, const StoredText& now) {
     rememberLast(now, {});
     lastReplaceable_ = true;
-    return {kStoredBrokenStart + std::string(ProblemText(startProblem_)) + ". Isinya disimpan utuh sebagai " +
-                place_.Thing + " " + std::string(asideName) + " " + place_.Where + "; " + startsWith(book) + ".",
+    return {Joined(kStoredBrokenStart, ProblemText(startProblem_), ". Isinya disimpan utuh sebagai ", place_.Thing, " ",
+                   asideName, " ", place_.Where, "; ", startsWith(book), "."),
             kStoredBrokenTitle};
 }
 
 Refusal PartsStore::leftInPlace(const PartsBook& book) const {
-    return {kStoredBrokenStart + std::string(ProblemText(startProblem_)) + ". " + capitalized(place_.Thing) + " " +
-                place_.Name + " " + place_.Where + " dibiarkan di tempatnya dan tidak akan ditimpa; " +
-                startsWith(book) + ". " + place_.Remedy,
+    return {Joined(kStoredBrokenStart, ProblemText(startProblem_), ". ", capitalized(place_.Thing), " ", place_.Name,
+                   " ", place_.Where, " dibiarkan di tempatnya dan tidak akan ditimpa; ", startsWith(book), ". ",
+                   place_.Remedy),
             kStoredBrokenTitle};
 }
 
@@ -157,17 +158,17 @@ void PartsStore::rememberLast(const StoredText& now, SavedParts base) {
 }
 
 Refusal PartsStore::notWritten(ReadProblem problem) const {
-    return {"Daftar prosesor dan Heatsink Fan tidak disimpan: " + place_.Thing + " " + place_.Name + " " +
-                place_.Where + " tidak dapat dibaca (" + ProblemText(problem) + ") dan tidak akan ditimpa. " +
-                place_.Remedy,
+    return {Joined("Daftar prosesor dan Heatsink Fan tidak disimpan: ", place_.Thing, " ", place_.Name, " ",
+                   place_.Where, " tidak dapat dibaca (", ProblemText(problem), ") dan tidak akan ditimpa. ",
+                   place_.Remedy),
             kStoreFailedTitle};
 }
 
 Refusal PartsStore::tooMany() const {
     const std::string limit = std::to_string(kMaxSavedPerList);
-    return {"Perubahan ini tidak disimpan: bersama daftar yang disimpan di " + place_.Others +
-                ", isinya menjadi lebih dari " + limit + " prosesor atau " + limit + " Heatsink Fan. Daftar dari " +
-                place_.Others + " ditampilkan.",
+    return {Joined("Perubahan ini tidak disimpan: bersama daftar yang disimpan di ", place_.Others,
+                   ", isinya menjadi lebih dari ", limit, " prosesor atau ", limit, " Heatsink Fan. Daftar dari ",
+                   place_.Others, " ditampilkan."),
             kStoreFailedTitle};
 }
 
@@ -176,10 +177,10 @@ std::optional<Refusal> PartsStore::bothChanged(const MergedParts& merged) const 
     std::string names;
     if (!merged.processorsBoth.empty()) names = quotedNames("prosesor", merged.processorsBoth);
     if (!merged.coolersBoth.empty())
-        names += (names.empty() ? "" : " serta ") + quotedNames("Heatsink Fan", merged.coolersBoth);
-    return Refusal{"Daftar prosesor dan Heatsink Fan juga diubah di " + place_.Others +
-                       ". Kedua perubahan digabung; untuk " + names +
-                       " yang diubah di keduanya, yang terakhir disimpan yang dipakai.",
+        AppendJoined(names, names.empty() ? "" : " serta ", quotedNames("Heatsink Fan", merged.coolersBoth));
+    return Refusal{Joined("Daftar prosesor dan Heatsink Fan juga diubah di ", place_.Others,
+                          ". Kedua perubahan digabung; untuk ", names,
+                          " yang diubah di keduanya, yang terakhir disimpan yang dipakai."),
                    kMergedTitle};
 }
 

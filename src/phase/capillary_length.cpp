@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik {
@@ -75,28 +76,28 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
     CapillaryLengthShown shown = CapillaryLengthText(corrected);
 
     const TeReference reference = TeReferenceOf(side);
-    const std::string cold = NumberToText(reference.Warm - reference.Span) + " \u00B0C";
-    const std::string warm = NumberToText(reference.Warm) + " \u00B0C";
-    auto cm = [](double value) { return DecimalText(value, 3) + " cm"; };
+    const std::string cold = Joined(NumberToText(reference.Warm - reference.Span), " \u00B0C");
+    const std::string warm = Joined(NumberToText(reference.Warm), " \u00B0C");
+    auto cm = [](double value) { return Joined(DecimalText(value, 3), " cm"); };
     std::string& out = shown.Explanation;
-    out = "Rentang beban " + NumberToText(band.LoadMin) + "\u2013" + NumberToText(band.LoadMax) + " (TE " + cold +
-          " / " + warm + "): " + NumberToText(band.LengthMinLoadCold) + " / " + NumberToText(band.LengthMinLoadWarm) +
-          " cm pada beban " + NumberToText(band.LoadMin) + ", " + NumberToText(band.LengthMaxLoadCold) + " / " +
-          NumberToText(band.LengthMaxLoadWarm) + " cm pada beban " + NumberToText(band.LoadMax) + ", diameter " +
-          DecimalText(band.RefDiameter, 3) + " mm\n";
-    out += "Interpolasi beban " + DecimalText(heatLoad, 3) + ": " + cm(atLoad.Cold) + " pada TE " + cold + ", " +
-           cm(atLoad.Warm) + " pada TE " + warm + "\n";
-    out += "Interpolasi TE " + NumberToText(te) + " \u00B0C: " + cm(atRefDiameter) + "\n";
-    out += "Diameter " + DecimalText(diameter, 3) + " mm: \u00D7 (" + DecimalText(diameter, 3) + " / " +
-           DecimalText(band.RefDiameter, 3) + ")^" + NumberToText(kDiameterExponent) + " = " + cm(length) + "\n";
+    AppendJoined(out, "Rentang beban ", NumberToText(band.LoadMin), "\u2013", NumberToText(band.LoadMax), " (TE ", cold,
+                 " / ", warm, "): ", NumberToText(band.LengthMinLoadCold), " / ", NumberToText(band.LengthMinLoadWarm),
+                 " cm pada beban ", NumberToText(band.LoadMin), ", ", NumberToText(band.LengthMaxLoadCold), " / ",
+                 NumberToText(band.LengthMaxLoadWarm), " cm pada beban ", NumberToText(band.LoadMax), ", diameter ",
+                 DecimalText(band.RefDiameter, 3), " mm\n");
+    AppendJoined(out, "Interpolasi beban ", DecimalText(heatLoad, 3), ": ", cm(atLoad.Cold), " pada TE ", cold, ", ",
+                 cm(atLoad.Warm), " pada TE ", warm, "\n");
+    AppendJoined(out, "Interpolasi TE ", NumberToText(te), " \u00B0C: ", cm(atRefDiameter), "\n");
+    AppendJoined(out, "Diameter ", DecimalText(diameter, 3), " mm: \u00D7 (", DecimalText(diameter, 3), " / ",
+                 DecimalText(band.RefDiameter, 3), ")^", NumberToText(kDiameterExponent), " = ", cm(length), "\n");
     const int steps = CondensingSteps(tk);
-    out += "TK " + NumberToText(tk) + " \u00B0C: ";
+    AppendJoined(out, "TK ", NumberToText(tk), " \u00B0C: ");
     if (steps == 0)
         out += "tanpa koreksi";
     else
-        out += NumberToText(steps > 0 ? steps : -steps) + " langkah " + (steps > 0 ? "\u00D7 " : "\u00F7 ") +
-               NumberToText(kStepFactor) + " = " + cm(corrected);
-    out += ", dibulatkan " + SentenceNumber(shown.Length) + " cm";
+        AppendJoined(out, NumberToText(steps > 0 ? steps : -steps), " langkah ", steps > 0 ? "\u00D7 " : "\u00F7 ",
+                     NumberToText(kStepFactor), " = ", cm(corrected));
+    AppendJoined(out, ", dibulatkan ", SentenceNumber(shown.Length), " cm");
     return shown;
 }
 

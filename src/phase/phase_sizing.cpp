@@ -1,5 +1,6 @@
 #include "phase/phase_sizing.h"
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "phase/capillary_database.h"
 #include "phase/capillary_length.h"
@@ -15,18 +16,18 @@ std::string MotorExplanation(const RefrigerantSizing& sizing, const CompressorSt
                              double compressorPK, const char* pkText) {
     std::string out;
     if (steps.Divisor == 0)
-        out = "TE " + NumberToText(in.te) + kDegrees + " di luar tabel COP: daya kompresor 0 W\n";
+        AppendJoined(out, "TE ", NumberToText(in.te), kDegrees, " di luar tabel COP: daya kompresor 0 W\n");
     else
-        out = "Daya kompresor = " + NumberToText(in.wattOC) + " W / COP " + NumberToText(steps.Divisor) + " (TE " +
-              NumberToText(in.te) + kDegrees + ") = " + DecimalText(steps.Uncorrected, 2) + " W\n";
+        AppendJoined(out, "Daya kompresor = ", NumberToText(in.wattOC), " W / COP ", NumberToText(steps.Divisor),
+                     " (TE ", NumberToText(in.te), kDegrees, ") = ", DecimalText(steps.Uncorrected, 2), " W\n");
     if (in.tk > kReferenceTk || in.tk < kReferenceTk)
-        out += "Koreksi TK " + NumberToText(in.tk) + kDegrees + ": \u00D7 (1 + " + NumberToText(sizing.K) + " \u00D7 (" +
-               NumberToText(in.tk) + " \u2212 " + NumberToText(kReferenceTk) + ")) = " + DecimalText(steps.Power, 2) +
-               " W\n";
+        AppendJoined(out, "Koreksi TK ", NumberToText(in.tk), kDegrees, ": \u00D7 (1 + ", NumberToText(sizing.K),
+                     " \u00D7 (", NumberToText(in.tk), " \u2212 ", NumberToText(kReferenceTk),
+                     ")) = ", DecimalText(steps.Power, 2), " W\n");
     else
-        out += "TK " + NumberToText(in.tk) + kDegrees + ": tanpa koreksi\n";
-    out += DecimalText(steps.Power, 2) + " W / " + NumberToText(kWattPerPk) + " W per PK = " +
-           DecimalText(compressorPK, 4) + " PK \u2192 " + pkText + " PK";
+        AppendJoined(out, "TK ", NumberToText(in.tk), kDegrees, ": tanpa koreksi\n");
+    AppendJoined(out, DecimalText(steps.Power, 2), " W / ", NumberToText(kWattPerPk),
+                 " W per PK = ", DecimalText(compressorPK, 4), " PK \u2192 ", pkText, " PK");
     return out;
 }
 
@@ -50,10 +51,10 @@ PhaseShown SizePhaseCooler(const PhaseInputs& in) {
     const BackPressureClass side = BackPressureClassFor(in.te);
     const bool lbp = side == BackPressureClass::Lbp;
     const std::string bpText = lbp ? "LBP" : "HBP/MBP";
-    shown.bp = {bpText, "TE " + NumberToText(in.te) + kDegrees + (lbp ? " \u2264 " : " > ") +
-                            NumberToText(kLbpHighestTe) + kDegrees + ": " + bpText};
+    shown.bp = {bpText, Joined("TE ", NumberToText(in.te), kDegrees, lbp ? " \u2264 " : " > ",
+                               NumberToText(kLbpHighestTe), kDegrees, ": ", bpText)};
     const std::string ccText = lbp ? sizing.CcLbp : sizing.CcHbpMbp;
-    shown.cc = {ccText, name + " dengan kompresor " + bpText + ": " + ccText};
+    shown.cc = {ccText, Joined(name, " dengan kompresor ", bpText, ": ", ccText)};
 
     // Two loads inside the accepted wattages lie outside the database (R-12 at 80.0 and
     // 80.1 W, R-404a HBP/MBP above 320 load): no length can be given for them.
@@ -66,9 +67,9 @@ PhaseShown SizePhaseCooler(const PhaseInputs& in) {
     }
     const CapillaryLengthShown length =
         CapillaryLength(*band, heatLoad, side, in.te, in.tk, CapillaryDiameter(in.diameter));
-    shown.length = {length.Length, "Beban panas = " + NumberToText(in.wattOC) + " W \u00D7 3.6 / 4.12 = " +
-                                       DecimalText(heatLoad, 3) + "\nDatabase kapiler " + name + " " + bpText + "\n" +
-                                       length.Explanation};
+    shown.length = {length.Length, Joined("Beban panas = ", NumberToText(in.wattOC),
+                                          " W \u00D7 3.6 / 4.12 = ", DecimalText(heatLoad, 3), "\nDatabase kapiler ",
+                                          name, " ", bpText, "\n", length.Explanation)};
     shown.advice = length.Advice;
     return shown;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik {
@@ -174,30 +175,31 @@ class Svg {
 public:
     Svg(const ChartColours& colours, const ChartLayout& layout) : c_(colours), m_(MetricsOf(layout)) {
         const std::string width = Px(layout.width), height = Px(layout.height);
-        out_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-               "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"sans-serif\" font-size=\"" +
-               Px(layout.fontSize) + "\">\n<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" +
-               c_.background + "\"/>\n";
+        AppendJoined(out_, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height,
+                     "\" viewBox=\"0 0 ", width, " ", height, "\" font-family=\"sans-serif\" font-size=\"",
+                     Px(layout.fontSize), "\">\n<rect width=\"", width, "\" height=\"", height, "\" fill=\"",
+                     c_.background, "\"/>\n");
     }
     void text(double x, double y, const std::string& s, const char* anchor = "start", const char* colour = nullptr,
               const char* weight = "normal") {
         taken_.push_back(TextBox(m_, x, y, s, anchor, std::string_view(weight) == "bold"));
-        out_ += "<text x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" text-anchor=\"" + anchor + "\" font-weight=\"" + weight +
-                "\" fill=\"" + (colour ? colour : c_.text) + "\">" + Escaped(s) + "</text>\n";
+        AppendJoined(out_, "<text x=\"", Px(x), "\" y=\"", Px(y), "\" text-anchor=\"", anchor, "\" font-weight=\"",
+                     weight, "\" fill=\"", colour ? colour : c_.text, "\">", Escaped(s), "</text>\n");
     }
     void line(double x1, double y1, double x2, double y2, const char* colour, double width, const char* dash = "") {
-        out_ += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" + Px(y2) +
-                "\" stroke=\"" + colour + "\" stroke-width=\"" + Px(width) + "\"" +
-                (*dash ? std::string(" stroke-dasharray=\"") + dash + "\"" : std::string()) + "/>\n";
+        AppendJoined(out_, "<line x1=\"", Px(x1), "\" y1=\"", Px(y1), "\" x2=\"", Px(x2), "\" y2=\"", Px(y2),
+                     "\" stroke=\"", colour, "\" stroke-width=\"", Px(width), "\"");
+        if (*dash) AppendJoined(out_, " stroke-dasharray=\"", dash, "\"");
+        out_ += "/>\n";
     }
     void polyline(const std::vector<std::pair<double, double>>& points, const char* colour) {
-        out_ += "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"2\" points=\"";
-        for (const auto& [x, y] : points) out_ += Px(x) + "," + Px(y) + " ";
+        AppendJoined(out_, "<polyline fill=\"none\" stroke=\"", colour, "\" stroke-width=\"2\" points=\"");
+        for (const auto& [x, y] : points) AppendJoined(out_, Px(x), ",", Px(y), " ");
         out_ += "\"/>\n";
     }
     void circle(double x, double y, const char* colour) {
-        out_ += "<circle cx=\"" + Px(x) + "\" cy=\"" + Px(y) + "\" r=\"4\" fill=\"" + colour + "\" stroke=\"" +
-                c_.marker + "\" stroke-width=\"1.5\"/>\n";
+        AppendJoined(out_, "<circle cx=\"", Px(x), "\" cy=\"", Px(y), "\" r=\"4\" fill=\"", colour, "\" stroke=\"",
+                     c_.marker, "\" stroke-width=\"1.5\"/>\n");
     }
     const ChartColours& colours() const { return c_; }
     const Metrics& metrics() const { return m_; }

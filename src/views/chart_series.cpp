@@ -9,6 +9,7 @@
 #include "cpu/wattoc_text.h"
 #include "heatsink/cpu_temperature.h"
 #include "heatsink/heatsink_page.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik {
@@ -69,7 +70,7 @@ std::string FindMaximum(const XOf& xOf, const TemperatureAt& temperatureAt, doub
         (under(mid) ? low : high) = mid;
     }
     maximumX = xOf(low);
-    return DecimalText(*maximumX, decimals) + " " + unit;
+    return Joined(DecimalText(*maximumX, decimals), " ", unit);
 }
 
 std::optional<double> TemperatureOf(const ChartPoint& point) {
@@ -140,8 +141,10 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
     ChartCurve& byFrequency = chart.frequency;
     byVoltage.axis = "Voltase (V)", byVoltage.unit = "V", byVoltage.maximumCaption = "Voltase maksimum";
     byFrequency.axis = "Frekuensi (MHz)", byFrequency.unit = "MHz", byFrequency.maximumCaption = "Frekuensi maksimum";
-    byVoltage.title = "terhadap voltase" + (f ? " (pada " + NumberToText(*f) + " MHz)" : std::string());
-    byFrequency.title = "terhadap frekuensi" + (v ? " (pada " + NumberToText(*v) + " V)" : std::string());
+    byVoltage.title = "terhadap voltase";
+    if (f) AppendJoined(byVoltage.title, " (pada ", NumberToText(*f), " MHz)");
+    byFrequency.title = "terhadap frekuensi";
+    if (v) AppendJoined(byFrequency.title, " (pada ", NumberToText(*v), " V)");
     byVoltage.at = f, byFrequency.at = v;
 
     if (form.FrekDef.caption().empty() || form.VoltDef.caption().empty() || form.WattDef.caption().empty()) {
@@ -201,14 +204,10 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
 
 std::string ChartInputs(const Form1& form, std::string_view limitText) {
     const heatsink::CoolerInputs cooler = form.heatsinkInputs();
-    std::string key;
-    for (std::string_view part :
-         {limitText, std::string_view(form.TextBoxFrek.text()), std::string_view(form.TextBoxVolt.text()),
-          std::string_view(form.FrekDef.caption()), std::string_view(form.VoltDef.caption()),
-          std::string_view(form.WattDef.caption()), cooler.custom, cooler.defaultTemperature, cooler.caseTemperature,
-          cooler.defaultWatts})
-        key.append(part) += '\n';
-    return key + std::to_string(static_cast<int>(cooler.mode)) + ' ' + std::to_string(cooler.cooler);
+    return Joined(limitText, '\n', form.TextBoxFrek.text(), '\n', form.TextBoxVolt.text(), '\n', form.FrekDef.caption(),
+                  '\n', form.VoltDef.caption(), '\n', form.WattDef.caption(), '\n', cooler.custom, '\n',
+                  cooler.defaultTemperature, '\n', cooler.caseTemperature, '\n', cooler.defaultWatts, '\n',
+                  std::to_string(static_cast<int>(cooler.mode)), ' ', std::to_string(cooler.cooler));
 }
 
 std::string ChartCsv(const ChartData& chart) {
@@ -216,10 +215,10 @@ std::string ChartCsv(const ChartData& chart) {
     auto rows = [&csv](const ChartCurve& curve, const char* name, bool voltageSweep, const std::string& other) {
         for (const ChartPoint& p : curve.points) {
             const std::string x = NumberToText(p.x);
-            csv += std::string(name) + ',' + (voltageSweep ? x : other) + ',' + (voltageSweep ? other : x) + ',' +
-                   (IsNumericText(p.watts) ? DecimalText(TextToNumber(p.watts), 1) : std::string()) + ',' +
-                   (IsNumericText(p.temperature) ? DecimalText(TextToNumber(p.temperature), 1) : std::string()) + ',' +
-                   (p.typed ? "ya" : "") + '\n';
+            AppendJoined(csv, name, ',', voltageSweep ? x : other, ',', voltageSweep ? other : x, ',',
+                         IsNumericText(p.watts) ? DecimalText(TextToNumber(p.watts), 1) : std::string(), ',',
+                         IsNumericText(p.temperature) ? DecimalText(TextToNumber(p.temperature), 1) : std::string(),
+                         ',', p.typed ? "ya" : "", '\n');
         }
     };
     rows(chart.voltage, "voltase", true, chart.voltage.at ? NumberToText(*chart.voltage.at) : std::string());

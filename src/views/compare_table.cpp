@@ -1,5 +1,6 @@
 #include "views/compare_table.h"
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "phase/phase_sizing.h"
 #include "phase/refrigerant_sizing.h"
@@ -32,8 +33,9 @@ CompareTable CompareRefrigerants(const Form1& form) {
         table.refusal = kNoWattage;
         return table;
     }
-    table.heading = "Untuk " + SentenceNumber(wattText) + " W, TE " + SentenceNumber(teText) + " \u00B0C, TK " +
-                    SentenceNumber(tkText) + " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan";
+    table.heading =
+        Joined("Untuk ", SentenceNumber(wattText), " W, TE ", SentenceNumber(teText), " \u00B0C, TK ",
+               SentenceNumber(tkText), " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan");
     const double wattOC = TextToNumber(wattText);
     const double te = TextToNumber(teText);
     const double tk = TextToNumber(tkText);
@@ -44,9 +46,9 @@ CompareTable CompareRefrigerants(const Form1& form) {
         // The page's spin lets each refrigerant go down to its own lowest TE only.
         const int lowest = SizingOf(refrigerant).SpinTeMinimum;
         if (form.SpinTE.value() < lowest) {
-            const std::string why = "TE " + SentenceNumber(teText) + " \u00B0C di bawah TE terendah " +
-                                    row.refrigerant + " (" +
-                                    DecimalText(RoundTo15Digits(EvaporatorTemperature(lowest)), 1) + " \u00B0C)";
+            const std::string why =
+                Joined("TE ", SentenceNumber(teText), " \u00B0C di bawah TE terendah ", row.refrigerant, " (",
+                       DecimalText(RoundTo15Digits(EvaporatorTemperature(lowest)), 1), " \u00B0C)");
             row.compressor = row.displacement = row.motor = Refused(kTeOutside, why);
             row.lengths.fill(Refused(kTeOutside, why));
             continue;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "heatsink/heatsink_table.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "views/chart_series.h"
 #include "views/over_stock.h"
@@ -61,19 +62,19 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
     const std::string& wattage = form.WattOC.caption();
     const std::string& caseTemperature = form.CaseTemp.text();
     std::string missing;
-    if (!IsNumericText(wattage)) missing += std::string(kNoWattage) + "\n";
+    if (!IsNumericText(wattage)) AppendJoined(missing, kNoWattage, '\n');
     if (caseTemperature.empty())
-        missing += std::string(kNoCaseTemperature) + "\n";
+        AppendJoined(missing, kNoCaseTemperature, '\n');
     else if (!IsNumericText(caseTemperature))
-        missing += std::string(kCaseNotANumber) + "\n";
+        AppendJoined(missing, kCaseNotANumber, '\n');
     if (!missing.empty()) {
         missing.pop_back();
         ranking.missing = std::move(missing);
         return ranking;
     }
     const double watts = TextToNumber(wattage);
-    ranking.heading = "Untuk " + NumberToText(watts) + " W dan temperatur ruang/case " +
-                      NumberToText(TextToNumber(caseTemperature)) + " \u00B0C";
+    ranking.heading = Joined("Untuk ", NumberToText(watts), " W dan temperatur ruang/case ",
+                             NumberToText(TextToNumber(caseTemperature)), " \u00B0C");
     ranking.wattageIncrease = WattageIncrease(form);
 
     for (int i = 0; i < static_cast<int>(std::size(kHeatsinks)); ++i)
@@ -111,8 +112,8 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
         row.underLimit = t && *t <= *limit.value;
         under += row.underLimit;
     }
-    ranking.limit = "Batas temperatur " + NumberToText(*limit.value) + " \u00B0C: " + std::to_string(under) + " dari " +
-                    std::to_string(ranking.rows.size()) + " pendingin tidak melebihinya";
+    ranking.limit = Joined("Batas temperatur ", NumberToText(*limit.value), " \u00B0C: ", std::to_string(under),
+                           " dari ", std::to_string(ranking.rows.size()), " pendingin tidak melebihinya");
     return ranking;
 }
 

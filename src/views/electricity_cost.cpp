@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "views/chart_series.h"
 #include "views/over_stock.h"
@@ -30,7 +31,7 @@ Checked CheckPositive(std::string_view text, const char* notANumber, const char*
 // "Rp9739"; a saving "-Rp120 (lebih hemat)".
 std::string Rupiah(double amount) {
     const std::string text = DecimalText(amount < 0 ? -amount : amount, 0);
-    return amount < 0 && text != "0" ? "-Rp" + text + " (lebih hemat)" : "Rp" + text;
+    return amount < 0 && text != "0" ? Joined("-Rp", text, " (lebih hemat)") : Joined("Rp", text);
 }
 
 }  // namespace
@@ -72,12 +73,12 @@ ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hours
         cost.refusal = cost.priceRefusal = "Harga listrik per kWh terlalu besar, biaya tidak dapat dihitung";
         return cost;
     }
-    cost.extraEnergy = DecimalText(kwh, 2) + " kWh";
+    cost.extraEnergy = Joined(DecimalText(kwh, 2), " kWh");
     // Rupiah without grouping (the decimal point is "."); a clock set lower saves.
     cost.extraCost = Rupiah(rupiah);
-    cost.explanation = DecimalText(*watts, 1) + " W \u00D7 " + NumberToText(*hours.value) + " jam \u00D7 " +
-                       std::to_string(kDaysPerMonth) + " hari / 1000 = " + cost.extraEnergy + "\n" + cost.extraEnergy +
-                       " \u00D7 Rp" + NumberToText(*price.value) + " = " + cost.extraCost;
+    cost.explanation = Joined(DecimalText(*watts, 1), " W \u00D7 ", NumberToText(*hours.value), " jam \u00D7 ",
+                              std::to_string(kDaysPerMonth), " hari / 1000 = ", cost.extraEnergy, "\n",
+                              cost.extraEnergy, " \u00D7 Rp", NumberToText(*price.value), " = ", cost.extraCost);
     return cost;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "heatsink/heatsink_mode.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik {
@@ -11,15 +12,15 @@ namespace {
 // "+28.1", "-3.2", "+0": the sign always written.
 std::string Signed(double value, int decimals) {
     const std::string text = DecimalText(value, decimals);
-    return text.starts_with('-') ? text : "+" + text;
+    return text.starts_with('-') ? text : Joined('+', text);
 }
 
 // "+28.1 W". A wattage also gets its per cent of the default ("+28.1 W (+41.1%)"); a
 // temperature does not, as a per cent of a temperature in °C means nothing.
 std::string Increase(double value, double base, const char* unit, bool percentOfBase) {
-    std::string text = Signed(value - base, 1) + " " + unit;
+    std::string text = Joined(Signed(value - base, 1), " ", unit);
     const double percent = (value - base) / base * 100;
-    if (percentOfBase && base > 0 && std::isfinite(percent)) text += " (" + Signed(percent, 1) + "%)";
+    if (percentOfBase && base > 0 && std::isfinite(percent)) AppendJoined(text, " (", Signed(percent, 1), "%)");
     return text;
 }
 
@@ -68,8 +69,8 @@ std::string WattageIncreaseLine(const Form1& form) {
 std::string TemperatureIncreaseLine(const Form1& form) {
     const std::string increase = TemperatureIncrease(form);
     if (increase.empty()) return increase;
-    return std::string(kTemperatureIncreaseCaption) + " (dari " + DecimalText(*StockTemperature(form), 1) +
-           " \u00B0C pada " + SentenceNumber(form.WattDef.caption()) + " W): " + increase;
+    return Joined(kTemperatureIncreaseCaption, " (dari ", DecimalText(*StockTemperature(form), 1), " \u00B0C pada ",
+                  SentenceNumber(form.WattDef.caption()), " W): ", increase);
 }
 
 }  // namespace torvik

@@ -36,13 +36,15 @@ public:
         }
         text_ += '\n';
     }
-    void input(const Label& caption, std::string_view value, std::string_view unit = {}) {
-        line(caption.caption(), value, unit, kEmpty);
+    // The controls themselves are passed and their texts read here: a string's view made
+    // at each caller would cost the web module more than the calls.
+    void input(const Label& caption, const std::string& value, const Label* unit = nullptr) {
+        line(caption.caption(), value, unitOf(unit), kEmpty);
     }
     void pick(const Label& caption, const DropDownList& list) { line(caption.caption(), list.text(), {}, kNotPicked); }
     // A result, then its explanation indented below it.
-    void result(std::string_view caption, const Label& value, std::string_view unit = {}) {
-        line(caption, SentenceNumber(value.caption()), unit, kNotComputed);
+    void result(const Label& caption, const Label& value, const Label* unit = nullptr) {
+        line(caption.caption(), SentenceNumber(value.caption()), unitOf(unit), kNotComputed);
         std::string_view rest = value.description();
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
@@ -51,13 +53,15 @@ public:
         }
     }
     // One more line under a result's explanation, when there is one.
-    void more(std::string_view line) {
+    void more(const std::string& line) {
         if (!line.empty()) text_.append("    ").append(line) += '\n';
     }
-    void plain(std::string_view text) { text_.append(text) += '\n'; }
+    void plain(const std::string& text) { text_.append(text) += '\n'; }
     std::string take() { return std::move(text_); }
 
 private:
+    static std::string_view unitOf(const Label* unit) { return unit ? unit->caption() : std::string_view(); }
+
     std::string text_;
 };
 
@@ -70,17 +74,17 @@ void CpuSummary(const Form1& f, Summary& out) {
         out.line("Merk", vendor.look().caption, {}, kNotPicked);
         out.pick(f.Label4, f.ComboTipe);
     }
-    out.result(f.Label6.caption(), f.FrekDef, f.Label13[0].caption());
-    out.result(f.Label5.caption(), f.VoltDef, f.Label12[0].caption());
-    out.input(f.Label8, f.TextBoxFrek.text(), f.Label13[1].caption());
-    out.input(f.Label7, f.TextBoxVolt.text(), f.Label12[1].caption());
-    out.result(f.Label9.caption(), f.WattDef, f.Label11[0].caption());
-    out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.result(f.Label6, f.FrekDef, &f.Label13[0]);
+    out.result(f.Label5, f.VoltDef, &f.Label12[0]);
+    out.input(f.Label8, f.TextBoxFrek.text(), &f.Label13[1]);
+    out.input(f.Label7, f.TextBoxVolt.text(), &f.Label12[1]);
+    out.result(f.Label9, f.WattDef, &f.Label11[0]);
+    out.result(f.Label10, f.WattOC, &f.Label11[1]);
     out.more(WattageIncreaseLine(f));
 }
 
 void HeatsinkSummary(const Form1& f, Summary& out) {
-    out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.result(f.Label10, f.WattOC, &f.Label11[1]);
     out.more(WattageIncreaseLine(f));
     if (f.Cek1.chosen()) {
         out.line(f.Cek1.look().caption, f.MerkHSF.text(), {}, kNotPicked);
@@ -89,22 +93,22 @@ void HeatsinkSummary(const Form1& f, Summary& out) {
     } else {
         out.line(f.Cek3.look().caption, f.DefTemp.text(), f.Label18[0].caption(), kEmpty);
     }
-    out.input(f.Label17, f.CaseTemp.text(), f.Label18[1].caption());
-    out.result(f.Label27.caption(), f.OCTemp, f.Label18[5].caption());
+    out.input(f.Label17, f.CaseTemp.text(), &f.Label18[1]);
+    out.result(f.Label27, f.OCTemp, &f.Label18[5]);
     out.more(TemperatureIncreaseLine(f));
 }
 
 void PhaseSummary(const Form1& f, Summary& out) {
-    out.result(f.Label10.caption(), f.WattOC, f.Label11[1].caption());
+    out.result(f.Label10, f.WattOC, &f.Label11[1]);
     out.more(WattageIncreaseLine(f));
     out.pick(f.Label45, f.Refrigeran);
     out.pick(f.Label43, f.KapDiameter);
-    out.input(f.Label48, f.TE.text(), f.Label18[4].caption());
-    out.input(f.Label49, f.TK.text(), f.Label18[3].caption());
-    out.result(f.Label44.caption(), f.BP);
-    out.result(f.Label36.caption(), f.PK, f.Label14.caption());
-    out.result(f.Label42.caption(), f.CC);
-    out.result(f.Label39.caption(), f.PanjangKap, f.Label38.caption());
+    out.input(f.Label48, f.TE.text(), &f.Label18[4]);
+    out.input(f.Label49, f.TK.text(), &f.Label18[3]);
+    out.result(f.Label44, f.BP);
+    out.result(f.Label36, f.PK, &f.Label14);
+    out.result(f.Label42, f.CC);
+    out.result(f.Label39, f.PanjangKap, &f.Label38);
     if (!f.Pesan3.caption().empty()) out.plain(f.Pesan3.caption());
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/joined_text.h"
 #include "views/chart_picture.h"
 #include "views/chart_series.h"
 #include "views/compare_table.h"
@@ -174,7 +175,7 @@ void WindowViews::fill(PilihPendinginWindow& w) {
     for (const CoolerChoice& row : ranking.rows) {
         if (hadCurrent && kept < 0 && SameCooler(row.source, currentSource)) kept = static_cast<int>(ranked_.size());
         ranked_.push_back(row.source);
-        const std::string name = row.underLimit ? std::string(kUnderLimitMark) + " " + row.name : row.name;
+        const std::string name = row.underLimit ? Joined(kUnderLimitMark, " ", row.name) : row.name;
         rows.push_back({CellOf(row, name), CellOf(row, row.thermalResistance),
                         CellOf(row, row.temperature.empty() ? row.refusal : row.temperature)});
     }

@@ -46,6 +46,8 @@ void JsonWriter::string(std::string_view text) {
     needsComma_ = true;
 }
 
+void JsonWriter::string(const std::string& text) { string(std::string_view(text)); }
+
 void JsonWriter::integer(long long value) {
     beforeValue();
     // Written here from the end: std::to_chars first measures the number against a table

@@ -17,10 +17,15 @@ public:
     // Names the next member of the object being written.
     JsonWriter& key(std::string_view name);
     void string(std::string_view text);
+    // A std::string's view is taken here, once, not inline at each of the many callers.
+    void string(const std::string& text);
+    void string(const char* text) { string(std::string_view(text)); }
     void integer(long long value);
     void boolean(bool value);
 
     void stringMember(std::string_view name, std::string_view text) { key(name).string(text); }
+    void stringMember(std::string_view name, const std::string& text) { key(name).string(text); }
+    void stringMember(std::string_view name, const char* text) { key(name).string(text); }
     void integerMember(std::string_view name, long long value) { key(name).integer(value); }
     void booleanMember(std::string_view name, bool value) { key(name).boolean(value); }
 

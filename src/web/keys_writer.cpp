@@ -16,7 +16,7 @@ void writeKeys(JsonWriter& json, Form1& form) {
     json.key("tabOrder").beginArray();
     for (const PageKeys& page : kPageKeys) {
         json.beginArray();
-        for (const Focusable& control : page.readingOrder) json.string(std::visit(nameOf, control));
+        for (const Focusable& control : page.readingOrder) json.string(memberName(form, control));
         json.endArray();
     }
     json.endArray();
@@ -28,12 +28,12 @@ void writeKeys(JsonWriter& json, Form1& form) {
     json.key("enter").beginObject();
     for (const PageKeys& page : kPageKeys) {
         for (const Focusable& control : page.readingOrder)
-            if (EnterComputes(control)) json.stringMember(std::visit(nameOf, control), nameOf(page.compute));
+            if (EnterComputes(control)) json.stringMember(memberName(form, control), nameOf(page.compute));
     }
     json.endObject();
 
     json.key("captionOf").beginObject();
-    for (const CaptionOf& pair : kCaptions) json.stringMember(std::visit(nameOf, pair.input), std::visit(nameOf, pair.caption));
+    for (const CaptionOf& pair : kCaptions) json.stringMember(memberName(form, pair.input), memberName(form, pair.caption));
     json.endObject();
 
     json.key("results").beginArray();

@@ -18,6 +18,17 @@ namespace torvik::web {
 
 void writeKeys(JsonWriter& json, Form1& form);
 
+// The name of the control that a member pointer of any of the variant's kinds picks out
+// of `window`: each kind tested in turn, not std::visit's table of calls.
+template <class W, class... Members>
+const char* memberName(const W& window, const std::variant<Members...>& member) {
+    const char* name = "";
+    ((std::holds_alternative<Members>(member) ? void(name = (window.**std::get_if<Members>(&member)).look().name)
+                                              : void()),
+     ...);
+    return name;
+}
+
 template <class W>
 void writeWindowKeys(JsonWriter& json, Form1& form, W& window, const WindowTable<W>& table) {
     const auto nameOf = [&window](auto member) { return (window.*member).look().name; };
@@ -26,9 +37,9 @@ void writeWindowKeys(JsonWriter& json, Form1& form, W& window, const WindowTable
     json.integerMember("width", W::kClientArea.width);
     json.integerMember("height", W::kClientArea.height);
     json.key("tabOrder").beginArray();
-    for (const WindowFocusable<W>& control : table.readingOrder) json.string(std::visit(nameOf, control));
+    for (const WindowFocusable<W>& control : table.readingOrder) json.string(memberName(window, control));
     json.endArray();
-    json.stringMember("focus", std::visit(nameOf, table.firstFocus));
+    json.stringMember("focus", memberName(window, table.firstFocus));
     json.stringMember("enter", table.defaultButton ? nameOf(table.defaultButton) : "");
     json.key("enterIn").beginObject();
     for (const EnterKey<W>& key : table.enterKeys) json.stringMember(web::nameOf(key.container), nameOf(key.button));
@@ -37,7 +48,7 @@ void writeWindowKeys(JsonWriter& json, Form1& form, W& window, const WindowTable
     json.stringMember("opener", (form.*table.opener).look().name);
     json.key("captionOf").beginObject();
     for (const WindowCaption<W>& pair : table.captions)
-        json.stringMember(std::visit(nameOf, pair.input), nameOf(pair.caption));
+        json.stringMember(memberName(window, pair.input), nameOf(pair.caption));
     json.endObject();
     json.key("results").beginArray();
     for (Label W::*result : table.results) json.string(nameOf(result));

@@ -4,15 +4,15 @@
 
 namespace torvik::web {
 
-void addNamed(std::vector<NamedControl>& controls, std::string name, ControlRef control) {
-    controls.push_back({std::move(name), control});
+void addNamed(std::vector<NamedControl>& controls, std::string_view prefix, Control& control, ControlKind kind) {
+    std::string name(prefix);
+    controls.push_back({name.append(control.look().name), {&control, kind}});
 }
 
 std::vector<NamedControl> namedControls(Form1& form) {
     std::vector<NamedControl> controls{{"Form1", &form.window}};
-    const auto add = [&controls](auto& control) { addNamed(controls, control.look().name, &control); };
-    form.forEachControl(add);
-    form.forEachAddedControl(add);
+    form.forEachControl(NameAdder{controls, {}});
+    form.forEachAddedControl(NameAdder{controls, {}});
     return controls;
 }
 

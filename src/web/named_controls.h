@@ -56,6 +56,9 @@ public:
         static_assert(KindOf<T>(ControlKinds{}) <= ControlKind::Window, "a control class of ControlKinds");
     }
 
+    // Made from a control whose kind is known already.
+    ControlRef(Control* control, ControlKind kind) : control_(control), kind_(kind) {}
+
     ControlKind kind() const { return kind_; }
     Control* control() const { return control_; }
     // The window behind a window's entry (nullptr while it is closed); nullptr for any other kind.
@@ -85,8 +88,19 @@ struct NamedControl {
     ControlRef control;
 };
 
-// Out of line, so that the visit of some ninety controls stays small in the module.
-void addNamed(std::vector<NamedControl>& controls, std::string name, ControlRef control);
+// Appends the control named prefix + its own name. Out of line and given only scalars,
+// so that each of the some two hundred controls visited costs the module one short call.
+void addNamed(std::vector<NamedControl>& controls, std::string_view prefix, Control& control, ControlKind kind);
+
+// The visitor that names every control of a window after `prefix`.
+struct NameAdder {
+    std::vector<NamedControl>& controls;
+    std::string_view prefix;
+    template <class T>
+    void operator()(T& control) const {
+        addNamed(controls, prefix, control, KindOf<T>(ControlKinds{}));
+    }
+};
 
 // The main window first, then its controls in the window's visiting order, then the added ones.
 std::vector<NamedControl> namedControls(Form1& form);
@@ -97,7 +111,7 @@ template <class Model>
 std::vector<NamedControl> namedControls(Model& model, std::string_view windowName) {
     std::vector<NamedControl> controls;
     const std::string prefix = std::string(windowName) + ".";
-    model.forEachControl([&](auto& control) { addNamed(controls, prefix + control.look().name, &control); });
+    model.forEachControl(NameAdder{controls, prefix});
     return controls;
 }
 

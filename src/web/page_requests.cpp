@@ -19,10 +19,10 @@ void writeFailed(JsonWriter& json, const char* title, const char* text) {
 ViewHooks PageRequests::viewHooks() {
     // A download has no place to choose: its failure says to try again.
     return {[this](const std::string& text, const char* failedText) {
-                pending_.push_back(CopyText{text, failedText});
+                pending_.push_back({Do::Copy, {{}, {}, text, {}, 1, 0, 0}, kCopyFailedTitle, failedText});
             },
             [this](const SaveRequest& request) {
-                pending_.push_back(Save{request, kSaveFailedTitle, kDownloadFailedText});
+                pending_.push_back({Do::Save, request, kSaveFailedTitle, kDownloadFailedText});
                 return true;
             },
             false};
@@ -31,21 +31,21 @@ ViewHooks PageRequests::viewHooks() {
 PartsHooks PageRequests::partsHooks(std::function<bool(const std::string& json)> store) {
     return {std::move(store),
             [this](const SaveRequest& request) {
-                pending_.push_back(Save{request, parts::kExportFailedTitle, parts::kExportFailedText});
+                pending_.push_back({Do::Save, request, parts::kExportFailedTitle, parts::kExportFailedText});
                 return true;
             },
-            [this] { pending_.push_back(Import{}); }};
+            [this] { pending_.push_back({Do::Import, {}, nullptr, nullptr}); }};
 }
 
 void PageRequests::write(JsonWriter& json) const {
-    for (const auto& pending : pending_) {
+    for (const Pending& pending : pending_) {
+        const SaveRequest& request = pending.request;
         json.beginObject();
-        if (const auto* copy = std::get_if<CopyText>(&pending)) {
+        if (pending.what == Do::Copy) {
             json.stringMember("do", "copy");
-            json.stringMember("text", copy->text);
-            writeFailed(json, kCopyFailedTitle, copy->failedText);
-        } else if (const auto* save = std::get_if<Save>(&pending)) {
-            const SaveRequest& request = save->request;
+            json.stringMember("text", request.bytes);
+            writeFailed(json, pending.failedTitle, pending.failedText);
+        } else if (pending.what == Do::Save) {
             json.stringMember("do", "save");
             json.stringMember("name", request.kind.fileName);
             json.stringMember("type", request.kind.mediaType);
@@ -53,7 +53,7 @@ void PageRequests::write(JsonWriter& json) const {
             json.integerMember("pngScale", request.pngScale);
             json.integerMember("width", request.width);
             json.integerMember("height", request.height);
-            writeFailed(json, save->failedTitle, save->failedText);
+            writeFailed(json, pending.failedTitle, pending.failedText);
         } else {
             json.stringMember("do", "import");
         }

@@ -5,7 +5,6 @@
 // out in order. (The kept parts' storage is read and written at once: browser_storage.h.)
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "views/window_views.h"
@@ -26,17 +25,15 @@ public:
     void clear() { pending_.clear(); }
 
 private:
-    struct CopyText {
-        std::string text;
-        const char* failedText;
-    };
-    struct Save {
+    // One record for every kind: a copy's text is in request.bytes, an import holds nothing.
+    enum class Do { Copy, Save, Import };
+    struct Pending {
+        Do what;
         SaveRequest request;
         const char* failedTitle;
         const char* failedText;
     };
-    struct Import {};
-    std::vector<std::variant<CopyText, Save, Import>> pending_;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace torvik::web

@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "model/joined_text.h"
 #include "numbers/link_text.h"
 #include "parts/utf8_text.h"
 
@@ -88,6 +89,14 @@ int OccurrenceOf(const DropDownList& list, int index) {
 class Writer {
 public:
     void add(Key key, std::string_view value) { addEscaped(key, EscapeLinkValue(value)); }
+    // A string's view taken here once, not at each key.
+    void add(Key key, const std::string& value) { add(key, std::string_view(value)); }
+    void add(Key key, const char* value) { add(key, std::string_view(value)); }
+    // A box's or a list's text, each read once here rather than at every key.
+    void addWhen(bool written, Key key, const std::string& value) {
+        if (written) add(key, value);
+    }
+    void addNonEmpty(Key key, const std::string& value) { addWhen(!value.empty(), key, value); }
     void addEscaped(Key key, std::string_view escaped) {
         if (!text_.empty()) text_ += '&';
         text_.append(kKeyNames[static_cast<int>(key)]) += '=';
@@ -143,7 +152,7 @@ private:
     }
     // A message shown by the step just taken ends the replay with it.
     bool heardNothing(std::string_view step) {
-        if (heard_ && !heard_->empty()) fail(std::string(step) + " ditolak: " + *heard_);
+        if (heard_ && !heard_->empty()) fail(Joined(step, " ditolak: ", *heard_));
         return !failed();
     }
     void type(Key key, TextBox& box) {
@@ -165,9 +174,9 @@ private:
     // HITUNG pressed when the link names its page; its result must then be shown.
     void press(char page, PushButton& button, const Label& result) {
         if (raw(Key::Hitung).find(page) == std::string_view::npos || failed()) return;
-        const std::string step = std::string("HITUNG di halaman ") + kPageCaptions[page - '1'];
+        const std::string step = Joined("HITUNG di halaman ", kPageCaptions[page - '1']);
         button.click();
-        if (heardNothing(step) && heard_ && result.caption().empty()) fail(step + " tidak dapat ditekan");
+        if (heardNothing(step) && heard_ && result.caption().empty()) fail(Joined(step, " tidak dapat ditekan"));
     }
     // The position of a short name of `names` (a vendor, a page); 0 without the part, -1
     // for a name not there.
@@ -290,7 +299,7 @@ std::string Split(std::string_view fragment, RawLink& link) {
             ok = i % 2 == 0 ? c > last && c <= '3' : c == ',' && i + 1 < pressed->size();
             if (i % 2 == 0) last = c;
         }
-        if (!ok) return Reason("bagian", "hitung=" + std::string(*pressed), kUnreadable);
+        if (!ok) return Reason("bagian", Joined("hitung=", *pressed), kUnreadable);
     }
     return {};
 }
@@ -305,20 +314,20 @@ std::string LinkFragment(const Form1& f) {
     if (!f.NamaProsesor.caption().empty()) {
         std::string values = EscapeLinkValue(f.NamaProsesor.caption());
         for (const Label* value : {&f.FrekDef, &f.VoltDef, &f.WattDef})
-            values += ',' + EscapeLinkValue(value->caption());
+            values.append(1, ',') += EscapeLinkValue(value->caption());
         out.addEscaped(Key::Lain, values);
     } else if (const int model = f.ComboTipe.selectedIndex(); model >= 0) {
         out.add(Key::Tipe, f.ComboTipe.item(model));
         if (const int occurrence = OccurrenceOf(f.ComboTipe, model); occurrence > 1)
             out.add(Key::Ke, std::to_string(occurrence));
     }
-    if (!f.TextBoxFrek.text().empty()) out.add(Key::Frek, f.TextBoxFrek.text());
-    if (!f.TextBoxVolt.text().empty()) out.add(Key::Volt, f.TextBoxVolt.text());
+    out.addNonEmpty(Key::Frek, f.TextBoxFrek.text());
+    out.addNonEmpty(Key::Volt, f.TextBoxVolt.text());
 
-    if (f.Cek2.chosen()) out.add(Key::Cw, f.CWHSF.text());
-    if (f.Cek3.chosen()) out.add(Key::DefTemp, f.DefTemp.text());
-    if (f.Cek1.chosen() && f.MerkHSF.selectedIndex() >= 0) out.add(Key::Hsf, f.MerkHSF.text());
-    if (!f.CaseTemp.text().empty()) out.add(Key::Case, f.CaseTemp.text());
+    out.addWhen(f.Cek2.chosen(), Key::Cw, f.CWHSF.text());
+    out.addWhen(f.Cek3.chosen(), Key::DefTemp, f.DefTemp.text());
+    out.addWhen(f.Cek1.chosen() && f.MerkHSF.selectedIndex() >= 0, Key::Hsf, f.MerkHSF.text());
+    out.addNonEmpty(Key::Case, f.CaseTemp.text());
 
     if (const int refrigerant = f.Refrigeran.selectedIndex(); refrigerant >= 0)
         out.add(Key::Ref, kRefrigerantNames[refrigerant]);
@@ -329,14 +338,20 @@ std::string LinkFragment(const Form1& f) {
     if (const int page = f.SSTab2.page(); page > 0) out.add(Key::Tab, kPageNames[page]);
     // A press counts while its result is shown; a refused one is not carried.
     std::string pressed;
-    for (const auto& [page, result] : {std::pair{'1', &f.WattOC}, std::pair{'2', &f.OCTemp}, std::pair{'3', &f.BP}})
-        if (!result->caption().empty()) pressed += pressed.empty() ? std::string(1, page) : std::string{',', page};
+    const Label* const results[] = {&f.WattOC, &f.OCTemp, &f.BP};
+    for (char page = '1'; const Label* result : results) {
+        if (!result->caption().empty()) {
+            if (!pressed.empty()) pressed += ',';
+            pressed += page;
+        }
+        ++page;
+    }
     if (!pressed.empty()) out.addEscaped(Key::Hitung, pressed);
     return out.take();
 }
 
 std::string LinkTo(const Form1& form, std::string_view pageAddress) {
-    return std::string(pageAddress) + '#' + LinkFragment(form);
+    return Joined(pageAddress, '#', LinkFragment(form));
 }
 
 bool openLink(Form1& form, std::string_view link) {
