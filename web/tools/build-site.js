@@ -51,10 +51,16 @@ function narrowPicture(svg) {
 // link stood, allowed by the content security policy by its digest: the first paint
 // waits for no request of its own, and there is no cascade of files to fetch.
 const STYLESHEET = /<link rel="stylesheet" href="([^"]+)">\n?/g;
+// A sheet's comments are for whoever reads its source, not for the phone that downloads
+// the page (no text in the sheets holds "/*").
+function withoutComments(css) {
+    return css.replace(/\/\*[\s\S]*?\*\//g, "").replace(/\n\s*\n+/g, "\n");
+}
+
 function inlineStyles(html, sheets) {
     const linked = [...html.matchAll(STYLESHEET)].map((match) => match[1]);
     for (const name of linked) if (!(name in sheets)) throw new Error(`index.html links ${name}, which the build does not make`);
-    const text = `\n${linked.map((name) => named(sheets[name])).join("\n")}`;
+    const text = `\n${linked.map((name) => withoutComments(named(sheets[name]))).join("\n")}`;
     if (/<\/style/i.test(text)) throw new Error("a style sheet holds </style");
     const digest = createHash("sha256").update(text).digest("base64");
     let first = true;
