@@ -80,7 +80,7 @@ void buildCpuPage(QWidget* page) {
     label(frame1, "", px(1560, 600, 690, 195));
     label(frame1, "watt", px(2400, 600, 300, 195));
     put(new QPushButton(QStringLiteral("HITUNG")), page, onPage(6000, 3240, 1095, 375));
-    // Beyond the design: the user's own processor and the increase over stock.
+    // Added to the original window: the user's own processor and the increase over stock.
     put(new QPushButton(QStringLiteral("Prosesor lain")), page, onPage(5760, 1620, 1455, 315));
     label(page, "", onPage(2940, 1740, 2700, 195));
     label(page, "", onPage(120, 3720, 6975, 195));
@@ -159,7 +159,7 @@ int main(int argc, char* argv[]) {
     buildHeatsinkPage(pages[1]);
     buildPhasePage(pages[2]);
     put(new QPushButton(QStringLiteral("?")), &window, px(7200, 4560, 255, 180));
-    // Beyond the design: the footer's extra buttons.
+    // Added to the original window: the footer's extra buttons.
     put(new QPushButton(QStringLiteral("Grafik")), &window, px(4530, 4560, 420, 180));
     put(new QPushButton(QStringLiteral("Bandingkan")), &window, px(4980, 4560, 690, 180));
     put(new QPushButton(QStringLiteral("Pendingin")), &window, px(5700, 4560, 585, 180));

@@ -47,7 +47,7 @@ inline constexpr LineLook kPicture1Lines[] = {
 class Form1 {
 public:
     static constexpr const char* kTitle = "Torvik Kalkulator";
-    // The design's 4800 twips and 4 pixels more, for the footer's 24-pixel buttons.
+    // The original window's 4800 twips and 4 pixels more, for the footer's 24-pixel buttons.
     static constexpr Place kClientArea{0, 0, 7530, 4860};
     // What TE, TK and their spins show before any step.
     static constexpr const char* kTeStartText = "-23.3";
