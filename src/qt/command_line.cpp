@@ -93,20 +93,20 @@ CommandLine answerCommandLine(int argc, char* argv[]) {
                                        .arg((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
                                             unknown.first());
         print(stderr, QStringLiteral("%1: %2\n%3").arg(program, what, tryHelp));
-        return {kWrongArgument};
+        return {kWrongArgument, {}};
     }
     if (parser.isSet(help)) {
         print(stdout, helpText(program));
-        return {0};
+        return {0, {}};
     }
     if (parser.isSet(version)) {
         print(stdout, program + QLatin1Char(' ') + QLatin1String(kAppVersion) + QLatin1Char('\n'));
-        return {0};
+        return {0, {}};
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         print(stderr, QStringLiteral("%1: argumen tidak dikenal: %2\n%3").arg(program, positional[1], tryHelp));
-        return {kWrongArgument};
+        return {kWrongArgument, {}};
     }
     return {std::nullopt, positional.isEmpty() ? std::string() : positional.first().toStdString()};
 }

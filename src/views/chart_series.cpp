@@ -31,7 +31,7 @@ struct Defaults {
 
 // What Hitung and Hitung2 would show at frequency f and voltage v.
 ChartPoint PointAt(const Defaults& d, double f, double v, double x, const std::optional<heatsink::Cooling>& cooling) {
-    ChartPoint point{x, {}, {}, false};
+    ChartPoint point{x, {}, {}, false, {}, {}};
     const cpu::WattageShown watts = cpu::OverclockWattsText(f, v, d.frequency, d.voltage, d.watts);
     if (watts.refusal) return point;
     point.watts = watts.text;

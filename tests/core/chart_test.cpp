@@ -311,9 +311,10 @@ TEST_F(ChartTest, LabelsNeverMeetNorLeaveTheirPanelAtAnyValue) {
                     // A typed point's value stands inside the axes.
                     const bool value = a.bold && (a.text.ends_with(" W") || a.text.ends_with(" \u00B0C"));
                     const double f = layout->fontSize / 11;
-                    if (value)
+                    if (value) {
                         EXPECT_TRUE(a.left > panelLeft + 58 * f && a.bottom < panelTop + panelHeight - 40 * f)
                             << where << " \"" << a.text << "\" over an axis";
+                    }
                 }
             }
         }

@@ -116,8 +116,9 @@ TEST(LinkTest, RandomSessionsComeBackControlByControl) {
                 session.apply(user.next(form));
                 if (n == 40 && s % 3 == 0)
                     form.pickOtherProcessor({"Core i9, " + std::to_string(s), "5800", "1.35", "253"});
-                if (n % 20 == 19)
+                if (n % 20 == 19) {
                     ASSERT_EQ(ReopenAndCompare(form), "") << "seed " << seed << ", session " << s << ", action " << n;
+                }
             }
         }
     }
