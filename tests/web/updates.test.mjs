@@ -79,11 +79,16 @@ function recordLoads(page) {
         loadOf.set(request, loads.at(-1));
     });
     page.on("response", (response) => {
-        // A body that cannot be read is of no build.
-        loadOf.get(response.request())?.push(response.body().then(sha256, () => "unreadable"));
+        loadOf.get(response.request())?.push(response.body().then(sha256, () => UNREADABLE));
     });
-    return () => Promise.all(loads.map((load) => Promise.all(load)));
+    // A body that cannot be read is of no build, unless a reload cut its document short:
+    // then the browser has let it go, and the load is what was read of it.
+    return async () => {
+        const digests = await Promise.all(loads.map((load) => Promise.all(load)));
+        return digests.map((load, i) => (i < digests.length - 1 ? load.filter((d) => d !== UNREADABLE) : load));
+    };
 }
+const UNREADABLE = "unreadable";
 
 // A static host as nginx or python's http.server answers: Last-Modified and 304 on
 // If-Modified-Since, no Cache-Control, so that a browser keeps files by its own reckoning.
