@@ -38,6 +38,67 @@ std::optional<Mixture> mixtureAt(Fluid fluid, TwoPhaseViscosity mixing, double t
     return Mixture{s->BubblePressure, x, vl + x * dv, viscosity};
 }
 
+// The two-phase run in closed form, from the flash point (pressure pf, saturated
+// liquid volume vf) to the outlet or to the choking point above it. The volume line
+// v = vf (1 + phi (pf / p - 1)) = vf (a p + b) / p, a = 1 - phi, b = phi pf, makes
+// dL = -(dp / v + G^2 dv / v) 2 D / (f G^2) integrable: the first term by
+// p / (a p + b), the second to G^2 ln(ve / vf). It chokes where -dp = G^2 dv, at
+// p*^2 = G^2 vf phi pf.
+struct AlgebraicRun {
+    double Length, ExitPressure, ExitQuality;
+    bool Choked;
+};
+
+std::optional<AlgebraicRun> algebraicRun(const CapillaryInputs& in, const SaturationPoint& flash, double enthalpy,
+                                         double massFlux, double liquidViscosity) {
+    const Fluid fluid = in.Refrigerant;
+    const auto outletTemperature = SaturationTemperature(fluid, in.OutletPressure);
+    const auto outlet = outletTemperature ? Saturation(fluid, *outletTemperature) : std::nullopt;
+    if (!outlet) return std::nullopt;
+    const auto isenthalpic = [&](const SaturationPoint& s) {
+        return std::fmax((enthalpy - s.Liquid.Enthalpy) / s.LatentHeat, 0.0);
+    };
+    const double xo = isenthalpic(*outlet);
+    if (!(xo <= 1)) return std::nullopt;
+    const double pf = flash.BubblePressure;
+    const double po = in.OutletPressure;
+    const double vf = 1 / flash.Liquid.Density;
+    const double vo = 1 / outlet->Liquid.Density + xo * (1 / outlet->Vapour.Density - 1 / outlet->Liquid.Density);
+    const double phi = (vo / vf - 1) / (pf / po - 1);
+    const double g2 = massFlux * massFlux;
+    const double choke = std::sqrt(g2 * vf * phi * pf);
+    if (!(phi > 0) || !(choke < pf)) return std::nullopt;  // choked as it flashes
+    AlgebraicRun run{};
+    run.Choked = choke > po;
+    run.ExitPressure = std::fmax(choke, po);
+    const double pe = run.ExitPressure;
+    const double ve = vf * (1 + phi * (pf / pe - 1));
+    // The integral of p / (a p + b) from pe to pf; with u = a p / b it is
+    // b / a^2 (u - ln(1 + u)) between the ends, and (pf^2 - pe^2) / 2b as a -> 0.
+    const double a = 1 - phi;
+    const double b = phi * pf;
+    double integral = (pf * pf - pe * pe) / (2 * b);
+    if (std::abs(a) > 1e-6) {
+        const double uf = a * pf / b;
+        const double ue = a * pe / b;
+        integral = b / (a * a) * ((uf - ue) - (std::log1p(uf) - std::log1p(ue)));
+    }
+    const double mixture = TwoPhaseViscosityOf(in.Mixing, xo, outlet->LiquidViscosity, outlet->VapourViscosity,
+                                               1 / outlet->Liquid.Density, 1 / outlet->Vapour.Density);
+    const double viscosity = (liquidViscosity + mixture) / 2;
+    const double friction =
+        in.FrictionFactor * ChurchillFriction(massFlux * in.Bore / viscosity, in.Roughness / in.Bore);
+    run.Length = (integral / vf - g2 * std::log(ve / vf)) * 2 * in.Bore / (friction * g2);
+    run.ExitQuality = xo;
+    if (run.Choked) {
+        const auto exitTemperature = SaturationTemperature(fluid, pe);
+        const auto exit = exitTemperature ? Saturation(fluid, *exitTemperature) : std::nullopt;
+        if (!exit) return std::nullopt;
+        run.ExitQuality = isenthalpic(*exit);
+    }
+    return run;
+}
+
 }  // namespace
 
 double ChurchillFriction(double reynolds, double relativeRoughness) {
@@ -63,7 +124,7 @@ std::optional<CapillaryResult> CapillaryTubeLength(const CapillaryInputs& in) {
                           in.Roughness >= 0 && in.FrictionFactor > 0 && std::isfinite(in.MassFlow) &&
                           std::isfinite(in.Bore) && std::isfinite(in.InletPressure) &&
                           std::isfinite(in.InletTemperature) && std::isfinite(in.Roughness) &&
-                          std::isfinite(in.FrictionFactor);
+                          std::isfinite(in.FrictionFactor) && in.FlashDelay >= 0 && std::isfinite(in.FlashDelay);
     if (!positive || !(in.OutletPressure < in.InletPressure)) return std::nullopt;
     const Fluid fluid = in.Refrigerant;
     const auto inletSaturation = Saturation(fluid, in.InletTemperature);
@@ -79,8 +140,14 @@ std::optional<CapillaryResult> CapillaryTubeLength(const CapillaryInputs& in) {
         return in.FrictionFactor * ChurchillFriction(g * in.Bore / viscosity, relativeRoughness);
     };
 
+    // A delayed flash: the liquid boils only at the saturation pressure of a lower
+    // temperature, metastable down to it.
+    const double flashTemperature = in.InletTemperature - in.FlashDelay;
+    const auto flash = in.FlashDelay > 0 ? Saturation(fluid, flashTemperature) : inletSaturation;
+    if (!flash) return std::nullopt;
+
     CapillaryResult r{};
-    r.FlashPressure = inletSaturation->BubblePressure;
+    r.FlashPressure = flash->BubblePressure;
 
     // The liquid run: the inlet loss, then friction alone (the liquid keeps its density).
     const double liquidVolume = 1 / inlet->Density;
@@ -97,15 +164,30 @@ std::optional<CapillaryResult> CapillaryTubeLength(const CapillaryInputs& in) {
         return r;
     }
 
+    if (in.Solution == CapillarySolution::Algebraic) {
+        const auto run = algebraicRun(in, *flash, inlet->Enthalpy, g, liquidViscosity);
+        if (!run) return std::nullopt;
+        r.Length += run->Length;
+        r.ExitPressure = run->ExitPressure;
+        r.ExitQuality = run->ExitQuality;
+        r.Choked = run->Choked;
+        if (!(r.Length > 0)) return std::nullopt;
+        return r;
+    }
+
     // The two-phase run: dL = (-dp - G^2 dv) 2 D / (f G^2 v), stepping the saturation
     // temperature down. Where -dp no longer exceeds G^2 dv the flow is choked: the
     // rest of the pressure drop happens in the evaporator, past the tube's end.
     const double stagnation = inlet->Enthalpy + 0.5 * g2 * liquidVolume * liquidVolume;
     const auto end = SaturationTemperature(fluid, in.OutletPressure);
     if (!end) return std::nullopt;
-    Mixture previous{r.FlashPressure, 0.0, 1 / inletSaturation->Liquid.Density, liquidViscosity};
+    // A delayed flash turns at once to the equilibrium mixture at its pressure.
+    const auto flashed = in.FlashDelay > 0 ? mixtureAt(fluid, in.Mixing, flashTemperature, g, stagnation)
+                                           : Mixture{r.FlashPressure, 0.0, 1 / flash->Liquid.Density, liquidViscosity};
+    if (!flashed) return std::nullopt;
+    Mixture previous = *flashed;
     double step = kCoarseStep;
-    for (double t = in.InletTemperature; t > *end;) {
+    for (double t = flashTemperature; t > *end;) {
         const double nextT = std::fmax(t - step, *end);
         const auto next = mixtureAt(fluid, in.Mixing, nextT, g, stagnation);
         if (!next) return std::nullopt;

@@ -3,7 +3,8 @@
 // condenser to the evaporator pressure: the homogeneous equilibrium model of a flashing
 // flow. A subcooled liquid run to the flash point, then a two-phase run in
 // thermodynamic equilibrium, both phases at one velocity, to the evaporator pressure or
-// to the choking point, whichever comes first.
+// to the choking point, whichever comes first. Stepped along the saturation line, or,
+// for comparison, in closed form along an approximate line of the mixture's volume.
 
 #include <optional>
 
@@ -22,6 +23,17 @@ inline constexpr double kCapillaryInletLoss = 0.5;
 // How the two-phase run averages the viscosities of its liquid and vapour.
 enum class TwoPhaseViscosity { McAdams, Cicchitti, Dukler };
 
+// How the two-phase run is solved. Homogeneous: stepped along the saturation line, the
+// quality from the energy balance at each step. Algebraic: in closed form, after the
+// explicit approach of Hermes, Melo and Knabben, "Algebraic solution of capillary tube
+// flows, Part I: Adiabatic capillary tubes", Appl. Therm. Eng. 30 (2010) 449-457: the
+// mixture's volume on a line in 1/p, v = v'(1 + phi (pf / p - 1)), through the flash
+// point and the isenthalpic outlet state, one friction factor for the run, and the
+// momentum balance integrated exactly, choking where dv/dp = -1 / G^2. Only the
+// paper's abstract could be read; the volume line and the mean friction factor are
+// this model's own choice in its manner, no coefficient of the paper is used.
+enum class CapillarySolution { Homogeneous, Algebraic };
+
 struct CapillaryInputs {
     Fluid Refrigerant;
     double MassFlow;                         // kg/s
@@ -32,6 +44,10 @@ struct CapillaryInputs {
     double Roughness = kCapillaryRoughness;  // m
     double FrictionFactor = 1.0;             // a multiplier of every friction factor
     TwoPhaseViscosity Mixing = TwoPhaseViscosity::McAdams;
+    CapillarySolution Solution = CapillarySolution::Homogeneous;
+    // K: a study of delayed flashing. The liquid stays liquid, metastable, down to the
+    // saturation pressure this far below its temperature, then flashes to equilibrium.
+    double FlashDelay = 0.0;
 };
 
 struct CapillaryResult {

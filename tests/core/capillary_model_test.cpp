@@ -168,56 +168,111 @@ TEST(CapillaryModelTest, EveryCornerOfTheInputsGivesALengthOrARefusal) {
     EXPECT_GT(narrowRefusals, 0);
 }
 
+// The closed-form solution follows the stepped one: every fluid at a cold and a mild
+// evaporator, TK 45 °C, 150 W through 0.7 mm, within a tenth (it runs a little
+// shorter: its volume line lies above the equilibrium one), choking alike.
+TEST(CapillaryModelTest, AlgebraicSolutionFollowsTheHomogeneousOne) {
+    for (int i = 0; i < kFluidCount; ++i)
+        for (double te : {-40.0, -10.0}) {
+            const auto cycle = ComputeCycle({static_cast<Fluid>(i), 150, te, 45});
+            ASSERT_TRUE(cycle);
+            CapillaryInputs in{static_cast<Fluid>(i),    cycle->MassFlow,          0.7e-3,
+                               cycle->CondenserPressure, cycle->LiquidTemperature, cycle->EvaporatorPressure};
+            const auto stepped = CapillaryTubeLength(in);
+            in.Solution = CapillarySolution::Algebraic;
+            const auto closed = CapillaryTubeLength(in);
+            ASSERT_TRUE(stepped && closed) << kFluidNames[i] << " " << te;
+            EXPECT_NEAR(closed->Length / stepped->Length, 0.95, 0.06) << kFluidNames[i] << " " << te;
+            EXPECT_DOUBLE_EQ(closed->LiquidLength, stepped->LiquidLength);
+            EXPECT_GE(closed->ExitPressure, cycle->EvaporatorPressure * (1 - 1e-9));
+            if (te < -30) {
+                EXPECT_TRUE(closed->Choked && stepped->Choked) << kFluidNames[i];
+            }
+        }
+}
+
+// A delayed flash keeps the liquid longer: a longer liquid run and a longer tube in
+// both solutions. Delayed past the outlet's saturation, the liquid never flashes.
+TEST(CapillaryModelTest, DelayedFlashingLengthensTheTube) {
+    for (CapillarySolution solution : {CapillarySolution::Homogeneous, CapillarySolution::Algebraic}) {
+        SCOPED_TRACE(static_cast<int>(solution));
+        CapillaryInputs in = propaneTube(0.38e-3, 0.7e-3);
+        in.Solution = solution;
+        const auto prompt = CapillaryTubeLength(in);
+        in.FlashDelay = 3;
+        const auto delayed = CapillaryTubeLength(in);
+        ASSERT_TRUE(prompt && delayed);
+        EXPECT_GT(delayed->LiquidLength, 1.3 * prompt->LiquidLength);
+        EXPECT_GT(delayed->Length, prompt->Length);
+        EXPECT_LT(delayed->FlashPressure, prompt->FlashPressure);
+        in.FlashDelay = 80;  // from 35 °C to -45 °C, below the -30 °C outlet
+        const auto never = CapillaryTubeLength(in);
+        ASSERT_TRUE(never);
+        EXPECT_DOUBLE_EQ(never->Length, never->LiquidLength);
+        in.FlashDelay = -1;
+        EXPECT_FALSE(CapillaryTubeLength(in));
+    }
+}
+
 // The model against the capillary database of, R-404A and R-134a, where the
 // database holds data: every band at its own bore, TK 45 °C (no condensing correction),
 // TE at the side's two reference temperatures, the loads at the band's edges with the
 // evaporator taking edge x 4.12 / 3.6 W, 5 K of superheat and of subcooling. The
-// agreement per table is the one docs/refrigerants.md reports.
+// agreement per table, under both solutions, is the one docs/refrigerants.md reports.
 TEST(CapillaryModelTest, AgreesWithTheDatabaseAsReported) {
     struct Expected {
         Refrigerant refrigerant;
         BackPressureClass side;
-        double median, p90;  // of |model / database - 1|, %
+        double median, p90;                    // of |model / database - 1|, %, stepped
+        double algebraicMedian, algebraicP90;  // the same, closed form
     };
     const Expected tables[] = {
-        {Refrigerant::R22, BackPressureClass::Lbp, 9.7, 11.6},
-        {Refrigerant::R22, BackPressureClass::HbpMbp, 13.9, 15.3},
-        {Refrigerant::R12, BackPressureClass::Lbp, 6.8, 9.4},
-        {Refrigerant::R12, BackPressureClass::HbpMbp, 2.9, 5.0},
-        {Refrigerant::R404a, BackPressureClass::Lbp, 46.2, 48.4},
-        {Refrigerant::R404a, BackPressureClass::HbpMbp, 25.8, 34.1},
-        {Refrigerant::R134a, BackPressureClass::Lbp, 18.9, 20.2},
-        {Refrigerant::R134a, BackPressureClass::HbpMbp, 7.1, 11.7},
+        {Refrigerant::R22, BackPressureClass::Lbp, 9.7, 11.6, 2.5, 4.6},
+        {Refrigerant::R22, BackPressureClass::HbpMbp, 13.9, 15.3, 10.0, 11.6},
+        {Refrigerant::R12, BackPressureClass::Lbp, 6.8, 9.4, 13.7, 16.5},
+        {Refrigerant::R12, BackPressureClass::HbpMbp, 2.9, 5.0, 1.8, 4.1},
+        {Refrigerant::R404a, BackPressureClass::Lbp, 46.2, 48.4, 50.6, 53.3},
+        {Refrigerant::R404a, BackPressureClass::HbpMbp, 25.8, 34.1, 28.9, 37.6},
+        {Refrigerant::R134a, BackPressureClass::Lbp, 18.9, 20.2, 25.8, 27.7},
+        {Refrigerant::R134a, BackPressureClass::HbpMbp, 7.1, 11.7, 8.1, 16.5},
     };
-    for (const Expected& table : tables) {
-        const TeReference reference = TeReferenceOf(table.side);
-        std::vector<double> deviations;
-        for (const CapillaryBand& band : CapillaryDatabase(table.refrigerant, table.side)) {
-            const double loads[2] = {double(band.LoadMin), double(band.LoadMax)};
-            const double lengths[2][2] = {{double(band.LengthMinLoadCold), double(band.LengthMinLoadWarm)},
-                                          {double(band.LengthMaxLoadCold), double(band.LengthMaxLoadWarm)}};
-            for (int edge = 0; edge < 2; ++edge)
-                for (int warm = 0; warm < 2; ++warm) {
-                    const double te = warm ? reference.Warm : reference.Warm - reference.Span;
-                    const Fluid fluid = FluidOf(table.refrigerant);
-                    const auto cycle = ComputeCycle({fluid, loads[edge] * 4.12 / 3.6, te, double(kReferenceTk)});
-                    ASSERT_TRUE(cycle);
-                    const auto tube =
-                        CapillaryTubeLength({fluid, cycle->MassFlow, band.RefDiameter * 1e-3, cycle->CondenserPressure,
-                                             cycle->LiquidTemperature, cycle->EvaporatorPressure});
-                    ASSERT_TRUE(tube);
-                    deviations.push_back(std::abs(tube->Length * 100 / lengths[edge][warm] - 1));
-                }
+    for (const Expected& table : tables)
+        for (CapillarySolution solution : {CapillarySolution::Homogeneous, CapillarySolution::Algebraic}) {
+            const TeReference reference = TeReferenceOf(table.side);
+            std::vector<double> deviations;
+            for (const CapillaryBand& band : CapillaryDatabase(table.refrigerant, table.side)) {
+                const double loads[2] = {double(band.LoadMin), double(band.LoadMax)};
+                const double lengths[2][2] = {{double(band.LengthMinLoadCold), double(band.LengthMinLoadWarm)},
+                                              {double(band.LengthMaxLoadCold), double(band.LengthMaxLoadWarm)}};
+                for (int edge = 0; edge < 2; ++edge)
+                    for (int warm = 0; warm < 2; ++warm) {
+                        const double te = warm ? reference.Warm : reference.Warm - reference.Span;
+                        const Fluid fluid = FluidOf(table.refrigerant);
+                        const auto cycle = ComputeCycle({fluid, loads[edge] * 4.12 / 3.6, te, double(kReferenceTk)});
+                        ASSERT_TRUE(cycle);
+                        CapillaryInputs in{fluid,
+                                           cycle->MassFlow,
+                                           band.RefDiameter * 1e-3,
+                                           cycle->CondenserPressure,
+                                           cycle->LiquidTemperature,
+                                           cycle->EvaporatorPressure};
+                        in.Solution = solution;
+                        const auto tube = CapillaryTubeLength(in);
+                        ASSERT_TRUE(tube);
+                        deviations.push_back(std::abs(tube->Length * 100 / lengths[edge][warm] - 1));
+                    }
+            }
+            std::sort(deviations.begin(), deviations.end());
+            const std::size_t n = deviations.size();
+            const double median = 100 * (n % 2 ? deviations[n / 2] : (deviations[n / 2 - 1] + deviations[n / 2]) / 2);
+            const double p90 = 100 * deviations[static_cast<std::size_t>(std::ceil(0.9 * n)) - 1];
+            const bool stepped = solution == CapillarySolution::Homogeneous;
+            const std::string name = std::string(kRefrigerantNames[static_cast<int>(table.refrigerant)]) +
+                                     (table.side == BackPressureClass::Lbp ? " LBP" : " HBP/MBP") +
+                                     (stepped ? "" : ", closed form");
+            EXPECT_NEAR(median, stepped ? table.median : table.algebraicMedian, 0.15) << name;
+            EXPECT_NEAR(p90, stepped ? table.p90 : table.algebraicP90, 0.15) << name;
         }
-        std::sort(deviations.begin(), deviations.end());
-        const std::size_t n = deviations.size();
-        const double median = 100 * (n % 2 ? deviations[n / 2] : (deviations[n / 2 - 1] + deviations[n / 2]) / 2);
-        const double p90 = 100 * deviations[static_cast<std::size_t>(std::ceil(0.9 * n)) - 1];
-        const std::string name = std::string(kRefrigerantNames[static_cast<int>(table.refrigerant)]) +
-                                 (table.side == BackPressureClass::Lbp ? " LBP" : " HBP/MBP");
-        EXPECT_NEAR(median, table.median, 0.15) << name;
-        EXPECT_NEAR(p90, table.p90, 0.15) << name;
-    }
 }
 
 }  // namespace
