@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "phase/refrigerant_properties.h"
@@ -180,6 +181,81 @@ TEST(RefrigerantPropertiesTest, R134aAgreesWithTheWebBook) {
         EXPECT_NEAR(s->Vapour.Density, row.vapour, 2e-3 * row.vapour);
         EXPECT_NEAR(s->LiquidViscosity * 1e6, row.liquidViscosity, 2e-3 * row.liquidViscosity);
         EXPECT_NEAR(s->VapourViscosity * 1e6, row.vapourViscosity, 2e-3 * row.vapourViscosity);
+    }
+}
+
+// Saturation states as tables we did not compute print them, at the bar the model is
+// held to: pressure, liquid density and latent heat within 1 %, vapour density within
+// 2 %, viscosities within 5 %. kNone marks what a table does not give. K, kPa, kg/m3,
+// kJ/kg, uPa s.
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+struct PublishedRow {
+    Fluid fluid;
+    double temperature, pressure, liquid, vapour, latent, liquidViscosity, vapourViscosity;
+    double latentTolerance = 0.01;
+};
+constexpr PublishedRow kPublished[] = {
+    // NIST Chemistry WebBook (SRD 69) at 300 K, retrieved 2014-09-19, as quoted in a
+    // MATLAB test file (qtestsubstance.m) of a public GitHub repository: propane by
+    // Lemmon, McLinden and Wagner (2009) and Vogel et al. (1998), isobutane by Bucker and
+    // Wagner (2006) and Vogel et al. (2000). Latent heat h'' - h'.
+    {Fluid::R290, 300.0, 997.80, 489.48, 21.626, 603.0 - 270.40, 95.302, 8.3399},
+    {Fluid::R600a, 300.0, 370.00, 548.32, 9.6096, 590.37 - 263.50, 148.22, 7.5457},
+    // Propane's saturation line from NIST REFPROP, as tabulated in RocketProps
+    // (github.com/sonofeft/RocketProps, rocketprops/props/Propane_prop.py, source
+    // "RefProp"), converted from degR, log10 psia, specific gravity, BTU/lbm (x 2.326)
+    // and log10 poise. From about -38 to 37 °C, and the normal boiling point.
+    {Fluid::R290, 231.036, 101.325, 580.884, kNone, 425.877, 197.219, kNone},
+    {Fluid::R290, 235.1932, 121.2747, 576.054, 2.8558, 421.45, 188.176, kNone},
+    {Fluid::R290, 250.1595, 219.2527, 558.142, 4.9677, 404.60, 159.744, kNone},
+    {Fluid::R290, 265.1258, 368.4089, 539.237, 8.1188, 385.99, 136.444, kNone},
+    {Fluid::R290, 280.0921, 583.2396, 519.047, 12.6490, 365.12, 116.953, kNone},
+    {Fluid::R290, 295.0584, 879.2956, 497.152, 19.0172, 341.32, 100.293, kNone},
+    {Fluid::R290, 310.0247, 1273.1818, 472.909, 27.9008, 313.66, 85.695, kNone},
+    // R-22's saturation table in SI (IIR reference) as compiled in scisuit
+    // (github.com/gbingol/scisuit_pypkg, scisuit/eng/refrigerants.py, class SR22; the
+    // repository does not name its source): p, 1 / vf, 1 / vg, hg - hf.
+    {Fluid::R22, 233.15, 105.2, 1 / 0.000709, 1 / 0.2052, 388.1 - 154.9, kNone, kNone},
+    {Fluid::R22, 253.15, 245.3, 1 / 0.000741, 1 / 0.092879, 397.1 - 177.1, kNone, kNone},
+    {Fluid::R22, 273.15, 498.0, 1 / 0.000778, 1 / 0.04715, 405.0 - 200.0, kNone, kNone},
+    {Fluid::R22, 293.15, 909.7, 1 / 0.000824, 1 / 0.02601, 411.7 - 224.1, kNone, kNone},
+    {Fluid::R22, 313.15, 1533.3, 1 / 0.000884, 1 / 0.015139, 416.2 - 249.8, kNone, kNone},
+    // R-12's from the same file (class SR12), of an older formulation than Marx et al.
+    // (h = 0 for the liquid at -40 °C, the old ASHRAE reference): the model's latent
+    // heat runs 0.5 to 1.0 % above it and its vapour density up to 1.1 % below, so the
+    // latent heat is held to 1.1 % here.
+    {Fluid::R12, 233.15, 64.2, 1 / 0.000659, 1 / 0.24191, 169.479 - 0.0, kNone, kNone, 0.011},
+    {Fluid::R12, 253.15, 150.9, 1 / 0.000685, 1 / 0.108847, 178.61 - 17.8, kNone, kNone, 0.011},
+    {Fluid::R12, 273.15, 308.6, 1 / 0.000716, 1 / 0.055389, 187.397 - 36.022, kNone, kNone, 0.011},
+    {Fluid::R12, 293.15, 567.3, 1 / 0.000752, 1 / 0.03078, 195.641 - 54.828, kNone, kNone, 0.011},
+    {Fluid::R12, 313.15, 960.7, 1 / 0.000798, 1 / 0.018171, 203.051 - 74.527, kNone, kNone, 0.011},
+    // R-404A's saturated liquid and vapour densities in RAC Brasil's selection tables
+    // (github.com/racbrasil/racselector, src/js/backend/Tanque/tabelaTEvapDensidade-
+    // Refrigerante.js and tabelaTCondDensidadeRefrigerante.js, kg/L). Their pressure
+    // column follows neither the bubble nor the dew line throughout and is left out.
+    {Fluid::R404a, 233.15, kNone, 1283.2, 6.975, kNone, kNone, kNone},
+    {Fluid::R404a, 253.15, kNone, 1219.6, 15.246, kNone, kNone, kNone},
+    {Fluid::R404a, 273.15, kNone, 1151.5, 29.96, kNone, kNone, kNone},
+    {Fluid::R404a, 293.15, kNone, 1071.7, 55.267, kNone, kNone, kNone},
+    {Fluid::R404a, 313.15, kNone, 964.7, 99.704, kNone, kNone, kNone},
+};
+
+TEST(RefrigerantPropertiesTest, AgreesWithPublishedTables) {
+    const auto expectNear = [](double model, double table, double tolerance, const char* what) {
+        if (!std::isnan(table)) {
+            EXPECT_NEAR(model, table, tolerance * table) << what;
+        }
+    };
+    for (const PublishedRow& row : kPublished) {
+        SCOPED_TRACE(nameOf(row.fluid) + " " + std::to_string(row.temperature) + " K");
+        const auto s = Saturation(row.fluid, row.temperature);
+        ASSERT_TRUE(s);
+        expectNear(s->BubblePressure / 1e3, row.pressure, 0.01, "pressure");
+        expectNear(s->Liquid.Density, row.liquid, 0.01, "liquid density");
+        expectNear(s->Vapour.Density, row.vapour, 0.02, "vapour density");
+        expectNear(s->LatentHeat / 1e3, row.latent, row.latentTolerance, "latent heat");
+        expectNear(s->LiquidViscosity * 1e6, row.liquidViscosity, 0.05, "liquid viscosity");
+        expectNear(s->VapourViscosity * 1e6, row.vapourViscosity, 0.05, "vapour viscosity");
     }
 }
 
