@@ -141,8 +141,8 @@ std::optional<CapillaryResult> CapillaryTubeLength(const CapillaryInputs& in) {
     };
 
     // A delayed flash: the liquid boils only at the saturation pressure of a lower
-    // temperature, metastable down to it.
-    const double flashTemperature = in.InletTemperature - in.FlashDelay;
+    // temperature, metastable down to it. Delayed below the line, it never boils.
+    const double flashTemperature = std::fmax(in.InletTemperature - in.FlashDelay, kLowestTemperature);
     const auto flash = in.FlashDelay > 0 ? Saturation(fluid, flashTemperature) : inletSaturation;
     if (!flash) return std::nullopt;
 

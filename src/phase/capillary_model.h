@@ -71,10 +71,10 @@ double ChurchillFriction(double reynolds, double relativeRoughness);
 double TwoPhaseViscosityOf(TwoPhaseViscosity model, double quality, double liquidViscosity, double vapourViscosity,
                            double liquidVolume, double vapourVolume);
 
-// None when the inputs are not positive and finite, the inlet is not a liquid below
-// its condenser pressure's saturation, the outlet pressure is not below the inlet's, or
-// the bore is too narrow for the flow: the inlet loss alone drops more than the two
-// pressures leave, or the flow chokes as it enters.
+// None when the inputs are not positive and finite (the flash delay not negative), the
+// inlet is not a liquid below its condenser pressure's saturation, the outlet pressure
+// is not below the inlet's, or the bore is too narrow for the flow: the inlet loss
+// alone drops more than the two pressures leave, or the flow chokes as it enters.
 std::optional<CapillaryResult> CapillaryTubeLength(const CapillaryInputs& inputs);
 
 }  // namespace torvik

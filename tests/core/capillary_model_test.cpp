@@ -209,6 +209,10 @@ TEST(CapillaryModelTest, DelayedFlashingLengthensTheTube) {
         const auto never = CapillaryTubeLength(in);
         ASSERT_TRUE(never);
         EXPECT_DOUBLE_EQ(never->Length, never->LiquidLength);
+        in.FlashDelay = 500;  // below the saturation line altogether
+        const auto below = CapillaryTubeLength(in);
+        ASSERT_TRUE(below);
+        EXPECT_DOUBLE_EQ(below->Length, never->Length);
         in.FlashDelay = -1;
         EXPECT_FALSE(CapillaryTubeLength(in));
     }
