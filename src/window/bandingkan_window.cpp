@@ -5,11 +5,10 @@
 
 namespace torvik {
 
-BandingkanWindow::BandingkanWindow(Handler onClose) : onClose_(std::move(onClose)) {
+BandingkanWindow::BandingkanWindow(Handler onClose)
+    : ClosableWindow({"BandingkanWindow", Parent::BandingkanWindow, kClientArea, kTitle}, std::move(onClose)) {
     BandingkanTabel.setColumns({std::begin(kCompareColumns), std::end(kCompareColumns)});
     TutupBandingkan.onClick([this] { close(); });
 }
-
-void BandingkanWindow::close() { CloseWindow(window, onClose_); }
 
 }  // namespace torvik

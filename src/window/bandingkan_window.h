@@ -20,20 +20,13 @@ inline constexpr int kFirstBoreColumn = 4;
 inline constexpr int kCompareColumnWidths[] = {900, 2040, 2040, 1560, 1800, 1800, 1800, 1800};
 static_assert(std::size(kCompareColumnWidths) == std::size(kCompareColumns));
 
-class BandingkanWindow : public ControlSet {
+class BandingkanWindow : public ClosableWindow {
 public:
     static constexpr const char* kTitle = "Bandingkan - Torvik Kalkulator";
     static constexpr Place kClientArea{0, 0, 13980, 3015};
 
-    // onClose runs when the user closes the window; the owner then destroys it.
     explicit BandingkanWindow(Handler onClose);
-    BandingkanWindow(const BandingkanWindow&) = delete;
-    BandingkanWindow& operator=(const BandingkanWindow&) = delete;
 
-    // The user closes it: its close box, "Tutup" or Escape.
-    void close();
-
-    Window window{{"BandingkanWindow", Parent::BandingkanWindow, kClientArea, kTitle}};
     // What the table is for, or why there is none (two lines).
     Label BandingkanJudul{*this, {"BandingkanJudul", Parent::BandingkanWindow, {120, 120, 13740, 390}}};
     Table BandingkanTabel{*this,
@@ -45,9 +38,6 @@ public:
                           kCompareColumnWidths};
     PushButton TutupBandingkan{*this,
                                {"TutupBandingkan", Parent::BandingkanWindow, {12360, 2520, 1500, 375}, kCloseCaption}};
-
-private:
-    Handler onClose_;
 };
 
 }  // namespace torvik

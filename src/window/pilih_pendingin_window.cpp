@@ -5,11 +5,10 @@
 
 namespace torvik {
 
-PilihPendinginWindow::PilihPendinginWindow(Handler onClose) : onClose_(std::move(onClose)) {
+PilihPendinginWindow::PilihPendinginWindow(Handler onClose)
+    : ClosableWindow({"PilihPendinginWindow", Parent::PilihPendinginWindow, kClientArea, kTitle}, std::move(onClose)) {
     PilihPendinginTabel.setColumns({std::begin(kRankingColumns), std::end(kRankingColumns)});
     TutupPilihPendingin.onClick([this] { close(); });
 }
-
-void PilihPendinginWindow::close() { CloseWindow(window, onClose_); }
 
 }  // namespace torvik

@@ -19,20 +19,13 @@ static_assert(std::size(kRankingColumnWidths) == std::size(kRankingColumns));
 inline constexpr const char* kRankingHint =
     "Klik atau ketuk dua kali sebuah baris, atau tekan Enter, untuk memilih pendingin itu";
 
-class PilihPendinginWindow : public ControlSet {
+class PilihPendinginWindow : public ClosableWindow {
 public:
     static constexpr const char* kTitle = "Pendingin - Torvik Kalkulator";
     static constexpr Place kClientArea{0, 0, 8640, 7455};
 
-    // onClose runs when the user closes the window; the owner then destroys it.
     explicit PilihPendinginWindow(Handler onClose);
-    PilihPendinginWindow(const PilihPendinginWindow&) = delete;
-    PilihPendinginWindow& operator=(const PilihPendinginWindow&) = delete;
 
-    // The user closes it: its close box, "Tutup" or Escape.
-    void close();
-
-    Window window{{"PilihPendinginWindow", Parent::PilihPendinginWindow, kClientArea, kTitle}};
     // For what wattage and case, or which inputs are still missing (two lines).
     Label PilihPendinginJudul{
         *this, {"PilihPendinginJudul", Parent::PilihPendinginWindow, {120, 120, 8400, 390}, "", Font::SansBold}};
@@ -47,9 +40,6 @@ public:
         *this, {"PilihPendinginPetunjuk", Parent::PilihPendinginWindow, {120, 6960, 6780, 390}, kRankingHint}};
     PushButton TutupPilihPendingin{
         *this, {"TutupPilihPendingin", Parent::PilihPendinginWindow, {7020, 6960, 1500, 375}, kCloseCaption}};
-
-private:
-    Handler onClose_;
 };
 
 }  // namespace torvik
