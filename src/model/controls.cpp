@@ -42,8 +42,13 @@ TabControl::TabControl(ControlSet& set, const Look& look, std::span<const char* 
 
 Picture::Picture(ControlSet& set, const Look& look) : Control(set, look, ControlKind::Picture) {}
 
-Table::Table(ControlSet& set, const Look& look, bool selectsRows, std::span<const int> columnWidths)
-    : Control(set, look, ControlKind::Table), selectsRows_(selectsRows), columnWidths_(columnWidths) {}
+Table::Table(ControlSet& set, const Look& look, bool selectsRows, std::span<const TableColumn> columns)
+    : Control(set, look, ControlKind::Table), selectsRows_(selectsRows) {
+    for (const TableColumn& column : columns) {
+        columns_.emplace_back(column.caption);
+        columnWidths_.push_back(column.width);
+    }
+}
 
 Window::Window(const Look& look) : Control(look) {}
 
@@ -241,13 +246,6 @@ const TableCell& Table::cell(int r, int c) const {
     const std::vector<TableCell>& row = rows_[static_cast<std::size_t>(r)];
     if (c < 0 || c >= static_cast<int>(row.size())) return kNone;
     return row[static_cast<std::size_t>(c)];
-}
-
-void Table::setColumns(std::vector<std::string> captions) {
-    if (columns_ == captions) return;
-    columns_ = std::move(captions);
-    if (currentColumn_ >= columnCount()) currentColumn_ = currentRow_ = -1;
-    notify();
 }
 
 void Table::setRows(std::vector<std::vector<TableCell>> rows) {

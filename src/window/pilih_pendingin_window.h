@@ -4,18 +4,14 @@
 // on the Heatsink Fan page. Made when "Pendingin" is first pressed and destroyed when
 // closed; what it shows is written by the views (views/window_views.h).
 
-#include <iterator>
-
 #include "model/controls.h"
 #include "window/closable_window.h"
 
 namespace torvik {
 
-inline constexpr const char* kRankingColumns[] = {"Pendingin", "Konstanta C/W (\u00B0C/W)", "Temperatur CPU (\u00B0C)"};
-// The width of each column in twips; a text wider than its column is shortened, whole
-// in its tool tip.
-inline constexpr int kRankingColumnWidths[] = {4560, 1440, 2100};
-static_assert(std::size(kRankingColumnWidths) == std::size(kRankingColumns));
+inline constexpr TableColumn kRankingColumns[] = {{"Pendingin", 4560},
+                                                  {"Konstanta C/W (\u00B0C/W)", 1440},
+                                                  {"Temperatur CPU (\u00B0C)", 2100}};
 inline constexpr const char* kRankingHint =
     "Klik atau ketuk dua kali sebuah baris, atau tekan Enter, untuk memilih pendingin itu";
 
@@ -35,7 +31,7 @@ public:
         *this,
         {"PilihPendinginTabel", Parent::PilihPendinginWindow, {120, 840, 8400, 6000}, "Pendingin"},
         true,
-        kRankingColumnWidths};
+        kRankingColumns};
     Label PilihPendinginPetunjuk{
         *this, {"PilihPendinginPetunjuk", Parent::PilihPendinginWindow, {120, 6960, 6780, 390}, kRankingHint}};
     PushButton TutupPilihPendingin{
