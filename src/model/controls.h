@@ -52,6 +52,15 @@ protected:
     static void raise(const Handler& handler) {
         if (handler) handler();
     }
+    // Gives a member of the shown state its new value and notifies, unless it already
+    // has it; true when it changed.
+    template <class T, class V>
+    bool change(T& member, V&& value) {
+        if (member == value) return false;
+        member = std::forward<V>(value);
+        notify();
+        return true;
+    }
 
 private:
     Look look_;
