@@ -42,16 +42,17 @@ TabControl::TabControl(ControlSet& set, const Look& look, std::span<const char* 
 
 Picture::Picture(ControlSet& set, const Look& look) : Control(set, look, ControlKind::Picture) {}
 
-Table::Table(ControlSet& set, const Look& look, bool selectsRows, std::span<const int> columnWidths)
-    : Control(set, look, ControlKind::Table), selectsRows_(selectsRows), columnWidths_(columnWidths) {}
+Table::Table(ControlSet& set, const Look& look, bool selectsRows, std::span<const TableColumn> columns)
+    : Control(set, look, ControlKind::Table), selectsRows_(selectsRows) {
+    for (const TableColumn& column : columns) {
+        columns_.emplace_back(column.caption);
+        columnWidths_.push_back(column.width);
+    }
+}
 
 Window::Window(const Look& look) : Control(look) {}
 
-void OptionButton::setFlag(bool chosen) {
-    if (chosen_ == chosen) return;
-    chosen_ = chosen;
-    notify();
-}
+void OptionButton::setFlag(bool chosen) { change(chosen_, chosen); }
 
 void OptionButton::setChosen(bool chosen) {
     if (!chosen) {
@@ -99,30 +100,16 @@ void DropDownList::fillTexts(std::vector<std::string> texts) {
     notify();
 }
 
-void DropDownList::setPlaceholder(std::string_view text) {
-    if (placeholder_ == text) return;
-    placeholder_.assign(text);
-    notify();
-}
+void DropDownList::setPlaceholder(std::string_view text) { change(placeholder_, text); }
 
 void DropDownList::setSelectedIndex(int i) {
     if (i < -1 || i >= count()) i = -1;
-    if (i == selected_) return;
-    selected_ = i;
-    notify();
+    change(selected_, i);
 }
 
-void DropDownList::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    notify();
-}
+void DropDownList::setEnabled(bool enabled) { change(enabled_, enabled); }
 
-void DropDownList::setBackground(BackColour colour) {
-    if (background_ == colour) return;
-    background_ = colour;
-    notify();
-}
+void DropDownList::setBackground(BackColour colour) { change(background_, colour); }
 
 void TextBox::type(const std::string& newText) {
     if (!enabled_ || !userEditable_) return;
@@ -136,23 +123,12 @@ void TextBox::click() const {
 void TextBox::setText(const std::string& text) { setText(std::string_view(text)); }
 
 void TextBox::setText(std::string_view text) {
-    if (text_ == text) return;
-    text_.assign(text);
-    notify();
-    raise(onChange_);
+    if (change(text_, text)) raise(onChange_);
 }
 
-void TextBox::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    notify();
-}
+void TextBox::setEnabled(bool enabled) { change(enabled_, enabled); }
 
-void TextBox::setBackground(BackColour colour) {
-    if (background_ == colour) return;
-    background_ = colour;
-    notify();
-}
+void TextBox::setBackground(BackColour colour) { change(background_, colour); }
 
 void Label::setCaption(const std::string& caption) { setCaption(std::string_view(caption), {}); }
 
@@ -168,11 +144,7 @@ void Label::setCaption(std::string_view caption, std::string_view description) {
     notify();
 }
 
-void PushButton::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    notify();
-}
+void PushButton::setEnabled(bool enabled) { change(enabled_, enabled); }
 
 void PictureBox::setFocus() {
     focused_ = true;
@@ -187,23 +159,12 @@ void SpinButton::step(int delta) {
 }
 
 void SpinButton::setValue(int value) {
-    if (value_ == value) return;
-    value_ = value;
-    notify();
-    raise(onValueChange_);
+    if (change(value_, value)) raise(onValueChange_);
 }
 
-void SpinButton::setMinimum(int minimum) {
-    if (minimum_ == minimum) return;
-    minimum_ = minimum;
-    notify();
-}
+void SpinButton::setMinimum(int minimum) { change(minimum_, minimum); }
 
-void SpinButton::setValueText(std::string text) {
-    if (valueText_ == text) return;
-    valueText_ = std::move(text);
-    notify();
-}
+void SpinButton::setValueText(std::string text) { change(valueText_, std::move(text)); }
 
 void SpinButton::nameArrows(const char* up, const char* down) {
     upName_ = up;
@@ -217,23 +178,11 @@ void TabControl::show(int page) {
     notify();
 }
 
-void Picture::setSvg(std::string svg) {
-    if (svg_ == svg) return;
-    svg_ = std::move(svg);
-    notify();
-}
+void Picture::setSvg(std::string svg) { change(svg_, std::move(svg)); }
 
-void Picture::setLayout(PictureLayout layout) {
-    if (layout_ == layout) return;
-    layout_ = layout;
-    notify();
-}
+void Picture::setLayout(PictureLayout layout) { change(layout_, layout); }
 
-void Picture::setTheme(PictureTheme theme) {
-    if (theme_ == theme) return;
-    theme_ = theme;
-    notify();
-}
+void Picture::setTheme(PictureTheme theme) { change(theme_, theme); }
 
 const TableCell& Table::cell(int r, int c) const {
     static const TableCell kNone;
@@ -241,13 +190,6 @@ const TableCell& Table::cell(int r, int c) const {
     const std::vector<TableCell>& row = rows_[static_cast<std::size_t>(r)];
     if (c < 0 || c >= static_cast<int>(row.size())) return kNone;
     return row[static_cast<std::size_t>(c)];
-}
-
-void Table::setColumns(std::vector<std::string> captions) {
-    if (columns_ == captions) return;
-    columns_ = std::move(captions);
-    if (currentColumn_ >= columnCount()) currentColumn_ = currentRow_ = -1;
-    notify();
 }
 
 void Table::setRows(std::vector<std::vector<TableCell>> rows) {
@@ -273,10 +215,6 @@ void Window::show(const Control* focus) {
     notify();
 }
 
-void Window::hide() {
-    if (!visible_) return;
-    visible_ = false;
-    notify();
-}
+void Window::hide() { change(visible_, false); }
 
 }  // namespace torvik

@@ -52,6 +52,15 @@ protected:
     static void raise(const Handler& handler) {
         if (handler) handler();
     }
+    // Gives a member of the shown state its new value and notifies, unless it already
+    // has it; true when it changed.
+    template <class T, class V>
+    bool change(T& member, V&& value) {
+        if (member == value) return false;
+        member = std::forward<V>(value);
+        notify();
+        return true;
+    }
 
 private:
     Look look_;
@@ -358,13 +367,19 @@ struct TableCell {
     bool operator==(const TableCell&) const = default;
 };
 
+// One column of a Table: its caption and its width in twips; a text wider than its
+// column is shortened, whole in its tool tip.
+struct TableColumn {
+    const char* caption;
+    int width;
+};
+
 // A read-only grid with column captions and one current cell. Its look's caption names it.
 class Table : public Control {
 public:
     // selectsRows: the current cell stands for its whole row (a list to pick from).
-    // columnWidths: each column's width in twips, in column order; they live as long as
-    // the program.
-    Table(ControlSet& set, const Look& look, bool selectsRows, std::span<const int> columnWidths);
+    // columns: in order.
+    Table(ControlSet& set, const Look& look, bool selectsRows, std::span<const TableColumn> columns);
 
     const std::vector<std::string>& columns() const { return columns_; }
     int columnCount() const { return static_cast<int>(columns_.size()); }
@@ -386,7 +401,6 @@ public:
     }
 
     // By code; raise nothing.
-    void setColumns(std::vector<std::string> captions);
     // The rows, each as many cells as there are columns; a current cell beyond the new
     // rows is none afterwards.
     void setRows(std::vector<std::vector<TableCell>> rows);
@@ -399,7 +413,7 @@ private:
     int currentRow_ = -1;
     int currentColumn_ = -1;
     bool selectsRows_;
-    std::span<const int> columnWidths_;
+    std::vector<int> columnWidths_;
     unsigned rowsRevision_ = 0;
     Callback<void(int)> onActivate_;
 };

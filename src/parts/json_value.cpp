@@ -57,43 +57,39 @@ private:
         }
     }
 
-    bool readObject(JsonValue& value, int depth) {
+    // An object's members or an array's items, from its opening bracket to `close`.
+    template <class ReadItem>
+    bool readList(JsonValue& value, JsonValue::Kind kind, char close, int depth, ReadItem readItem) {
         if (depth > kMaxJsonDepth) return false;
-        value.kind_ = JsonValue::Kind::Object;
+        value.kind_ = kind;
         ++at_;
         skipBlanks();
-        if (take('}')) return true;
+        if (take(close)) return true;
         for (;;) {
-            JsonValue member;
-            if (!more() || peek() != '"' || !readString(member.key_)) return false;
-            if (value.member(member.key_)) return false;  // a repeated key says two things at once
+            JsonValue item;
+            if (!readItem(item)) return false;
+            value.items_.push_back(std::move(item));
             skipBlanks();
-            if (!take(':')) return false;
-            skipBlanks();
-            if (!readValue(member, depth)) return false;
-            value.items_.push_back(std::move(member));
-            skipBlanks();
-            if (take('}')) return true;
+            if (take(close)) return true;
             if (!take(',')) return false;
             skipBlanks();
         }
     }
 
+    bool readObject(JsonValue& value, int depth) {
+        return readList(value, JsonValue::Kind::Object, '}', depth, [&](JsonValue& member) {
+            if (!more() || peek() != '"' || !readString(member.key_)) return false;
+            if (value.member(member.key_)) return false;  // a repeated key says two things at once
+            skipBlanks();
+            if (!take(':')) return false;
+            skipBlanks();
+            return readValue(member, depth);
+        });
+    }
+
     bool readArray(JsonValue& value, int depth) {
-        if (depth > kMaxJsonDepth) return false;
-        value.kind_ = JsonValue::Kind::Array;
-        ++at_;
-        skipBlanks();
-        if (take(']')) return true;
-        for (;;) {
-            JsonValue item;
-            if (!readValue(item, depth)) return false;
-            value.items_.push_back(std::move(item));
-            skipBlanks();
-            if (take(']')) return true;
-            if (!take(',')) return false;
-            skipBlanks();
-        }
+        return readList(value, JsonValue::Kind::Array, ']', depth,
+                        [&](JsonValue& item) { return readValue(item, depth); });
     }
 
     bool readDigits() {

@@ -122,15 +122,14 @@ struct Anchor {
     double Enthalpy, Entropy;
 };
 
-std::optional<SaturationPoint> rawSaturation(const FluidCoefficients& c, bool pseudoPure, double temperature);
+std::optional<SaturationPoint> rawSaturation(const FluidCoefficients& c, double temperature);
 
 // The IIR reference: saturated liquid at 0 °C has 200 kJ/kg and 1 kJ/(kg K).
 Anchor anchorOf(Fluid fluid) {
     static const std::array<Anchor, kFluidCount> anchors = [] {
         std::array<Anchor, kFluidCount> made{};
         for (int i = 0; i < kFluidCount; ++i) {
-            const auto point =
-                rawSaturation(kFluidCoefficients[i], static_cast<Fluid>(i) == Fluid::R404a, kCelsiusZero);
+            const auto point = rawSaturation(kFluidCoefficients[i], kCelsiusZero);
             made[i] = {200e3 - point->Liquid.Enthalpy, 1e3 - point->Liquid.Entropy};
         }
         return made;
@@ -148,12 +147,13 @@ FluidState anchored(Fluid fluid, FluidState state) {
 // A pure fluid: equal pressure and Gibbs energy in both phases, by Newton's method on
 // the two densities from the ancillary equations. The pseudo-pure blend: its liquid at
 // the bubble pressure and its vapour at the dew pressure of Lemmon's equations.
-std::optional<SaturationPoint> rawSaturation(const FluidCoefficients& c, bool pseudoPure, double temperature) {
+std::optional<SaturationPoint> rawSaturation(const FluidCoefficients& c, double temperature) {
     if (!(temperature >= kLowestTemperature && temperature <= c.Tc - kSaturationBelowCritical)) return std::nullopt;
     SaturationPoint point{};
     point.Temperature = temperature;
     double liquid = ancillary(c.LiquidDensity, temperature, true) * c.MolarMass;
     double vapour = ancillary(c.VapourDensity, temperature, false) * c.MolarMass;
+    const bool pseudoPure = IsPseudoPure(c);
     if (pseudoPure) {
         point.BubblePressure = ancillary(c.BubblePressure, temperature, false);
         point.DewPressure = ancillary(c.DewPressure, temperature, false);
@@ -231,7 +231,7 @@ std::optional<FluidState> StateAtPressure(Fluid fluid, double temperature, doubl
 }
 
 std::optional<SaturationPoint> Saturation(Fluid fluid, double temperature) {
-    auto point = rawSaturation(coefficientsOf(fluid), fluid == Fluid::R404a, temperature);
+    auto point = rawSaturation(coefficientsOf(fluid), temperature);
     if (!point) return std::nullopt;
     point->Liquid = anchored(fluid, point->Liquid);
     point->Vapour = anchored(fluid, point->Vapour);
@@ -242,13 +242,13 @@ std::optional<SaturationPoint> Saturation(Fluid fluid, double temperature) {
 
 std::optional<double> SaturationTemperature(Fluid fluid, double pressure, bool dew) {
     const FluidCoefficients& c = coefficientsOf(fluid);
-    const bool pseudoPure = fluid == Fluid::R404a;
-    const Ancillary& line = dew ? c.DewPressure : c.BubblePressure;
+    const bool pseudoPure = IsPseudoPure(c);
+    const Ancillary& line = dew && pseudoPure ? c.DewPressure : c.BubblePressure;
     const double low = kLowestTemperature;
     const double high = c.Tc - kSaturationBelowCritical;
     const auto pressureAt = [&](double t) -> std::optional<double> {
         if (pseudoPure) return ancillary(line, t, false);
-        const auto point = rawSaturation(c, false, t);
+        const auto point = rawSaturation(c, t);
         if (!point) return std::nullopt;
         return point->BubblePressure;
     };

@@ -29,22 +29,10 @@ constexpr DenseViscosityTerm kR290Dense[] = {
     {76.6280419971, 4, 2}, {-9.59407868475, 5, 0}, {21.0726986598, 5, 1}, {-14.3971968187, 5, 2},
 };
 constexpr ViscosityCorrelation kR290 = {
-    .MolarMass = 44.0956,
-    .Sigma = 0.49748,
-    .EpsilonOverK = 263.88,
-    .Collision = kR290Collision,
-    .DilutePowers = {},
+    .MolarMass = 44.0956, .Sigma = 0.49748, .EpsilonOverK = 263.88, .Collision = kR290Collision,
     .InitialDensity = true,
-    .Tr = 369.825,
-    .RhoR = 5.0,
-    .Dense = kR290Dense,
-    .F = 1616.88405374,
-    .FD = 1,
-    .G0 = 2.50053938863,
-    .G1 = 2.1517543007382995,
-    .GT1 = -0.5,
-    .P1 = 0,
-    .P2 = 0,
+    .Tr = 369.825, .RhoR = 5.0, .Dense = kR290Dense,
+    .F = 1616.88405374, .FD = 1, .G0 = 2.50053938863, .G1 = 2.1517543007382995, .GT1 = -0.5,
 };
 
 // Isobutane: Vogel, Kuechenmeister and Bich, "Viscosity correlation for isobutane
@@ -56,22 +44,10 @@ constexpr DenseViscosityTerm kR600aDense[] = {
     {119.114788598, 4, 2}, {-18.19097459, 5, 0},   {36.0438957232, 5, 1}, {-21.396018405, 5, 2},
 };
 constexpr ViscosityCorrelation kR600a = {
-    .MolarMass = 58.1222,
-    .Sigma = 0.46445,
-    .EpsilonOverK = 307.55,
-    .Collision = kR600aCollision,
-    .DilutePowers = {},
+    .MolarMass = 58.1222, .Sigma = 0.46445, .EpsilonOverK = 307.55, .Collision = kR600aCollision,
     .InitialDensity = true,
-    .Tr = 407.817,
-    .RhoR = 3.86,
-    .Dense = kR600aDense,
-    .F = 1940.3760699,
-    .FD = 1,
-    .G0 = 2.33859774637,
-    .G1 = 2.352551508384381,
-    .GT1 = -0.5,
-    .P1 = 0,
-    .P2 = 0,
+    .Tr = 407.817, .RhoR = 3.86, .Dense = kR600aDense,
+    .F = 1940.3760699, .FD = 1, .G0 = 2.33859774637, .G1 = 2.352551508384381, .GT1 = -0.5,
 };
 
 // R-404A: Geller et al., on the viscosity of the blends R404A, R407C, R410A and R507A,
@@ -83,22 +59,9 @@ constexpr DenseViscosityTerm kR404aDense[] = {
     {45.88082670553865, 4, 0}, {-22.593706031401724, 5, 0}, {4.4806744468118286, 6, 0},
 };
 constexpr ViscosityCorrelation kR404a = {
-    .MolarMass = 97.6038,
-    .Sigma = 0,
-    .EpsilonOverK = 0,
-    .Collision = {},
-    .DilutePowers = kR404aDilute,
-    .InitialDensity = false,
-    .Tr = 345.27,
-    .RhoR = 4.94,
-    .Dense = kR404aDense,
-    .F = 0,
-    .FD = 0,
+    .MolarMass = 97.6038, .DilutePowers = kR404aDilute,
+    .Tr = 345.27, .RhoR = 4.94, .Dense = kR404aDense,
     .G0 = 1,
-    .G1 = 0,
-    .GT1 = 0,
-    .P1 = 0,
-    .P2 = 0,
 };
 
 // R-134a: Huber, Laesecke and Perkins, "Model for the viscosity and thermal
@@ -110,22 +73,10 @@ constexpr DenseViscosityTerm kR134aDense[] = {
     {13.9601415, 2, 0.5}, {-4.5643502, 2, -2}, {-3.51593275, 3, 0},
 };
 constexpr ViscosityCorrelation kR134a = {
-    .MolarMass = 102.031,
-    .Sigma = 0.468932,
-    .EpsilonOverK = 299.363,
-    .Collision = kR134aCollision,
-    .DilutePowers = {},
+    .MolarMass = 102.031, .Sigma = 0.468932, .EpsilonOverK = 299.363, .Collision = kR134aCollision,
     .InitialDensity = true,
-    .Tr = 374.21,
-    .RhoR = 5.017053,
-    .Dense = kR134aDense,
-    .F = 214.76332,
-    .FD = 0,
-    .G0 = 3.163695636,
-    .G1 = 0,
-    .GT1 = 0,
-    .P1 = -0.0890173375,
-    .P2 = 0.100035295,
+    .Tr = 374.21, .RhoR = 5.017053, .Dense = kR134aDense,
+    .F = 214.76332, .G0 = 3.163695636, .P1 = -0.0890173375, .P2 = 0.100035295,
 };
 
 // Extended corresponding states. R-22 and R-12 on R-134a: Klein, McLinden and

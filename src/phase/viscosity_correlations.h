@@ -30,19 +30,20 @@ struct DenseViscosityTerm {
 //   correlations of Vogel et al. and Huber et al., when InitialDensity is set;
 // - deta = sum E delta^D tau^T + F delta^FD (1 / (delta0 - delta) - 1 / delta0),
 //   delta0 = (G0 + G1 tau^GT1) / (1 + P1 / tau + P2 / tau^2).
+// A term a correlation leaves out is zero (F = 0: no free-volume term).
 struct ViscosityCorrelation {
-    double MolarMass;     // g/mol
-    double Sigma;         // nm
-    double EpsilonOverK;  // K
-    std::span<const CollisionTerm> Collision;
-    std::span<const double> DilutePowers;  // uPa s, in powers of T (K)
-    bool InitialDensity;
+    double MolarMass;         // g/mol
+    double Sigma = 0;         // nm
+    double EpsilonOverK = 0;  // K
+    std::span<const CollisionTerm> Collision{};
+    std::span<const double> DilutePowers{};  // uPa s, in powers of T (K)
+    bool InitialDensity = false;
     double Tr;    // K
     double RhoR;  // mol/L
     std::span<const DenseViscosityTerm> Dense;
-    double F;  // uPa s
-    int FD;
-    double G0, G1, GT1, P1, P2;
+    double F = 0;  // uPa s
+    int FD = 0;
+    double G0 = 0, G1 = 0, GT1 = 0, P1 = 0, P2 = 0;
 };
 
 // Extended corresponding states: eta(T, rho) = eta*(T) + deta0(T0, rho0 psi) F_eta,

@@ -14,18 +14,15 @@ constexpr QSize kDrawingSize{259, 168};
 }
 
 // Parsed when first drawn: the page it is on is not in front at start-up.
-CircuitPicture::CircuitPicture(QWidget* parent)
-    : QWidget(parent), drawing_(QStringLiteral(":/pictures/cooling-circuit.svg")) {
+CircuitPicture::CircuitPicture(QWidget* parent) : SvgWidget(QStringLiteral(":/pictures/cooling-circuit.svg"), parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
-
-CircuitPicture::~CircuitPicture() = default;
 
 void CircuitPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor text = palette().color(QPalette::WindowText);
-    drawing_.render(painter, QRectF(QPointF(0, 0), kDrawingSize), text);
+    picture_.render(painter, QRectF(QPointF(0, 0), kDrawingSize), text);
     // One pixel wide, through the middle of the pixels, so that the leaders stay sharp
     // at a device pixel ratio of 1; the square caps close their corners.
     painter.setPen(QPen(text, 1, Qt::SolidLine, Qt::SquareCap));
@@ -51,11 +48,6 @@ void CircuitPicture::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
     emit focusLost();
-}
-
-void CircuitPicture::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (isPaletteChange(event)) update();
 }
 
 }  // namespace torvik::qt

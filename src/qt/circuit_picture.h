@@ -4,17 +4,14 @@
 // keyboard focus from the temperature boxes and their spin controls and shows it with a
 // focus frame; the keys it takes are the window table's (keyboard.cpp).
 
-#include <QWidget>
-
 #include "qt/svg_picture.h"
 
 namespace torvik::qt {
 
-class CircuitPicture : public QWidget {
+class CircuitPicture : public SvgWidget {
     Q_OBJECT
 public:
     explicit CircuitPicture(QWidget* parent = nullptr);
-    ~CircuitPicture() override;
 
 signals:
     void focusGained();
@@ -24,10 +21,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    ThemedSvg drawing_;
 };
 
 }  // namespace torvik::qt

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "qt/proxy_style.h"
 #include "qt/theme_colours.h"
 
 namespace torvik::qt {
@@ -138,14 +139,7 @@ private:
 
 }  // namespace
 
-QStyle* paletteIndicatorStyle() {
-    static QStyle* style = [] {
-        auto* made = new PaletteIndicatorStyle(QApplication::style()->name());
-        made->setParent(qApp);
-        return made;
-    }();
-    return style;
-}
+QStyle* paletteIndicatorStyle() { return sharedProxyStyle<PaletteIndicatorStyle>(); }
 
 void drawFieldEdge(QPainter* painter, const QWidget* field) {
     const QPalette& palette = field->palette();

@@ -8,6 +8,7 @@
 
 #include "qt/palette_indicators.h"
 #include "qt/plain_text.h"
+#include "qt/proxy_style.h"
 
 namespace torvik::qt {
 namespace {
@@ -26,16 +27,6 @@ public:
     }
 };
 
-QStyle* opensBelowStyle() {
-    // One for every list; owned by the application, which outlives them.
-    static QStyle* style = [] {
-        auto* made = new OpensBelowStyle(QApplication::style()->name());
-        made->setParent(qApp);
-        return made;
-    }();
-    return style;
-}
-
 }  // namespace
 
 PickList::PickList(QWidget* parent) : QComboBox(parent) { setEditable(false); }
@@ -43,7 +34,8 @@ PickList::PickList(QWidget* parent) : QComboBox(parent) { setEditable(false); }
 void PickList::showPopup() {
     // Given the style when it first opens: a style change makes the list build its
     // popup, which start-up can do without.
-    if (style() != opensBelowStyle()) setStyle(opensBelowStyle());
+    QStyle* const below = sharedProxyStyle<OpensBelowStyle>();
+    if (style() != below) setStyle(below);
     QComboBox::showPopup();
 }
 

@@ -32,25 +32,25 @@ bool isPaletteChange(const QEvent* event) {
     return event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
 }
 
-ClickablePicture::ClickablePicture(const QString& resource, QWidget* parent) : QWidget(parent), picture_(resource) {
-    setCursor(Qt::PointingHandCursor);
-}
+SvgWidget::SvgWidget(const QString& resource, QWidget* parent) : QWidget(parent), picture_(resource) {}
 
-ClickablePicture::~ClickablePicture() = default;
-
-void ClickablePicture::paintEvent(QPaintEvent*) {
+void SvgWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     picture_.render(painter, rect(), palette().color(QPalette::WindowText));
 }
 
-void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-}
-
-void ClickablePicture::changeEvent(QEvent* event) {
+void SvgWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (isPaletteChange(event)) update();
+}
+
+ClickablePicture::ClickablePicture(const QString& resource, QWidget* parent) : SvgWidget(resource, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 }  // namespace torvik::qt

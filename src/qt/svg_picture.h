@@ -33,23 +33,28 @@ private:
 // True for the events that tell a widget that its palette or the desktop's changed.
 bool isPaletteChange(const QEvent* event);
 
+// A widget that shows one such picture over its whole rectangle, drawn again when the
+// palette changes.
+class SvgWidget : public QWidget {
+protected:
+    SvgWidget(const QString& resource, QWidget* parent);
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    ThemedSvg picture_;
+};
+
 // A vendor picture beside its option button: reports a click, like the option.
-class ClickablePicture : public QWidget {
+class ClickablePicture : public SvgWidget {
     Q_OBJECT
 public:
     ClickablePicture(const QString& resource, QWidget* parent = nullptr);
-    ~ClickablePicture() override;
 
 signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    ThemedSvg picture_;
 };
 
 }  // namespace torvik::qt

@@ -10,25 +10,14 @@ void JsonWriter::beforeValue() {
     }
 }
 
-void JsonWriter::beginObject() {
+void JsonWriter::open(char bracket) {
     beforeValue();
-    out_ += '{';
+    out_ += bracket;
     needsComma_ = false;
 }
 
-void JsonWriter::endObject() {
-    out_ += '}';
-    needsComma_ = true;
-}
-
-void JsonWriter::beginArray() {
-    beforeValue();
-    out_ += '[';
-    needsComma_ = false;
-}
-
-void JsonWriter::endArray() {
-    out_ += ']';
+void JsonWriter::close(char bracket) {
+    out_ += bracket;
     needsComma_ = true;
 }
 

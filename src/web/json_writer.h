@@ -10,10 +10,10 @@ namespace torvik::web {
 
 class JsonWriter {
 public:
-    void beginObject();
-    void endObject();
-    void beginArray();
-    void endArray();
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
     // Names the next member of the object being written.
     JsonWriter& key(std::string_view name);
     void string(std::string_view text);
@@ -35,6 +35,9 @@ public:
 
 private:
     void beforeValue();
+    // An object or an array starts, or ends.
+    void open(char bracket);
+    void close(char bracket);
     void quoted(std::string_view text);
 
     std::string out_;

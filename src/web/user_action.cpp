@@ -22,15 +22,16 @@ int columnOf(std::string_view text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-bool act(OptionButton& option, const UserAction& user) {
-    if (user.action == Action::Click) option.click();
+// Option buttons, pictures and push buttons: a click is all they take.
+template <class Clickable>
+bool clicked(Clickable& control, const UserAction& user) {
+    if (user.action == Action::Click) control.click();
     return false;
 }
 
-bool act(Image& image, const UserAction& user) {
-    if (user.action == Action::Click) image.click();
-    return false;
-}
+bool act(OptionButton& option, const UserAction& user) { return clicked(option, user); }
+bool act(Image& image, const UserAction& user) { return clicked(image, user); }
+bool act(PushButton& button, const UserAction& user) { return clicked(button, user); }
 
 bool act(DropDownList& list, const UserAction& user) {
     if (user.action == Action::Pick) list.pick(user.index);
@@ -40,11 +41,6 @@ bool act(DropDownList& list, const UserAction& user) {
 bool act(TextBox& box, const UserAction& user) {
     if (user.action == Action::Type) box.type(std::string(user.text));
     if (user.action == Action::Click) box.click();
-    return false;
-}
-
-bool act(PushButton& button, const UserAction& user) {
-    if (user.action == Action::Click) button.click();
     return false;
 }
 

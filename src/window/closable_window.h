@@ -1,5 +1,8 @@
 #pragma once
-// How a window opened from the main window closes: it hides, then its owner destroys it.
+// A window opened from the main window: made on its first opening, it hides when the
+// user closes it, then its owner destroys it.
+
+#include <utility>
 
 #include "model/controls.h"
 
@@ -8,12 +11,27 @@ namespace torvik {
 // The button that closes each of these windows.
 inline constexpr const char* kCloseCaption = "Tutup";
 
-// Hides `window`, then runs onClose, in which the owner destroys the window that holds
-// both: the call runs from a local copy, and nothing touches the window afterwards.
-inline void CloseWindow(Window& window, const Handler& onClose) {
-    window.hide();
-    const Handler close = onClose;
-    if (close) close();
-}
+// The base of each such window: the window itself and how it closes. Its controls are
+// the derived class's members, each made in *this.
+class ClosableWindow : public ControlSet {
+public:
+    // The user closes it (its close box, its closing button or Escape): it hides, then
+    // onClose runs, in which the owner destroys it. The call runs from a local copy,
+    // and nothing touches the window afterwards.
+    void close() {
+        window.hide();
+        const Handler closed = onClose_;
+        if (closed) closed();
+    }
+
+    Window window;
+
+protected:
+    // onClose runs when the user closes the window; the owner then destroys it.
+    ClosableWindow(const Look& look, Handler onClose) : window(look), onClose_(std::move(onClose)) {}
+
+private:
+    Handler onClose_;
+};
 
 }  // namespace torvik

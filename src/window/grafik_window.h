@@ -52,22 +52,14 @@ inline constexpr const char* kSaveDataCaption = "Simpan data";
 // The kinds of image "Simpan gambar" writes, in JenisGambar's order.
 inline constexpr SaveKind kImageSaves[] = {kSvgSave, kPngSave};
 
-class GrafikWindow : public ControlSet {
+class GrafikWindow : public ClosableWindow {
 public:
     static constexpr const char* kTitle = "Grafik - Torvik Kalkulator";
     static constexpr Place kClientArea{0, 0, 11640, 11055};
 
-    // onClose runs when the user closes the window; the owner then destroys it.
     explicit GrafikWindow(Handler onClose);
-    GrafikWindow(const GrafikWindow&) = delete;
-    GrafikWindow& operator=(const GrafikWindow&) = delete;
-
-    // The user closes it: its close box, "Tutup" or Escape.
-    void close();
     // The kind picked in JenisGambar.
     const SaveKind& imageKind() const { return kImageSaves[JenisGambar.selectedIndex() == 1 ? 1 : 0]; }
-
-    Window window{{"GrafikWindow", Parent::GrafikWindow, kClientArea, kTitle}};
 
     // The limit, its unit, and why it is not taken (one line, so the window never grows).
     Label LabelBatasTemperatur{*this,
@@ -126,9 +118,6 @@ public:
     DropDownList JenisGambar{*this, {"JenisGambar", Parent::GrafikWindow, {2820, 10590, 2100, 315}}};
     PushButton SimpanData{*this, {"SimpanData", Parent::GrafikWindow, {5040, 10560, 1500, 375}, kSaveDataCaption}};
     PushButton TutupGrafik{*this, {"TutupGrafik", Parent::GrafikWindow, {10020, 10560, 1500, 375}, kCloseCaption}};
-
-private:
-    Handler onClose_;
 };
 
 }  // namespace torvik

@@ -1,15 +1,12 @@
 #include "window/pilih_pendingin_window.h"
 
-#include <iterator>
 #include <utility>
 
 namespace torvik {
 
-PilihPendinginWindow::PilihPendinginWindow(Handler onClose) : onClose_(std::move(onClose)) {
-    PilihPendinginTabel.setColumns({std::begin(kRankingColumns), std::end(kRankingColumns)});
+PilihPendinginWindow::PilihPendinginWindow(Handler onClose)
+    : ClosableWindow({"PilihPendinginWindow", Parent::PilihPendinginWindow, kClientArea, kTitle}, std::move(onClose)) {
     TutupPilihPendingin.onClick([this] { close(); });
 }
-
-void PilihPendinginWindow::close() { CloseWindow(window, onClose_); }
 
 }  // namespace torvik

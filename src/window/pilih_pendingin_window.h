@@ -4,35 +4,24 @@
 // on the Heatsink Fan page. Made when "Pendingin" is first pressed and destroyed when
 // closed; what it shows is written by the views (views/window_views.h).
 
-#include <iterator>
-
 #include "model/controls.h"
 #include "window/closable_window.h"
 
 namespace torvik {
 
-inline constexpr const char* kRankingColumns[] = {"Pendingin", "Konstanta C/W (\u00B0C/W)", "Temperatur CPU (\u00B0C)"};
-// The width of each column in twips; a text wider than its column is shortened, whole
-// in its tool tip.
-inline constexpr int kRankingColumnWidths[] = {4560, 1440, 2100};
-static_assert(std::size(kRankingColumnWidths) == std::size(kRankingColumns));
+inline constexpr TableColumn kRankingColumns[] = {{"Pendingin", 4560},
+                                                  {"Konstanta C/W (\u00B0C/W)", 1440},
+                                                  {"Temperatur CPU (\u00B0C)", 2100}};
 inline constexpr const char* kRankingHint =
     "Klik atau ketuk dua kali sebuah baris, atau tekan Enter, untuk memilih pendingin itu";
 
-class PilihPendinginWindow : public ControlSet {
+class PilihPendinginWindow : public ClosableWindow {
 public:
     static constexpr const char* kTitle = "Pendingin - Torvik Kalkulator";
     static constexpr Place kClientArea{0, 0, 8640, 7455};
 
-    // onClose runs when the user closes the window; the owner then destroys it.
     explicit PilihPendinginWindow(Handler onClose);
-    PilihPendinginWindow(const PilihPendinginWindow&) = delete;
-    PilihPendinginWindow& operator=(const PilihPendinginWindow&) = delete;
 
-    // The user closes it: its close box, "Tutup" or Escape.
-    void close();
-
-    Window window{{"PilihPendinginWindow", Parent::PilihPendinginWindow, kClientArea, kTitle}};
     // For what wattage and case, or which inputs are still missing (two lines).
     Label PilihPendinginJudul{
         *this, {"PilihPendinginJudul", Parent::PilihPendinginWindow, {120, 120, 8400, 390}, "", Font::SansBold}};
@@ -42,14 +31,11 @@ public:
         *this,
         {"PilihPendinginTabel", Parent::PilihPendinginWindow, {120, 840, 8400, 6000}, "Pendingin"},
         true,
-        kRankingColumnWidths};
+        kRankingColumns};
     Label PilihPendinginPetunjuk{
         *this, {"PilihPendinginPetunjuk", Parent::PilihPendinginWindow, {120, 6960, 6780, 390}, kRankingHint}};
     PushButton TutupPilihPendingin{
         *this, {"TutupPilihPendingin", Parent::PilihPendinginWindow, {7020, 6960, 1500, 375}, kCloseCaption}};
-
-private:
-    Handler onClose_;
 };
 
 }  // namespace torvik

@@ -32,7 +32,9 @@ int IndexOfName(const std::vector<Part>& list, const std::string& name) {
 }  // namespace
 
 ProsesorLainWindow::ProsesorLainWindow(Form1& form, const PartsHooks& hooks, Handler onClose)
-    : form_(form), hooks_(hooks), onClose_(std::move(onClose)) {
+    : ClosableWindow({"ProsesorLainWindow", Parent::ProsesorLainWindow, kClientArea, kTitle}, std::move(onClose)),
+      form_(form),
+      hooks_(hooks) {
     fillList(processors_, {});
     fillList(coolers_, {});
     CustomSaved.onClick([this] { showSaved(processors_, CustomSaved.selectedIndex()); });
@@ -58,8 +60,6 @@ ProsesorLainWindow::ProsesorLainWindow(Form1& form, const PartsHooks& hooks, Han
         if (hooks_.chooseImportFile) hooks_.chooseImportFile();
     });
 }
-
-void ProsesorLainWindow::close() { CloseWindow(window, onClose_); }
 
 parts::ProcessorTexts ProsesorLainWindow::processorTexts() const {
     return {CustomName.text(), CustomMHz.text(), CustomVolt.text(), CustomWatt.text()};

@@ -34,25 +34,18 @@ struct PartsHooks {
 
 inline constexpr const char* kUndoCaption = "Urungkan";
 
-class ProsesorLainWindow : public ControlSet {
+class ProsesorLainWindow : public ClosableWindow {
 public:
     static constexpr const char* kTitle = parts::kDialogTitle;
     static constexpr Place kClientArea{0, 0, 7200, 6255};
 
     // The fields start empty, no kept row current; onClose runs when the user closes it.
     ProsesorLainWindow(Form1& form, const PartsHooks& hooks, Handler onClose);
-    ProsesorLainWindow(const ProsesorLainWindow&) = delete;
-    ProsesorLainWindow& operator=(const ProsesorLainWindow&) = delete;
-
-    // The user closes it: "Batal", its close box or Escape.
-    void close();
     // The file the user chose for "Impor...": its bytes, or nothing when it could not be read.
     void importChosen(const std::optional<std::string>& bytes);
     // The kept lists changed elsewhere: both lists show them with nothing picked; the
     // typed fields stay as they are.
     void keptChanged();
-
-    Window window{{"ProsesorLainWindow", Parent::ProsesorLainWindow, kClientArea, kTitle}};
 
     // The frames first, each made before the controls inside it.
     Frame FrameProsesor{*this,
@@ -144,7 +137,6 @@ private:
 
     Form1& form_;
     const PartsHooks& hooks_;
-    Handler onClose_;
     Group processors_{parts::PartKind::Processor, CustomSaved, CustomUndo, {}, {}};
     Group coolers_{parts::PartKind::Cooler, CoolerSaved, CoolerUndo, {}, {}};
 };

@@ -127,8 +127,8 @@ std::vector<std::string> AddedConstantTexts() {
         texts.emplace_back(button.toolTip);
         texts.emplace_back(button.webToolTip);
     }
-    for (const char* column : kRankingColumns) texts.emplace_back(column);
-    for (const char* column : kCompareColumns) texts.emplace_back(column);
+    for (const TableColumn& column : kRankingColumns) texts.emplace_back(column.caption);
+    for (const TableColumn& column : kCompareColumns) texts.emplace_back(column.caption);
     for (const char* text :
          {parts::kButtonToolTip, parts::kNothingSaved, parts::kPickSaved, parts::kCwUnit, parts::kExportDialogTitle,
           parts::kImportDialogTitle, parts::kFileFilter, parts::kExportFileName, parts::kMhzLimit.MaximumText,
@@ -289,8 +289,8 @@ TEST(TextTablesTest, TheAddedCaptionsAreInSentenceCase) {
     Form1& form = started.form;
     std::vector<std::string> captions{kFooterMenuCaption, parts::kExportDialogTitle, parts::kImportDialogTitle};
     for (const ShortcutButton& button : kShortcutButtons) captions.emplace_back((form.*button.button).look().caption);
-    for (const char* column : kRankingColumns) captions.emplace_back(column);
-    for (const char* column : kCompareColumns) captions.emplace_back(column);
+    for (const TableColumn& column : kRankingColumns) captions.emplace_back(column.caption);
+    for (const TableColumn& column : kCompareColumns) captions.emplace_back(column.caption);
     auto addCaptions = [&](auto& window) {
         window.forEachControl([&](const auto& control) {
             const std::string caption = control.look().caption;

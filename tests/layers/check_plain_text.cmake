@@ -7,9 +7,24 @@
 #   QToolTip::showText                   only with a widget's own tool tip or plainToolTip()
 #   a QLabel made with its text, rich text or Markdown anywhere
 
+cmake_minimum_required(VERSION 3.20)
+
 if(NOT QT_SRC)
   message(FATAL_ERROR "give -DQT_SRC=<the src/qt folder>")
 endif()
+
+# Each rule in four fields: the code a line must not have, the code that excuses it and
+# the one file that may have it ("" for none), and what the fault is called.
+set(rules
+  "[.>]setText\\(|^[ \t]*setText\\("  "clipboard"  ""  "setText outside plain_text.h"
+  "setToolTip\\("  ""  ""  "setToolTip outside plain_text.h"
+  "setWindowTitle\\("  ""  ""  "setWindowTitle outside plain_text.h"
+  "QMessageBox"  "#include"  "message_box.cpp"  "a QMessageBox outside message_box.cpp"
+  "QToolTip::showText\\("  "plainToolTip\\(|, toolTip\\(\\)"  ""  "a tool tip shown from a text of its own"
+  "QLabel\\([^)]*,|QLabel\\(\"|QLabel\\(QString|QLabel\\(tr\\("  ""  ""  "a QLabel made with its text"
+  "Qt::RichText|Qt::AutoText|Qt::MarkdownText|setHtml\\(|setMarkdown\\(|insertHtml\\("  ""  ""  "markup")
+list(LENGTH rules field_count)
+math(EXPR last_rule "${field_count} - 4")
 
 get_filename_component(QT_SRC "${QT_SRC}" ABSOLUTE)
 set(faults "")
@@ -24,27 +39,14 @@ foreach(source IN LISTS sources)
     string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" code "${line}")
     string(REGEX REPLACE "//.*$" "" code "${code}")
     string(STRIP "${line}" shown)
-    if(code MATCHES "[.>]setText\\(|^[ \t]*setText\\(" AND NOT code MATCHES "clipboard")
-      string(APPEND faults "\n  ${source}: setText outside plain_text.h (${shown})")
-    endif()
-    if(code MATCHES "setToolTip\\(")
-      string(APPEND faults "\n  ${source}: setToolTip outside plain_text.h (${shown})")
-    endif()
-    if(code MATCHES "setWindowTitle\\(")
-      string(APPEND faults "\n  ${source}: setWindowTitle outside plain_text.h (${shown})")
-    endif()
-    if(code MATCHES "QMessageBox" AND NOT source STREQUAL "message_box.cpp" AND NOT code MATCHES "#include")
-      string(APPEND faults "\n  ${source}: a QMessageBox outside message_box.cpp (${shown})")
-    endif()
-    if(code MATCHES "QToolTip::showText\\(" AND NOT code MATCHES "plainToolTip\\(|, toolTip\\(\\)")
-      string(APPEND faults "\n  ${source}: a tool tip shown from a text of its own (${shown})")
-    endif()
-    if(code MATCHES "QLabel\\([^)]*,|QLabel\\(\"|QLabel\\(QString|QLabel\\(tr\\(")
-      string(APPEND faults "\n  ${source}: a QLabel made with its text (${shown})")
-    endif()
-    if(code MATCHES "Qt::RichText|Qt::AutoText|Qt::MarkdownText|setHtml\\(|setMarkdown\\(|insertHtml\\(")
-      string(APPEND faults "\n  ${source}: markup (${shown})")
-    endif()
+    foreach(rule RANGE 0 ${last_rule} 4)
+      list(SUBLIST rules ${rule} 4 fields)
+      list(POP_FRONT fields forbidden excused allowed_in fault)
+      if(code MATCHES "${forbidden}" AND NOT (excused AND code MATCHES "${excused}")
+         AND NOT source STREQUAL allowed_in)
+        string(APPEND faults "\n  ${source}: ${fault} (${shown})")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
