@@ -23,13 +23,6 @@ using torvik::qt::MainWindow;
 
 namespace {
 
-// The CPU page's worked example (an Athlon XP at 2300 MHz and 1.75 V) in a 30 °C case.
-void computeWattageAndCase(MainWindow& window) {
-    computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
-    showPage(window, 1);
-    QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-}
-
 qt::ModelTable* openRanking(MainWindow& window) {
     QTest::mouseClick(widget<QPushButton>(window, "PilihPendingin"), Qt::LeftButton);
     qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());

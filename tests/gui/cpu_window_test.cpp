@@ -20,8 +20,7 @@ class CpuWindowTest : public QObject {
 private slots:
     void opensWithTheStartUpState() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Torvik Kalkulator"));
         QCOMPARE(window.size(), QSize(502, 320));
         auto* models = widget<QComboBox>(window, "ComboTipe");
@@ -38,8 +37,7 @@ private slots:
 
     void computesTheOverclockWattage() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
 
         pick(widget<QComboBox>(window, "ComboTipe"), 0);
         QCOMPARE(widget<QLabel>(window, "FrekDef")->text(), QStringLiteral("1000"));
@@ -61,8 +59,7 @@ private slots:
     // The worked example's voltage typed with the decimal comma, key by key.
     void readsADecimalComma() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         pick(widget<QComboBox>(window, "ComboTipe"), 24);
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("2300"));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1,75"));
@@ -74,8 +71,7 @@ private slots:
 
     void aRejectedInputOpensAModalMessageBox() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         pick(widget<QComboBox>(window, "ComboTipe"), 5);
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("12a"));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.5"));

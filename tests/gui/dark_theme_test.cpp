@@ -145,14 +145,9 @@ private slots:
 
     // Bandingkan's "… di luar jangkauan" cells say why a value is missing: text that reads
     // at 4.5 : 1 on its cell as drawn, in a light theme and in a dark one.
-    void cellsOutOfRangeReadAsText_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void cellsOutOfRangeReadAsText_data() { lightAndDark(); }
     void cellsOutOfRangeReadAsText() {
-        QFETCH(bool, dark);
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        const RowPalette palette(QApplication::style()->standardPalette());
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));  // 96.4 W: out of some ranges
@@ -179,7 +174,6 @@ private slots:
             }
         }
         QVERIFY(measured > 0);
-        QApplication::setPalette(darkPalette());
     }
 };
 

@@ -17,8 +17,7 @@ class HeatsinkWindowTest : public QObject {
 private slots:
     void modesEnableTheirOwnInput() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         showPage(window, 1);
         auto* brand = widget<QComboBox>(window, "MerkHSF");
         auto* custom = widget<QLineEdit>(window, "CWHSF");
@@ -47,8 +46,7 @@ private slots:
 
     void computesTheTemperatureUnderACooler() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         computeWattage(window, 40, QStringLiteral("1800"), QStringLiteral("1.5"));
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("89."));
 

@@ -35,11 +35,7 @@ namespace {
 
 // "Athlon XP 2500+ (Barton)" at 2800 MHz and 1.85 V, under a cooler of the list in a 30 °C case.
 void computeWattageAndTemperature(MainWindow& window) {
-    computeWattage(window, 24, QStringLiteral("2800"), QStringLiteral("1.85"));
-    showPage(window, 1);
-    pick(widget<QComboBox>(window, "MerkHSF"), 7);
-    QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-    QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
+    computeWattageAndCooler(window, QStringLiteral("2800"), QStringLiteral("1.85"));
     showPage(window, 0);
 }
 

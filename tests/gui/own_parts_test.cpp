@@ -276,8 +276,7 @@ private slots:
         window.move(screen.right() - window.width() - 20, screen.bottom() - window.height() - 20);
         QTest::qWait(50);
         QCOMPARE(messages.shown.size(), 0);  // not before the window it speaks for is on the screen
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         QTRY_COMPARE(messages.shown.size(), 1);
         const QString& told = messages.shown[0];
         QVERIFY2(told.startsWith(QStringLiteral("Daftar Tersimpan Error: ")), qPrintable(told));
