@@ -46,9 +46,7 @@ private slots:
 
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("1200"));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.85"));
-        auto* hitung = widget<QPushButton>(window, "Hitung");
-        QVERIFY(hitung->isEnabled());
-        QTest::mouseClick(hitung, Qt::LeftButton);
+        QVERIFY(pressEnabled(window, "Hitung"));
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("56.9"));
 
         // The next keystroke makes the result stale: it is emptied at once.

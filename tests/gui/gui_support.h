@@ -64,6 +64,14 @@ inline QDialog* openAboutBox(qt::MainWindow& window) {
     return window.aboutBox();
 }
 
+// Clicks the button `name` only if it is enabled, as a user can; false when it is not.
+inline bool pressEnabled(QWidget& window, const char* name) {
+    auto* button = widget<QPushButton>(window, name);
+    if (!button->isEnabled()) return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
 inline void showPage(QWidget& window, int page) { widget<QTabWidget>(window, "SSTab2")->setCurrentIndex(page); }
 
 // Computes the overclock wattage on the CPU page: AMD model `model` at the typed values.

@@ -53,16 +53,14 @@ private slots:
         showPage(window, 1);
         pick(widget<QComboBox>(window, "MerkHSF"), 7);  // Zalman CNPS9500, 0.18 C/W
         QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-        auto* hitung = widget<QPushButton>(window, "Hitung2");
-        QVERIFY(hitung->isEnabled());
-        QTest::mouseClick(hitung, Qt::LeftButton);
+        QVERIFY(pressEnabled(window, "Hitung2"));
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), QStringLiteral("46."));
 
         // Switching to a typed C/W makes the temperature stale.
         QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);
         QTest::keyClicks(widget<QLineEdit>(window, "CWHSF"), QStringLiteral("0.25"));
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), QString());
-        QTest::mouseClick(hitung, Qt::LeftButton);
+        QVERIFY(pressEnabled(window, "Hitung2"));
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), QStringLiteral("52.3"));
     }
 };
