@@ -121,8 +121,7 @@ private slots:
             QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Simpan Error: ")), qPrintable(messages.shown[0]));
             QCOMPARE(readAll(path), before);
 
-            messages.files << exported;
-            press(*dialog, "PartsExport");
+            messages.pressChoosing(*dialog, "PartsExport", exported);
             QTRY_COMPARE(messages.shown.size(), 2);
             QVERIFY2(messages.shown[1].startsWith(QStringLiteral("Ekspor Error: ")), qPrintable(messages.shown[1]));
             QCOMPARE(readAll(exported), QByteArray("{\"version\":1}\n"));
