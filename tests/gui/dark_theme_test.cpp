@@ -114,14 +114,15 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattageAndCooler(window);
-        window.form().Bandingkan.click();
-        window.form().PilihPendingin.click();
         struct Shown {
             torvik::qt::WindowDialog* dialog;
             const char* table;
         };
-        const Shown tables[] = {{dialogOf(window, window.form().bandingkanWindow()), "BandingkanTabel"},
-                                {dialogOf(window, window.form().pilihPendinginWindow()), "PilihPendinginTabel"}};
+        torvik::Form1& form = window.form();
+        const Shown tables[] = {{openFrom(window, form.Bandingkan, &torvik::Form1::bandingkanWindow),
+                                 "BandingkanTabel"},
+                                {openFrom(window, form.PilihPendingin, &torvik::Form1::pilihPendinginWindow),
+                                 "PilihPendinginTabel"}};
         for (const Shown& shown : tables) {
             QVERIFY(shown.dialog && shown.dialog->isVisible());
             auto* table = widget<torvik::qt::ModelTable>(*shown.dialog, shown.table);
@@ -154,8 +155,7 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));  // 96.4 W: out of some ranges
-        window.form().Bandingkan.click();
-        torvik::qt::WindowDialog* dialog = dialogOf(window, window.form().bandingkanWindow());
+        torvik::qt::WindowDialog* dialog = openFrom(window, window.form().Bandingkan, &torvik::Form1::bandingkanWindow);
         QVERIFY(dialog && dialog->isVisible());
         auto* table = widget<torvik::qt::ModelTable>(*dialog, "BandingkanTabel");
         table->setCurrentCell(-1, -1);

@@ -12,6 +12,7 @@
 
 #include "qt/main_window.h"
 #include "qt/window_dialog.h"
+#include "window/form1.h"
 
 namespace torvik::guitest {
 
@@ -55,6 +56,14 @@ inline bool waitActive(QWidget* window) {
 template <class W>
 qt::WindowDialog* dialogOf(qt::MainWindow& window, W* model) {
     return model ? window.windowFor(model->window) : nullptr;
+}
+
+// Clicks `button` of the main window's model and returns the real window of what it
+// opened, `opened` of Form1 (&Form1::grafikWindow, ...); null when none opened.
+template <class W>
+qt::WindowDialog* openFrom(qt::MainWindow& window, PushButton& button, W* (Form1::*opened)()) {
+    button.click();
+    return dialogOf(window, (window.form().*opened)());
 }
 
 // The about box's window after a click on "?"; its controls are looked up in it, since

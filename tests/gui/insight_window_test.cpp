@@ -241,8 +241,7 @@ private slots:
         QVERIFY(openWindow(window));
         computeWattageAndTemperature(window);
         window.form().Grafik.click();
-        window.form().Bandingkan.click();
-        qt::WindowDialog* compare = dialogOf(window, window.form().bandingkanWindow());
+        qt::WindowDialog* compare = openFrom(window, window.form().Bandingkan, &Form1::bandingkanWindow);
         auto* table = widget<qt::ModelTable>(*compare, "BandingkanTabel");
         table->setCurrentCell(0, 0);
         const QPalette light = QApplication::palette();
