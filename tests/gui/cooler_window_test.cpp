@@ -115,8 +115,7 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattageAndCase(window);
-        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
-        qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());
+        qt::WindowDialog* ranking = openByShortcut(window, Qt::Key_P, &Form1::pilihPendinginWindow);
         QVERIFY(ranking && ranking->isVisible());
         QVERIFY(waitActive(ranking));
         auto* table = widget<qt::ModelTable>(*ranking, "PilihPendinginTabel");

@@ -66,6 +66,14 @@ qt::WindowDialog* openFrom(qt::MainWindow& window, PushButton& button, W* (Form1
     return dialogOf(window, (window.form().*opened)());
 }
 
+// Presses Ctrl+`key` in the main window and returns the real window it opened, as
+// openFrom() does.
+template <class W>
+qt::WindowDialog* openByShortcut(qt::MainWindow& window, Qt::Key key, W* (Form1::*opened)()) {
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+    return dialogOf(window, (window.form().*opened)());
+}
+
 // The about box's window after a click on "?"; its controls are looked up in it, since
 // the main window has labels of the same names.
 inline QDialog* openAboutBox(qt::MainWindow& window) {

@@ -148,8 +148,7 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattageAndTemperature(window);
-        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-        qt::WindowDialog* chart = dialogOf(window, window.form().grafikWindow());
+        qt::WindowDialog* chart = openByShortcut(window, Qt::Key_G, &Form1::grafikWindow);
         QVERIFY(chart);
         QVERIFY(waitActive(chart));
         QTemporaryDir folder;
@@ -208,8 +207,7 @@ private slots:
         pick(widget<QComboBox>(window, "Refrigeran"), 0);
         pick(widget<QComboBox>(window, "KapDiameter"), 1);
         QTest::mouseClick(widget<QPushButton>(window, "Hitung3"), Qt::LeftButton);
-        QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
-        qt::WindowDialog* compare = dialogOf(window, window.form().bandingkanWindow());
+        qt::WindowDialog* compare = openByShortcut(window, Qt::Key_B, &Form1::bandingkanWindow);
         QVERIFY(compare && compare->isVisible());
         auto* table = widget<qt::ModelTable>(*compare, "BandingkanTabel");
         QVERIFY_AGREES(window);

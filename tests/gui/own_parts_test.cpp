@@ -39,8 +39,7 @@ QString partsPath() { return dataFolder() + QStringLiteral("/parts.json"); }
 qt::WindowDialog* openDialog(MainWindow& window) {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) return nullptr;
-    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
-    qt::WindowDialog* dialog = dialogOf(window, window.form().prosesorLainWindow());
+    qt::WindowDialog* dialog = openByShortcut(window, Qt::Key_L, &Form1::prosesorLainWindow);
     if (dialog && !waitActive(dialog)) return nullptr;
     return dialog;
 }
