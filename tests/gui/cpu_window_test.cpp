@@ -58,9 +58,7 @@ private slots:
     void readsADecimalComma() {
         MainWindow window;
         QVERIFY(showWindow(window));
-        pick(widget<QComboBox>(window, "ComboTipe"), 24);
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("2300"));
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1,75"));
+        typeOverclock(window, 24, QStringLiteral("2300"), QStringLiteral("1,75"));
         QTest::mouseClick(widget<QPushButton>(window, "Hitung"), Qt::LeftButton);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("96.4"));
@@ -70,9 +68,7 @@ private slots:
     void aRejectedInputOpensAModalMessageBox() {
         MainWindow window;
         QVERIFY(showWindow(window));
-        pick(widget<QComboBox>(window, "ComboTipe"), 5);
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("12a"));
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.5"));
+        typeOverclock(window, 5, QStringLiteral("12a"), QStringLiteral("1.5"));
 
         bool seen = false;
         QTimer::singleShot(0, this, [&seen] {

@@ -91,12 +91,17 @@ inline bool pressEnabled(QWidget& window, const char* name) {
 
 inline void showPage(QWidget& window, int page) { widget<QTabWidget>(window, "SSTab2")->setCurrentIndex(page); }
 
-// Computes the overclock wattage on the CPU page: AMD model `model` at the typed values.
-inline void computeWattage(QWidget& window, int model, const QString& mhz, const QString& volt) {
-    showPage(window, 0);
+// Picks AMD model `model` on the CPU page and types the overclock, key by key.
+inline void typeOverclock(QWidget& window, int model, const QString& mhz, const QString& volt) {
     pick(widget<QComboBox>(window, "ComboTipe"), model);
     QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), mhz);
     QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), volt);
+}
+
+// Computes the overclock wattage on the CPU page: AMD model `model` at the typed values.
+inline void computeWattage(QWidget& window, int model, const QString& mhz, const QString& volt) {
+    showPage(window, 0);
+    typeOverclock(window, model, mhz, volt);
     QTest::mouseClick(widget<QPushButton>(window, "Hitung"), Qt::LeftButton);
 }
 

@@ -331,9 +331,7 @@ private slots:
     void enterInAnInputPressesThePagesHitung() {
         MainWindow window;
         QVERIFY(openWindow(window));
-        pick(widget<QComboBox>(window, "ComboTipe"), 0);
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("1200"));
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.85"));
+        typeOverclock(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));
         QTest::keyClick(widget<QLineEdit>(window, "TextBoxVolt"), Qt::Key_Return);
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("56.9"));
 
