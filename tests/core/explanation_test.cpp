@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/invariants.h"
+#include "support/worked_example.h"
 #include "window/form1.h"
 
 namespace torvik {
@@ -120,12 +121,8 @@ TEST_F(ExplanationTest, ThePhaseResultsShowEveryStepOfTheWorkedExample) {
 
 TEST_F(ExplanationTest, AnExplanationGoesWithItsResult) {
     computeWattage(24, "2300", "1.75");
-    form.MerkHSF.pick(7);
-    form.CaseTemp.type("30");
-    form.Hitung2.click();
-    form.Refrigeran.pick(1);
-    form.KapDiameter.pick(1);
-    form.Hitung3.click();
+    support::ComputeTemperature(form);
+    support::ComputePhase(form, 1, 1);
     for (const support::Explained& e : support::kExplained) ASSERT_FALSE((form.*e.label).description().empty());
 
     // A refused press changes nothing, explanations included.

@@ -4,6 +4,7 @@
 #include "cpu/cpu_table.h"
 #include "numbers/number_text.h"
 #include "support/message.h"
+#include "support/worked_example.h"
 #include "window/form1.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,9 @@ protected:
 
     // A computed wattage, a temperature and a phase sizing on screen.
     void computeEverything() {
-        form.ComboTipe.pick(24);  // Athlon XP 2500+ (Barton): 96.4 W at these settings
-        form.TextBoxFrek.type("2300");
-        form.TextBoxVolt.type("1.75");
-        form.Hitung.click();
-        form.MerkHSF.pick(0);
-        form.CaseTemp.type("30");
-        form.Hitung2.click();
-        form.Refrigeran.pick(1);
-        form.KapDiameter.pick(1);
-        form.Hitung3.click();
+        support::ComputeWattage(form);  // Athlon XP 2500+ (Barton): 96.4 W at 2300 MHz and 1.75 V
+        support::ComputeTemperature(form, 0);
+        support::ComputePhase(form, 1, 1);
         ASSERT_FALSE(form.OCTemp.caption().empty());
         ASSERT_FALSE(form.PanjangKap.caption().empty()) << (messages.empty() ? "" : messages.back().text);
     }

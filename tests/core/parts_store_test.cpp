@@ -118,9 +118,14 @@ std::vector<std::string> storedNames(const FakeStorage& disk) {
 
 using Names = std::vector<std::string>;
 
-TEST(PartsStoreTest, TwoWindowsOnOneListKeepEachOthersChanges) {
+// Two windows of the program over one stored list.
+class TwoWindowsTest : public ::testing::Test {
+protected:
     FakeStorage disk;
-    Window a(disk), b(disk);
+    Window a{disk}, b{disk};
+};
+
+TEST_F(TwoWindowsTest, TwoWindowsOnOneListKeepEachOthersChanges) {
     ASSERT_FALSE(a.book.keep(processor("CPU dari A", "4000")));
     EXPECT_FALSE(a.save());
     ASSERT_FALSE(b.book.keep(processor("CPU dari B", "5000")));
@@ -141,9 +146,7 @@ TEST(PartsStoreTest, TwoWindowsOnOneListKeepEachOthersChanges) {
     EXPECT_FALSE(b.store.notice(b.book, disk, message));
 }
 
-TEST(PartsStoreTest, WhenBothChangeOnePartTheLatestWinsAndIsTold) {
-    FakeStorage disk;
-    Window a(disk), b(disk);
+TEST_F(TwoWindowsTest, WhenBothChangeOnePartTheLatestWinsAndIsTold) {
     ASSERT_FALSE(a.book.keep(processor("Sama", "1000")));
     ASSERT_FALSE(a.book.keep(CoolerTexts{"Dingin", "0.2"}));
     ASSERT_FALSE(a.save());
@@ -165,9 +168,7 @@ TEST(PartsStoreTest, WhenBothChangeOnePartTheLatestWinsAndIsTold) {
     EXPECT_EQ(a.book.saved().Processors[0].DefaultMHz, 1200);
 }
 
-TEST(PartsStoreTest, AWriteThatFailedIsTriedAgainOverWhatItMergedWith) {
-    FakeStorage disk;
-    Window a(disk), b(disk);
+TEST_F(TwoWindowsTest, AWriteThatFailedIsTriedAgainOverWhatItMergedWith) {
     ASSERT_FALSE(a.book.keep(processor("A", "1000")));
     ASSERT_FALSE(a.save());
     ASSERT_FALSE(b.book.keep(processor("B", "2000")));
@@ -182,9 +183,7 @@ TEST(PartsStoreTest, AWriteThatFailedIsTriedAgainOverWhatItMergedWith) {
     EXPECT_EQ(storedNames(disk), (Names{"A", "B"}));
 }
 
-TEST(PartsStoreTest, AMergeThatWouldOverfillIsRefusedAndShowsTheOthersList) {
-    FakeStorage disk;
-    Window a(disk), b(disk);
+TEST_F(TwoWindowsTest, AMergeThatWouldOverfillIsRefusedAndShowsTheOthersList) {
     SavedParts many;
     for (std::size_t i = 0; i < kMaxSavedPerList; ++i) many.Coolers.push_back({"A" + std::to_string(i), 1});
     ASSERT_FALSE(a.book.importJson(WriteParts(many)));

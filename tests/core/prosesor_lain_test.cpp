@@ -122,42 +122,59 @@ TEST_F(ProsesorLainTest, EachStepLeavesItsOwnRowCurrent) {
     EXPECT_EQ(stored.back(), form.parts.json());
 }
 
+// The members of one group of the dialog, so that one list of steps serves both groups.
+struct Group {
+    DropDownList ProsesorLainWindow::*saved;
+    TextBox ProsesorLainWindow::*name;
+    PushButton ProsesorLainWindow::*save;
+    PushButton ProsesorLainWindow::*rename;
+    PushButton ProsesorLainWindow::*remove;
+    PushButton ProsesorLainWindow::*undo;
+    int row;  // the row a pick makes current
+};
+constexpr Group kProcessorGroup{&ProsesorLainWindow::CustomSaved,
+                                &ProsesorLainWindow::CustomName,
+                                &ProsesorLainWindow::CustomSave,
+                                &ProsesorLainWindow::CustomRename,
+                                &ProsesorLainWindow::CustomDelete,
+                                &ProsesorLainWindow::CustomUndo,
+                                0};
+constexpr Group kCoolerGroup{&ProsesorLainWindow::CoolerSaved,
+                             &ProsesorLainWindow::CoolerName,
+                             &ProsesorLainWindow::CoolerSave,
+                             &ProsesorLainWindow::CoolerRename,
+                             &ProsesorLainWindow::CoolerDelete,
+                             &ProsesorLainWindow::CoolerUndo,
+                             1};
+
+struct GroupStep {
+    const char* what;
+    void (*act)(ProsesorLainWindow&, const Group&);
+};
+constexpr GroupStep kGroupSteps[] = {
+    {"pick", [](ProsesorLainWindow& w, const Group& g) { (w.*g.saved).pick(g.row); }},
+    {"Simpan", [](ProsesorLainWindow& w, const Group& g) { (w.*g.name).type("Baru"), (w.*g.save).click(); }},
+    {"Ganti nama", [](ProsesorLainWindow& w, const Group& g) { (w.*g.name).type("Lama"), (w.*g.rename).click(); }},
+    {"Hapus", [](ProsesorLainWindow& w, const Group& g) { (w.*g.remove).click(); }},
+    {"Urungkan", [](ProsesorLainWindow& w, const Group& g) { (w.*g.undo).click(); }},
+    {"Hapus again", [](ProsesorLainWindow& w, const Group& g) { (w.*g.remove).click(); }},
+    {"Ganti nama without a pick", [](ProsesorLainWindow& w, const Group& g) { (w.*g.rename).click(); }},
+};
+
 TEST_F(ProsesorLainTest, AStepInOneGroupNeverTouchesTheOther) {
     ProsesorLainWindow& d = dialog();
-    struct Step {
-        const char* what;
-        void (*act)(ProsesorLainWindow&);
-    } processorSteps[] =
-        {
-            {"pick", [](ProsesorLainWindow& w) { w.CustomSaved.pick(0); }},
-            {"Simpan", [](ProsesorLainWindow& w) { w.CustomName.type("Baru"), w.CustomSave.click(); }},
-            {"Ganti nama", [](ProsesorLainWindow& w) { w.CustomName.type("Lama"), w.CustomRename.click(); }},
-            {"Hapus", [](ProsesorLainWindow& w) { w.CustomDelete.click(); }},
-            {"Urungkan", [](ProsesorLainWindow& w) { w.CustomUndo.click(); }},
-            {"Hapus again", [](ProsesorLainWindow& w) { w.CustomDelete.click(); }},
-            {"Ganti nama without a pick", [](ProsesorLainWindow& w) { w.CustomRename.click(); }},
-        },
-      coolerSteps[] = {
-          {"pick", [](ProsesorLainWindow& w) { w.CoolerSaved.pick(1); }},
-          {"Simpan", [](ProsesorLainWindow& w) { w.CoolerName.type("Baru"), w.CoolerSave.click(); }},
-          {"Ganti nama", [](ProsesorLainWindow& w) { w.CoolerName.type("Lama"), w.CoolerRename.click(); }},
-          {"Hapus", [](ProsesorLainWindow& w) { w.CoolerDelete.click(); }},
-          {"Urungkan", [](ProsesorLainWindow& w) { w.CoolerUndo.click(); }},
-          {"Hapus again", [](ProsesorLainWindow& w) { w.CoolerDelete.click(); }},
-          {"Ganti nama without a pick", [](ProsesorLainWindow& w) { w.CoolerRename.click(); }},
-      };
     d.CoolerSaved.pick(0);
     d.CoolerCW.type("0.16");  // typed, not kept: stays as typed
-    for (const Step& step : processorSteps) {
+    for (const GroupStep& step : kGroupSteps) {
         const std::string coolers = Coolers(d);
-        step.act(d);
+        step.act(d, kProcessorGroup);
         EXPECT_EQ(Coolers(d), coolers) << "processor " << step.what;
     }
     d.CustomSaved.pick(0);
     d.CustomWatt.type("70");
-    for (const Step& step : coolerSteps) {
+    for (const GroupStep& step : kGroupSteps) {
         const std::string processors = Processors(d);
-        step.act(d);
+        step.act(d, kCoolerGroup);
         EXPECT_EQ(Processors(d), processors) << "cooler " << step.what;
     }
     // The cooler group's own steps still work on its current row.

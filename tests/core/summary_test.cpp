@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "numbers/number_text.h"
 #include "support/invariants.h"
+#include "support/worked_example.h"
 #include "views/page_summary.h"
 #include "window/form1.h"
 
@@ -16,16 +18,9 @@ class SummaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form.load();
-        form.ComboTipe.pick(24);
-        form.TextBoxFrek.type("2800");
-        form.TextBoxVolt.type("1.85");
-        form.Hitung.click();
-        form.MerkHSF.pick(7);
-        form.CaseTemp.type("30");
-        form.Hitung2.click();
-        form.Refrigeran.pick(0);
-        form.KapDiameter.pick(3);
-        form.Hitung3.click();
+        support::ComputeWattage(form, "2800", "1.85");
+        support::ComputeTemperature(form);
+        support::ComputePhase(form, 0, 3);
     }
 
     static bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -46,37 +41,45 @@ protected:
 };
 
 TEST_F(SummaryTest, EachPageGivesItsInputsAndResultsWithUnits) {
-    std::string copied = PageSummary(form);
-    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - CPU\nMerk: AMD\nTipe: Athlon XP 2500+ (Barton)\n")) << copied;
-    for (const char* line : {"\nFrekuensi Default: 1833 MHz\n", "\nVoltase Default: 1.65 volt\n",
-                             "\nFrekuensi Overclock: 2800 MHz\n", "\nVoltase Overclock: 1.85 volt\n",
-                             "\nWattage Default: 68.3 watt\n"})
-        EXPECT_TRUE(holds(copied, line)) << line << copied;
-    EXPECT_TRUE(holds(copied, "\nWattage Overclock: " + SentenceNumber(form.WattOC.caption()) + " watt\n")) << copied;
-    expectExplained(copied, form.WattOC);
-
-    form.SSTab2.show(1);
-    copied = PageSummary(form);
-    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Heatsink Fan\n"));
-    EXPECT_TRUE(holds(copied, "\nMerk Heatsink Fan: Zalman CNPS9500(Tembaga)\n"));
-    EXPECT_TRUE(holds(copied, "\nTemperatur ruang / case: 30 \u00B0C\n"));
-    EXPECT_TRUE(holds(copied, "\nTemperatur CPU (overclock): " + SentenceNumber(form.OCTemp.caption()) + " \u00B0C\n"))
-        << copied;
-    expectExplained(copied, form.OCTemp);
-
-    form.SSTab2.show(2);
-    copied = PageSummary(form);
-    EXPECT_TRUE(copied.starts_with("Torvik Kalkulator - Phase Cooling\n"));
-    EXPECT_TRUE(holds(copied, "\nJenis Refrigeran: R-22 (chlorodifluoromethane) - pure HCFC\n"));
-    EXPECT_TRUE(holds(copied, "\nTE: -23.3 \u00B0C\nTK: 35 \u00B0C\n"));
-    EXPECT_TRUE(holds(copied, "\nJenis Kompresor: " + SentenceNumber(form.BP.caption()) + "\n"));
-    EXPECT_TRUE(holds(copied, "\nMotor Kompresor: " + SentenceNumber(form.PK.caption()) + " PK\n"));
-    EXPECT_TRUE(holds(copied, "\nDisplacement: " + SentenceNumber(form.CC.caption()) + "\n"));
-    EXPECT_TRUE(holds(copied, "\nPanjang Kapiler: " + SentenceNumber(form.PanjangKap.caption()) + " cm\n"));
     ASSERT_FALSE(form.Pesan3.caption().empty());  // 0.9 mm is too long here
-    EXPECT_TRUE(holds(copied, "\n" + form.Pesan3.caption() + "\n")) << copied;
+    std::vector<const Label*> phaseExplained;
     for (const support::Explained& e : support::kExplained)
-        if (e.label != &Form1::WattOC && e.label != &Form1::OCTemp) expectExplained(copied, form.*e.label);
+        if (e.label != &Form1::WattOC && e.label != &Form1::OCTemp) phaseExplained.push_back(&(form.*e.label));
+    struct Page {
+        int tab;
+        const char* start;
+        std::vector<std::string> lines;
+        std::vector<const Label*> explained;
+    };
+    const Page pages[] = {
+        {0,
+         "Torvik Kalkulator - CPU\nMerk: AMD\nTipe: Athlon XP 2500+ (Barton)\n",
+         {"\nFrekuensi Default: 1833 MHz\n", "\nVoltase Default: 1.65 volt\n", "\nFrekuensi Overclock: 2800 MHz\n",
+          "\nVoltase Overclock: 1.85 volt\n", "\nWattage Default: 68.3 watt\n",
+          "\nWattage Overclock: " + SentenceNumber(form.WattOC.caption()) + " watt\n"},
+         {&form.WattOC}},
+        {1,
+         "Torvik Kalkulator - Heatsink Fan\n",
+         {"\nMerk Heatsink Fan: Zalman CNPS9500(Tembaga)\n", "\nTemperatur ruang / case: 30 \u00B0C\n",
+          "\nTemperatur CPU (overclock): " + SentenceNumber(form.OCTemp.caption()) + " \u00B0C\n"},
+         {&form.OCTemp}},
+        {2,
+         "Torvik Kalkulator - Phase Cooling\n",
+         {"\nJenis Refrigeran: R-22 (chlorodifluoromethane) - pure HCFC\n", "\nTE: -23.3 \u00B0C\nTK: 35 \u00B0C\n",
+          "\nJenis Kompresor: " + SentenceNumber(form.BP.caption()) + "\n",
+          "\nMotor Kompresor: " + SentenceNumber(form.PK.caption()) + " PK\n",
+          "\nDisplacement: " + SentenceNumber(form.CC.caption()) + "\n",
+          "\nPanjang Kapiler: " + SentenceNumber(form.PanjangKap.caption()) + " cm\n",
+          "\n" + form.Pesan3.caption() + "\n"},
+         phaseExplained},
+    };
+    for (const Page& page : pages) {
+        form.SSTab2.show(page.tab);
+        const std::string copied = PageSummary(form);
+        EXPECT_TRUE(copied.starts_with(page.start)) << copied;
+        for (const std::string& line : page.lines) EXPECT_TRUE(holds(copied, line)) << line << copied;
+        for (const Label* label : page.explained) expectExplained(copied, *label);
+    }
 }
 
 TEST_F(SummaryTest, SaysWhatIsNotComputedOrPickedYet) {

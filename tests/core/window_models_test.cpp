@@ -43,6 +43,17 @@ void ForEachWindowKind(Check&& check) {
     check(kProsesorLain);
 }
 
+// Runs check(kind, window) for each of the windows, opened by its button in a window of
+// its own.
+template <class Check>
+void ForEachOpenWindow(Check&& check) {
+    ForEachWindowKind([&check](const auto& kind) {
+        support::StartedWindow started;
+        (started.form.*kind.table.opener).click();
+        check(kind, *(started.form.*kind.get)());
+    });
+}
+
 // A control's place in its window: a control inside a frame counts from the frame's corner.
 template <class W>
 Place PlaceInWindow(W& window, const Control& control) {
@@ -129,11 +140,8 @@ TEST(WindowModelsTest, TheWindowsLiveSideBySideAndCloseEachOnItsOwn) {
 }
 
 TEST(WindowModelsTest, EveryControlStandsInsideItsWindowClearOfTheOthers) {
-    ForEachWindowKind([](const auto& kind) {
-        using W = std::remove_pointer_t<decltype((std::declval<Form1&>().*kind.get)())>;
-        support::StartedWindow started;
-        (started.form.*kind.table.opener).click();
-        W& window = *(started.form.*kind.get)();
+    ForEachOpenWindow([](const auto& kind, auto& window) {
+        using W = std::remove_cvref_t<decltype(window)>;
         EXPECT_EQ(window.window.look().place.width, W::kClientArea.width);
         std::vector<const Control*> controls;
         window.forEachControl([&](const Control& control) { controls.push_back(&control); });
@@ -159,11 +167,8 @@ TEST(WindowModelsTest, EveryControlStandsInsideItsWindowClearOfTheOthers) {
 }
 
 TEST(WindowModelsTest, TabGoesThroughEveryInputAndButtonOnceInReadingOrder) {
-    ForEachWindowKind([](const auto& kind) {
-        using W = std::remove_pointer_t<decltype((std::declval<Form1&>().*kind.get)())>;
-        support::StartedWindow started;
-        (started.form.*kind.table.opener).click();
-        W& window = *(started.form.*kind.get)();
+    ForEachOpenWindow([](const auto& kind, auto& window) {
+        using W = std::remove_cvref_t<decltype(window)>;
         std::set<const Control*> focusable;
         window.forEachControl([&](const auto& control) {
             using C = std::decay_t<decltype(control)>;
@@ -200,11 +205,8 @@ TEST(WindowModelsTest, TabGoesThroughEveryInputAndButtonOnceInReadingOrder) {
 }
 
 TEST(WindowModelsTest, EveryInputIsNamedByTheCaptionBeforeIt) {
-    ForEachWindowKind([](const auto& kind) {
-        using W = std::remove_pointer_t<decltype((std::declval<Form1&>().*kind.get)())>;
-        support::StartedWindow started;
-        (started.form.*kind.table.opener).click();
-        W& window = *(started.form.*kind.get)();
+    ForEachOpenWindow([](const auto& kind, auto& window) {
+        using W = std::remove_cvref_t<decltype(window)>;
         std::set<const Control*> named;
         for (const WindowCaption<W>& c : kind.table.captions) {
             const Label& caption = window.*c.caption;

@@ -34,22 +34,17 @@ class AboutBoxLeakTest : public QObject {
     Q_OBJECT
 
 private:
-    static QDialog* open(MainWindow& window) {
-        QTest::mouseClick(widget<QPushButton>(window, "Command1"), Qt::LeftButton);
-        return window.aboutBox();
-    }
-
     // One round of everything a user can do with the box; it ends with no box.
     static void round(MainWindow& window) {
-        QDialog* box = open(window);
+        QDialog* box = openAboutBox(window);
         QTest::mouseClick(widget<QPushButton>(*box, "Command1"), Qt::LeftButton);  // OK: hidden
-        box = open(window);                                                        // shown again
+        box = openAboutBox(window);                                                // shown again
         box->close();                                                              // close box: gone
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        box = open(window);
+        box = openAboutBox(window);
         QTest::keyClick(box, Qt::Key_Escape);  // Escape: still there
         QTest::keyClick(box, Qt::Key_Return);  // Enter is OK: hidden
-        open(window)->close();                 // gone again
+        openAboutBox(window)->close();         // gone again
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -58,8 +53,7 @@ private:
 private slots:
     void openingAndClosingManyTimesLeavesNothingBehind() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
 
         round(window);  // whatever Qt builds once, on first use
         const qsizetype objects = objectsUnder(window);

@@ -18,13 +18,6 @@ class AboutBoxWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    // The about box's window after a click on "?"; its controls are looked up in it,
-    // since the main window has labels of the same names.
-    static QDialog* openWithQuestionMark(MainWindow& window) {
-        QTest::mouseClick(widget<QPushButton>(window, "Command1"), Qt::LeftButton);
-        return window.aboutBox();
-    }
-
     static void pressOk(QDialog* box) { QTest::mouseClick(widget<QPushButton>(*box, "Command1"), Qt::LeftButton); }
 
     static void deletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -32,11 +25,10 @@ private:
 private slots:
     void showsItsTextsInAFixedNonModalDialog() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         QVERIFY(!window.aboutBox());
 
-        QDialog* box = openWithQuestionMark(window);
+        QDialog* box = openAboutBox(window);
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(widget<QLabel>(*box, "Label1")->text(), QStringLiteral("Torvik Kalkulator"));
@@ -68,26 +60,24 @@ private slots:
 
     void okHidesItAndTheNextQuestionMarkShowsItAgain() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QDialog* box = openWithQuestionMark(window);
+        QVERIFY(showWindow(window));
+        QDialog* box = openAboutBox(window);
         QVERIFY(QTest::qWaitForWindowExposed(box));
-        QCOMPARE(openWithQuestionMark(window), box);  // a second "?" makes no second box
+        QCOMPARE(openAboutBox(window), box);  // a second "?" makes no second box
 
         pressOk(box);
         QVERIFY(!box->isVisible());
         QVERIFY(window.isVisible());
         QCOMPARE(window.aboutBox(), box);
 
-        QCOMPARE(openWithQuestionMark(window), box);
+        QCOMPARE(openAboutBox(window), box);
         QVERIFY(box->isVisible());
     }
 
     void closeBoxDestroysItAndTheNextQuestionMarkMakesANewOne() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QPointer<QDialog> box = openWithQuestionMark(window);
+        QVERIFY(showWindow(window));
+        QPointer<QDialog> box = openAboutBox(window);
         QVERIFY(QTest::qWaitForWindowExposed(box));
 
         box->close();
@@ -97,31 +87,28 @@ private slots:
         deletePending();
         QVERIFY(box.isNull());
 
-        QDialog* again = openWithQuestionMark(window);
+        QDialog* again = openAboutBox(window);
         QVERIFY(again);
         QVERIFY(QTest::qWaitForWindowExposed(again));
         QCOMPARE(widget<QLabel>(*again, "Label2")->text(), QStringLiteral("Versi 3.1"));
     }
 
-    void enterPressesOk() {
-        MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QDialog* box = openWithQuestionMark(window);
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY(!box->isVisible());
-        QCOMPARE(window.aboutBox(), box);  // hidden, not closed
+    // Enter presses "OK" (the box is hidden, not closed); Escape leaves it open.
+    void aKeyInTheBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
     }
-
-    void escapeLeavesItOpen() {
+    void aKeyInTheBox() {
+        QFETCH(int, key);
+        QFETCH(bool, shown);
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QDialog* box = openWithQuestionMark(window);
+        QVERIFY(showWindow(window));
+        QDialog* box = openAboutBox(window);
         QVERIFY(QTest::qWaitForWindowExposed(box));
-        QTest::keyClick(box, Qt::Key_Escape);
-        QVERIFY(box->isVisible());
+        QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(box->isVisible(), shown);
         QVERIFY(window.form().aboutBox());
         QCOMPARE(window.aboutBox(), box);
     }
@@ -130,7 +117,7 @@ private slots:
     void theFocusReturnsToTheQuestionMark() {
         MainWindow window;
         QVERIFY(openWindow(window));
-        QDialog* box = openWithQuestionMark(window);
+        QDialog* box = openAboutBox(window);
         QVERIFY(waitActive(box));
         box->close();
         QTRY_COMPARE(QApplication::activeWindow(), &window);
@@ -139,12 +126,11 @@ private slots:
 
     void openingAndClosingItLeavesNoWidgetsBehind() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         auto cycle = [&window] {
-            QDialog* box = openWithQuestionMark(window);
+            QDialog* box = openAboutBox(window);
             pressOk(box);
-            openWithQuestionMark(window)->close();
+            openAboutBox(window)->close();
             deletePending();
         };
         cycle();  // whatever Qt makes once, on first use
@@ -158,9 +144,8 @@ private slots:
     void closingTheMainWindowEndsTheProgramWithTheBoxOpenOrHidden() {
         for (const bool hidden : {false, true}) {
             MainWindow window;
-            window.form().window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QDialog* box = openWithQuestionMark(window);
+            QVERIFY(showWindow(window));
+            QDialog* box = openAboutBox(window);
             if (hidden) pressOk(box);
             QTimer::singleShot(0, &window, [&window] { window.close(); });
             QCOMPARE(QApplication::exec(), 0);  // returns only when the program ends

@@ -23,13 +23,6 @@ using torvik::qt::MainWindow;
 
 namespace {
 
-// The CPU page's worked example (an Athlon XP at 2300 MHz and 1.75 V) in a 30 °C case.
-void computeWattageAndCase(MainWindow& window) {
-    computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
-    showPage(window, 1);
-    QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-}
-
 qt::ModelTable* openRanking(MainWindow& window) {
     QTest::mouseClick(widget<QPushButton>(window, "PilihPendingin"), Qt::LeftButton);
     qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());
@@ -122,8 +115,7 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattageAndCase(window);
-        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
-        qt::WindowDialog* ranking = dialogOf(window, window.form().pilihPendinginWindow());
+        qt::WindowDialog* ranking = openByShortcut(window, Qt::Key_P, &Form1::pilihPendinginWindow);
         QVERIFY(ranking && ranking->isVisible());
         QVERIFY(waitActive(ranking));
         auto* table = widget<qt::ModelTable>(*ranking, "PilihPendinginTabel");

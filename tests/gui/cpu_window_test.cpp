@@ -20,8 +20,7 @@ class CpuWindowTest : public QObject {
 private slots:
     void opensWithTheStartUpState() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Torvik Kalkulator"));
         QCOMPARE(window.size(), QSize(502, 320));
         auto* models = widget<QComboBox>(window, "ComboTipe");
@@ -38,8 +37,7 @@ private slots:
 
     void computesTheOverclockWattage() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
 
         pick(widget<QComboBox>(window, "ComboTipe"), 0);
         QCOMPARE(widget<QLabel>(window, "FrekDef")->text(), QStringLiteral("1000"));
@@ -48,9 +46,7 @@ private slots:
 
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("1200"));
         QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.85"));
-        auto* hitung = widget<QPushButton>(window, "Hitung");
-        QVERIFY(hitung->isEnabled());
-        QTest::mouseClick(hitung, Qt::LeftButton);
+        QVERIFY(pressEnabled(window, "Hitung"));
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("56.9"));
 
         // The next keystroke makes the result stale: it is emptied at once.
@@ -61,11 +57,8 @@ private slots:
     // The worked example's voltage typed with the decimal comma, key by key.
     void readsADecimalComma() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        pick(widget<QComboBox>(window, "ComboTipe"), 24);
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("2300"));
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1,75"));
+        QVERIFY(showWindow(window));
+        typeOverclock(window, 24, QStringLiteral("2300"), QStringLiteral("1,75"));
         QTest::mouseClick(widget<QPushButton>(window, "Hitung"), Qt::LeftButton);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("96.4"));
@@ -74,11 +67,8 @@ private slots:
 
     void aRejectedInputOpensAModalMessageBox() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        pick(widget<QComboBox>(window, "ComboTipe"), 5);
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("12a"));
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.5"));
+        QVERIFY(showWindow(window));
+        typeOverclock(window, 5, QStringLiteral("12a"), QStringLiteral("1.5"));
 
         bool seen = false;
         QTimer::singleShot(0, this, [&seen] {

@@ -47,6 +47,16 @@ QRect indicatorOf(QRadioButton* button) {
     return QRect(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)), rect.size() * ratio);
 }
 
+// Calls check(widget) for each widget of type T shown on each of the three pages.
+template <class T, class Check>
+void forEachShownOnEveryPage(MainWindow& window, Check check) {
+    for (int page = 0; page < 3; ++page) {
+        showPage(window, page);
+        for (T* widget : window.findChildren<T*>())
+            if (widget->isVisible()) check(widget);
+    }
+}
+
 }  // namespace
 
 class DarkThemeTest : public QObject {
@@ -59,26 +69,22 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         int measured = 0;
-        for (int page = 0; page < 3; ++page) {
-            showPage(window, page);
-            for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
-                if (!button->isVisible()) continue;
-                for (const bool chosen : {false, true}) {
-                    button->setChecked(chosen);
-                    const QImage image = button->grab().toImage();
-                    const QColor pane = commonest(image);
-                    const QRect circle = indicatorOf(button);
-                    const QString name = button->objectName() + (chosen ? QStringLiteral(" chosen") : QString());
-                    QVERIFY2(strongest(image, circle, pane) >= kNeeded, qPrintable(name));
-                    if (chosen) {
-                        // The dot, at the circle's centre, against the pane and the circle's inside.
-                        const QRect dot(circle.center() - QPoint(1, 1), QSize(3, 3));
-                        QVERIFY2(strongest(image, dot, pane) >= kNeeded, qPrintable(name));
-                    }
-                    ++measured;
+        forEachShownOnEveryPage<QRadioButton>(window, [&](QRadioButton* button) {
+            for (const bool chosen : {false, true}) {
+                button->setChecked(chosen);
+                const QImage image = button->grab().toImage();
+                const QColor pane = commonest(image);
+                const QRect circle = indicatorOf(button);
+                const QString name = button->objectName() + (chosen ? QStringLiteral(" chosen") : QString());
+                QVERIFY2(strongest(image, circle, pane) >= kNeeded, qPrintable(name));
+                if (chosen) {
+                    // The dot, at the circle's centre, against the pane and the circle's inside.
+                    const QRect dot(circle.center() - QPoint(1, 1), QSize(3, 3));
+                    QVERIFY2(strongest(image, dot, pane) >= kNeeded, qPrintable(name));
                 }
+                ++measured;
             }
-        }
+        });
         QVERIFY(measured > 4);
     }
 
@@ -86,22 +92,19 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         int measured = 0;
-        for (int page = 0; page < 3; ++page) {
-            showPage(window, page);
-            for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
-                if (!edit->isVisible() || !edit->hasFrame()) continue;
-                QWidget* parent = edit->parentWidget();
-                // The field with two pixels of its surroundings: the pane is what lies just outside.
-                const QRect around = edit->geometry().adjusted(-2, -2, 2, 2);
-                const QImage image = parent->grab(around).toImage();
-                const qreal ratio = image.devicePixelRatio();
-                const QColor pane(image.pixel(0, image.height() / 2));
-                const int edge = qRound(2 * ratio);
-                const QRect leftEdge(edge, edge, qRound(2 * ratio), image.height() - 2 * edge);
-                QVERIFY2(strongest(image, leftEdge, pane) >= kNeeded, qPrintable(edit->objectName()));
-                ++measured;
-            }
-        }
+        forEachShownOnEveryPage<QLineEdit>(window, [&](QLineEdit* edit) {
+            if (!edit->hasFrame()) return;
+            QWidget* parent = edit->parentWidget();
+            // The field with two pixels of its surroundings: the pane is what lies just outside.
+            const QRect around = edit->geometry().adjusted(-2, -2, 2, 2);
+            const QImage image = parent->grab(around).toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QColor pane(image.pixel(0, image.height() / 2));
+            const int edge = qRound(2 * ratio);
+            const QRect leftEdge(edge, edge, qRound(2 * ratio), image.height() - 2 * edge);
+            QVERIFY2(strongest(image, leftEdge, pane) >= kNeeded, qPrintable(edit->objectName()));
+            ++measured;
+        });
         QVERIFY(measured > 4);
     }
 
@@ -111,14 +114,15 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattageAndCooler(window);
-        window.form().Bandingkan.click();
-        window.form().PilihPendingin.click();
         struct Shown {
             torvik::qt::WindowDialog* dialog;
             const char* table;
         };
-        const Shown tables[] = {{dialogOf(window, window.form().bandingkanWindow()), "BandingkanTabel"},
-                                {dialogOf(window, window.form().pilihPendinginWindow()), "PilihPendinginTabel"}};
+        torvik::Form1& form = window.form();
+        const Shown tables[] = {{openFrom(window, form.Bandingkan, &torvik::Form1::bandingkanWindow),
+                                 "BandingkanTabel"},
+                                {openFrom(window, form.PilihPendingin, &torvik::Form1::pilihPendinginWindow),
+                                 "PilihPendinginTabel"}};
         for (const Shown& shown : tables) {
             QVERIFY(shown.dialog && shown.dialog->isVisible());
             auto* table = widget<torvik::qt::ModelTable>(*shown.dialog, shown.table);
@@ -145,19 +149,13 @@ private slots:
 
     // Bandingkan's "… di luar jangkauan" cells say why a value is missing: text that reads
     // at 4.5 : 1 on its cell as drawn, in a light theme and in a dark one.
-    void cellsOutOfRangeReadAsText_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void cellsOutOfRangeReadAsText_data() { lightAndDark(); }
     void cellsOutOfRangeReadAsText() {
-        QFETCH(bool, dark);
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        const RowPalette palette(QApplication::style()->standardPalette());
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));  // 96.4 W: out of some ranges
-        window.form().Bandingkan.click();
-        torvik::qt::WindowDialog* dialog = dialogOf(window, window.form().bandingkanWindow());
+        torvik::qt::WindowDialog* dialog = openFrom(window, window.form().Bandingkan, &torvik::Form1::bandingkanWindow);
         QVERIFY(dialog && dialog->isVisible());
         auto* table = widget<torvik::qt::ModelTable>(*dialog, "BandingkanTabel");
         table->setCurrentCell(-1, -1);
@@ -179,7 +177,6 @@ private slots:
             }
         }
         QVERIFY(measured > 0);
-        QApplication::setPalette(darkPalette());
     }
 };
 

@@ -43,15 +43,9 @@ class FooterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theMenuButtonCanBeReadAndHit_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void theMenuButtonCanBeReadAndHit_data() { lightAndDark(); }
     void theMenuButtonCanBeReadAndHit() {
-        QFETCH(bool, dark);
-        const QPalette before = QApplication::palette();
-        if (dark) QApplication::setPalette(darkPalette());
+        const RowPalette palette;
         MainWindow window;
         QVERIFY(openWindow(window));
         auto* help = widget<QPushButton>(window, "Command1");
@@ -99,7 +93,6 @@ private slots:
         QTRY_VERIFY(window.form().grafikWindow() != nullptr);
         for (QAction* entry : entries) entry->trigger();
         QVERIFY(window.form().bandingkanWindow() && window.form().pilihPendinginWindow());
-        QApplication::setPalette(before);
     }
 };
 

@@ -17,8 +17,7 @@ class HeatsinkWindowTest : public QObject {
 private slots:
     void modesEnableTheirOwnInput() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         showPage(window, 1);
         auto* brand = widget<QComboBox>(window, "MerkHSF");
         auto* custom = widget<QLineEdit>(window, "CWHSF");
@@ -47,24 +46,21 @@ private slots:
 
     void computesTheTemperatureUnderACooler() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         computeWattage(window, 40, QStringLiteral("1800"), QStringLiteral("1.5"));
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("89."));
 
         showPage(window, 1);
         pick(widget<QComboBox>(window, "MerkHSF"), 7);  // Zalman CNPS9500, 0.18 C/W
         QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-        auto* hitung = widget<QPushButton>(window, "Hitung2");
-        QVERIFY(hitung->isEnabled());
-        QTest::mouseClick(hitung, Qt::LeftButton);
+        QVERIFY(pressEnabled(window, "Hitung2"));
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), QStringLiteral("46."));
 
         // Switching to a typed C/W makes the temperature stale.
         QTest::mouseClick(widget<QRadioButton>(window, "Cek2"), Qt::LeftButton);
         QTest::keyClicks(widget<QLineEdit>(window, "CWHSF"), QStringLiteral("0.25"));
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), QString());
-        QTest::mouseClick(hitung, Qt::LeftButton);
+        QVERIFY(pressEnabled(window, "Hitung2"));
         QCOMPARE(widget<QLabel>(window, "OCTemp")->text(), QStringLiteral("52.3"));
     }
 };

@@ -35,11 +35,7 @@ namespace {
 
 // "Athlon XP 2500+ (Barton)" at 2800 MHz and 1.85 V, under a cooler of the list in a 30 °C case.
 void computeWattageAndTemperature(MainWindow& window) {
-    computeWattage(window, 24, QStringLiteral("2800"), QStringLiteral("1.85"));
-    showPage(window, 1);
-    pick(widget<QComboBox>(window, "MerkHSF"), 7);
-    QTest::keyClicks(widget<QLineEdit>(window, "CaseTemp"), QStringLiteral("30"));
-    QTest::mouseClick(widget<QPushButton>(window, "Hitung2"), Qt::LeftButton);
+    computeWattageAndCooler(window, QStringLiteral("2800"), QStringLiteral("1.85"));
     showPage(window, 0);
 }
 
@@ -152,8 +148,7 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattageAndTemperature(window);
-        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
-        qt::WindowDialog* chart = dialogOf(window, window.form().grafikWindow());
+        qt::WindowDialog* chart = openByShortcut(window, Qt::Key_G, &Form1::grafikWindow);
         QVERIFY(chart);
         QVERIFY(waitActive(chart));
         QTemporaryDir folder;
@@ -212,8 +207,7 @@ private slots:
         pick(widget<QComboBox>(window, "Refrigeran"), 0);
         pick(widget<QComboBox>(window, "KapDiameter"), 1);
         QTest::mouseClick(widget<QPushButton>(window, "Hitung3"), Qt::LeftButton);
-        QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
-        qt::WindowDialog* compare = dialogOf(window, window.form().bandingkanWindow());
+        qt::WindowDialog* compare = openByShortcut(window, Qt::Key_B, &Form1::bandingkanWindow);
         QVERIFY(compare && compare->isVisible());
         auto* table = widget<qt::ModelTable>(*compare, "BandingkanTabel");
         QVERIFY_AGREES(window);
@@ -245,8 +239,7 @@ private slots:
         QVERIFY(openWindow(window));
         computeWattageAndTemperature(window);
         window.form().Grafik.click();
-        window.form().Bandingkan.click();
-        qt::WindowDialog* compare = dialogOf(window, window.form().bandingkanWindow());
+        qt::WindowDialog* compare = openFrom(window, window.form().Bandingkan, &Form1::bandingkanWindow);
         auto* table = widget<qt::ModelTable>(*compare, "BandingkanTabel");
         table->setCurrentCell(0, 0);
         const QPalette light = QApplication::palette();

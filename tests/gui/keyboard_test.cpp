@@ -78,6 +78,17 @@ void namedAsTheTableSays(MainWindow& window, W& model) {
     }
 }
 
+// Opens Grafik, Bandingkan and Pilih pendingin by their buttons and hands each to `check`.
+template <class Check>
+void forEachInsightWindow(Form1& form, Check check) {
+    form.Grafik.click();
+    form.Bandingkan.click();
+    form.PilihPendingin.click();
+    check(*form.grafikWindow());
+    check(*form.bandingkanWindow());
+    check(*form.pilihPendinginWindow());
+}
+
 }  // namespace
 
 namespace {
@@ -138,15 +149,9 @@ private slots:
 
     // The window opens with the focus on the CPU page's first stop, the chosen vendor, and
     // shows it: the mark goes when the focus goes, and the keys work at once.
-    void theWindowOpensWithTheFocusMarkedOnTheFirstStop_data() {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void theWindowOpensWithTheFocusMarkedOnTheFirstStop_data() { lightAndDark(); }
     void theWindowOpensWithTheFocusMarkedOnTheFirstStop() {
-        QFETCH(bool, dark);
-        const QPalette before = QApplication::palette();
-        if (dark) QApplication::setPalette(darkPalette());
+        const RowPalette palette;
         MainWindow window;
         QVERIFY(openWindow(window));
         auto* amd = widget<QRadioButton>(window, "AMD");
@@ -170,7 +175,6 @@ private slots:
         amd->setFocus(Qt::TabFocusReason);
         QTest::keyClick(amd, Qt::Key_Right);
         QVERIFY(window.form().Intel.chosen());
-        QApplication::setPalette(before);
     }
 
     // From the window's first stop round its reading order and back to the first,
@@ -179,13 +183,7 @@ private slots:
         MainWindow window;
         QVERIFY(openWindow(window));
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));  // the tables have rows
-        Form1& form = window.form();
-        form.Grafik.click();
-        form.Bandingkan.click();
-        form.PilihPendingin.click();
-        goRound(window, *form.grafikWindow());
-        goRound(window, *form.bandingkanWindow());
-        goRound(window, *form.pilihPendinginWindow());
+        forEachInsightWindow(window.form(), [&](auto& opened) { goRound(window, opened); });
     }
 
     // Tab reaches each result that has a value; there its explanation stands under it as
@@ -333,9 +331,7 @@ private slots:
     void enterInAnInputPressesThePagesHitung() {
         MainWindow window;
         QVERIFY(openWindow(window));
-        pick(widget<QComboBox>(window, "ComboTipe"), 0);
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxFrek"), QStringLiteral("1200"));
-        QTest::keyClicks(widget<QLineEdit>(window, "TextBoxVolt"), QStringLiteral("1.85"));
+        typeOverclock(window, 0, QStringLiteral("1200"), QStringLiteral("1.85"));
         QTest::keyClick(widget<QLineEdit>(window, "TextBoxVolt"), Qt::Key_Return);
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("56.9"));
 
@@ -420,12 +416,7 @@ private slots:
         QVERIFY(openWindow(window));
         computeWattage(window, 24, QStringLiteral("2300"), QStringLiteral("1.75"));
         Form1& f = window.form();
-        f.Grafik.click();
-        f.Bandingkan.click();
-        f.PilihPendingin.click();
-        namedAsTheTableSays(window, *f.grafikWindow());
-        namedAsTheTableSays(window, *f.bandingkanWindow());
-        namedAsTheTableSays(window, *f.pilihPendinginWindow());
+        forEachInsightWindow(f, [&](auto& opened) { namedAsTheTableSays(window, opened); });
         QWidget* chart = dialogOf(window, f.grafikWindow())->widgetFor(f.grafikWindow()->GrafikGambar);
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(chart);
         QCOMPARE(picture->role(), QAccessible::Graphic);

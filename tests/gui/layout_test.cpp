@@ -24,8 +24,7 @@ using torvik::qt::MainWindow;
 namespace {
 
 void openWithEveryPageLaidOut(MainWindow& window) {
-    window.form().window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showWindow(window));
     for (int page = 2; page >= 0; --page) showPage(window, page);
 }
 
@@ -37,8 +36,7 @@ class LayoutTest : public QObject {
 private slots:
     void captionsAreNotClipped() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         int checked = 0;
         for (QLabel* label : window.findChildren<QLabel*>()) {
             if (label->text().isEmpty() || label->wordWrap()) continue;
@@ -128,8 +126,7 @@ private slots:
 
     void aListShowsItsItemWholeOrShortensIt() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         const int pageRight = widget<QTabWidget>(window, "SSTab2")->width();
 
         // There is room beside the refrigerant list: it is as wide as its items need.

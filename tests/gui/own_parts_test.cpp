@@ -39,14 +39,22 @@ QString partsPath() { return dataFolder() + QStringLiteral("/parts.json"); }
 qt::WindowDialog* openDialog(MainWindow& window) {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) return nullptr;
-    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
-    qt::WindowDialog* dialog = dialogOf(window, window.form().prosesorLainWindow());
+    qt::WindowDialog* dialog = openByShortcut(window, Qt::Key_L, &Form1::prosesorLainWindow);
     if (dialog && !waitActive(dialog)) return nullptr;
     return dialog;
 }
 
 // Closed, with the main window active again (the platform activates it once the event loop runs).
 bool closed(MainWindow& window) { return !window.form().prosesorLainWindow() && waitActive(&window); }
+
+// Runs check(inA, inB) on two windows of the program over the kept list, each with
+// "Prosesor lain" open, as a user with two copies of the program running has them.
+template <class Check>
+void withTwoWindows(Check check) {
+    TwoPartsWindows two(partsPath());
+    QVERIFY(two.open());
+    check(*two.inA, *two.inB);
+}
 
 // The parts the file holds, as the core reads it: processors' names, then coolers'.
 QStringList storedNames(const QString& path) {
@@ -74,8 +82,7 @@ private slots:
         MessageAnswerer messages;
         {
             MainWindow window;
-            window.form().window.show();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(openWindow(window));
             qt::WindowDialog* dialog = openDialog(window);
             QVERIFY(dialog);
             QCOMPARE(QApplication::focusWidget(), widget<QWidget>(*dialog, "CustomName"));
@@ -91,9 +98,7 @@ private slots:
             typeInto(*dialog, "CustomVolt", QStringLiteral("1.2"));
             typeInto(*dialog, "CustomWatt", QStringLiteral("105"));
             press(*dialog, "CustomSave");
-            typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
-            typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
-            press(*dialog, "CoolerSave");
+            keepCooler(*dialog, QStringLiteral("Noctua NH-D15"), QStringLiteral("0.12"));
             QVERIFY(QFile::exists(partsPath()));
             QVERIFY_AGREES(window);
             press(*dialog, "CustomOK");
@@ -104,8 +109,7 @@ private slots:
         }
 
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openWindow(window));
         QCOMPARE(widget<QLabel>(window, "FrekDef")->text(), QString());  // starts with the catalogue
         qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
@@ -139,13 +143,10 @@ private slots:
     void aRefusalLeavesTheFocusInTheDialog() {
         MessageAnswerer messages;
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(openWindow(window));
         qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
-        typeInto(*dialog, "CoolerName", QStringLiteral("Uji"));
-        typeInto(*dialog, "CoolerCW", QStringLiteral("0,1.5"));
-        press(*dialog, "CoolerSave");
+        keepCooler(*dialog, QStringLiteral("Uji"), QStringLiteral("0,1.5"));
         QTRY_COMPARE(messages.shown.size(), 1);
         QVERIFY2(messages.shown[0].contains(QStringLiteral("Error: ")), qPrintable(messages.shown[0]));
         QCOMPARE(messages.owners[0], dialog->frameGeometry());
@@ -164,9 +165,7 @@ private slots:
         QVERIFY(openWindow(window));
         qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
-        typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
-        typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
-        press(*dialog, "CoolerSave");
+        keepCooler(*dialog, QStringLiteral("Noctua NH-D15"), QStringLiteral("0.12"));
         auto* coolers = widget<QComboBox>(*dialog, "CoolerSaved");
         QCOMPARE(coolers->currentIndex(), 0);  // the kept row is the current one
         for (const char* step : {"CustomSave", "CustomRename", "CustomDelete"}) {
@@ -192,9 +191,7 @@ private slots:
         QVERIFY(openWindow(window));
         qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
-        typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
-        typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
-        press(*dialog, "CoolerSave");
+        keepCooler(*dialog, QStringLiteral("Noctua NH-D15"), QStringLiteral("0.12"));
         auto* undo = widget<QPushButton>(*dialog, "CoolerUndo");
         QVERIFY(!undo->isEnabled());
         press(*dialog, "CoolerDelete");
@@ -219,11 +216,8 @@ private slots:
             QVERIFY(openWindow(window));
             qt::WindowDialog* dialog = openDialog(window);
             QVERIFY(dialog);
-            typeInto(*dialog, "CoolerName", QStringLiteral("Noctua NH-D15"));
-            typeInto(*dialog, "CoolerCW", QStringLiteral("0.12"));
-            press(*dialog, "CoolerSave");
-            answers.files << exported;
-            press(*dialog, "PartsExport");
+            keepCooler(*dialog, QStringLiteral("Noctua NH-D15"), QStringLiteral("0.12"));
+            answers.pressChoosing(*dialog, "PartsExport", exported);
             QFile file(exported);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray::fromStdString(window.form().parts.json()));
@@ -234,8 +228,7 @@ private slots:
         qt::WindowDialog* dialog = openDialog(window);
         QVERIFY(dialog);
         QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 0);
-        answers.files << exported;
-        press(*dialog, "PartsImport");
+        answers.pressChoosing(*dialog, "PartsImport", exported);
         QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 1);
         QVERIFY(QFile::exists(partsPath()));  // stored as any change
         // A file that is not such a list changes nothing and says so.
@@ -243,8 +236,7 @@ private slots:
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{\"version\":1,") > 0);
         file.close();
-        answers.files << broken;
-        press(*dialog, "PartsImport");
+        answers.pressChoosing(*dialog, "PartsImport", broken);
         QTRY_COMPARE(answers.shown.size(), 1);
         QCOMPARE(widget<QComboBox>(*dialog, "CoolerSaved")->count(), 1);
         QVERIFY_AGREES(window);
@@ -276,8 +268,7 @@ private slots:
         window.move(screen.right() - window.width() - 20, screen.bottom() - window.height() - 20);
         QTest::qWait(50);
         QCOMPARE(messages.shown.size(), 0);  // not before the window it speaks for is on the screen
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         QTRY_COMPARE(messages.shown.size(), 1);
         const QString& told = messages.shown[0];
         QVERIFY2(told.startsWith(QStringLiteral("Daftar Tersimpan Error: ")), qPrintable(told));
@@ -362,53 +353,50 @@ private slots:
 
     void twoWindowsOnOneListKeepEachOthersChanges() {
         MessageAnswerer messages;
-        TwoPartsWindows two(partsPath());
-        QVERIFY(two.open());
-        qt::WindowDialog& inA = *two.inA;
-        qt::WindowDialog& inB = *two.inB;
-        keepProcessor(inA, QStringLiteral("CPU dari A"), QStringLiteral("4000"));
-        keepProcessor(inB, QStringLiteral("CPU dari B"), QStringLiteral("5000"));
-        QCOMPARE(storedNames(partsPath()), (QStringList{QStringLiteral("CPU dari A"), QStringLiteral("CPU dari B")}));
-        // Each window hears of the other's change and shows the merged list.
-        QTRY_COMPARE(savedNames(inA, "CustomSaved").size(), 2);
-        QTRY_COMPARE(savedNames(inB, "CustomSaved").size(), 2);
+        withTwoWindows([&](qt::WindowDialog& inA, qt::WindowDialog& inB) {
+            keepProcessor(inA, QStringLiteral("CPU dari A"), QStringLiteral("4000"));
+            keepProcessor(inB, QStringLiteral("CPU dari B"), QStringLiteral("5000"));
+            QCOMPARE(storedNames(partsPath()),
+                     (QStringList{QStringLiteral("CPU dari A"), QStringLiteral("CPU dari B")}));
+            // Each window hears of the other's change and shows the merged list.
+            QTRY_COMPARE(savedNames(inA, "CustomSaved").size(), 2);
+            QTRY_COMPARE(savedNames(inB, "CustomSaved").size(), 2);
 
-        // A delete in A takes A's processor only.
-        pickSaved(inA, "CustomSaved", savedNames(inA, "CustomSaved").indexOf(QStringLiteral("CPU dari A")));
-        press(inA, "CustomDelete");
-        QCOMPARE(storedNames(partsPath()), QStringList{QStringLiteral("CPU dari B")});
-        QTRY_COMPARE(savedNames(inB, "CustomSaved"), QStringList{QStringLiteral("CPU dari B")});
-        QCOMPARE(messages.shown, QStringList());
+            // A delete in A takes A's processor only.
+            pickSaved(inA, "CustomSaved", savedNames(inA, "CustomSaved").indexOf(QStringLiteral("CPU dari A")));
+            press(inA, "CustomDelete");
+            QCOMPARE(storedNames(partsPath()), QStringList{QStringLiteral("CPU dari B")});
+            QTRY_COMPARE(savedNames(inB, "CustomSaved"), QStringList{QStringLiteral("CPU dari B")});
+            QCOMPARE(messages.shown, QStringList());
+        });
     }
 
     void whenBothWindowsChangeOnePartTheLatestWinsAndIsTold() {
         MessageAnswerer messages;
-        TwoPartsWindows two(partsPath());
-        QVERIFY(two.open());
-        qt::WindowDialog& inA = *two.inA;
-        qt::WindowDialog& inB = *two.inB;
-        keepProcessor(inA, QStringLiteral("Sama"), QStringLiteral("1000"));
-        QTRY_COMPARE(savedNames(inB, "CustomSaved"), QStringList{QStringLiteral("Sama")});
+        withTwoWindows([&](qt::WindowDialog& inA, qt::WindowDialog& inB) {
+            keepProcessor(inA, QStringLiteral("Sama"), QStringLiteral("1000"));
+            QTRY_COMPARE(savedNames(inB, "CustomSaved"), QStringList{QStringLiteral("Sama")});
 
-        // Both change it before either window hears of the other's change.
-        typeInto(inA, "CustomName", QStringLiteral("Sama"));
-        typeInto(inA, "CustomMHz", QStringLiteral("1100"));
-        typeInto(inB, "CustomName", QStringLiteral("Sama"));
-        typeInto(inB, "CustomMHz", QStringLiteral("1200"));
-        typeInto(inB, "CustomVolt", QStringLiteral("1.2"));
-        typeInto(inB, "CustomWatt", QStringLiteral("105"));
-        widget<QPushButton>(inA, "CustomSave")->click();
-        widget<QPushButton>(inB, "CustomSave")->click();
-        QTRY_COMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Daftar Tersimpan: ")), qPrintable(messages.shown[0]));
-        QVERIFY2(messages.shown[0].contains(QStringLiteral("\"Sama\"")), qPrintable(messages.shown[0]));
-        QVERIFY(readAll(partsPath()).contains("\"mhz\":1200"));
-        // A shows B's value once it hears of it.
-        QTRY_VERIFY([&] {
-            pickSaved(inA, "CustomSaved", 0);
-            return widget<QLineEdit>(inA, "CustomMHz")->text() == QStringLiteral("1200");
-        }());
-        QCOMPARE(messages.shown.size(), 1);
+            // Both change it before either window hears of the other's change.
+            typeInto(inA, "CustomName", QStringLiteral("Sama"));
+            typeInto(inA, "CustomMHz", QStringLiteral("1100"));
+            typeInto(inB, "CustomName", QStringLiteral("Sama"));
+            typeInto(inB, "CustomMHz", QStringLiteral("1200"));
+            typeInto(inB, "CustomVolt", QStringLiteral("1.2"));
+            typeInto(inB, "CustomWatt", QStringLiteral("105"));
+            widget<QPushButton>(inA, "CustomSave")->click();
+            widget<QPushButton>(inB, "CustomSave")->click();
+            QTRY_COMPARE(messages.shown.size(), 1);
+            QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Daftar Tersimpan: ")), qPrintable(messages.shown[0]));
+            QVERIFY2(messages.shown[0].contains(QStringLiteral("\"Sama\"")), qPrintable(messages.shown[0]));
+            QVERIFY(readAll(partsPath()).contains("\"mhz\":1200"));
+            // A shows B's value once it hears of it.
+            QTRY_VERIFY([&] {
+                pickSaved(inA, "CustomSaved", 0);
+                return widget<QLineEdit>(inA, "CustomMHz")->text() == QStringLiteral("1200");
+            }());
+            QCOMPARE(messages.shown.size(), 1);
+        });
     }
 
     void brokenFilesAreRefusedByTheImport_data() {
@@ -431,8 +419,7 @@ private slots:
         PartsWindow window(partsPath());
         qt::WindowDialog* dialog = window.openDialog();
         QVERIFY(dialog);
-        messages.files << file;
-        press(*dialog, "PartsImport");
+        messages.pressChoosing(*dialog, "PartsImport", file);
         QTRY_COMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0], QStringLiteral("Impor Error: Berkas ini tidak dapat diimpor: ") + problem +
                                         QStringLiteral(". Daftar tersimpan tidak diubah."));

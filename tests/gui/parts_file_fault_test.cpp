@@ -68,6 +68,14 @@ bool fillUp(const QString& folder, qint64 room) {
     return filler.resize(std::max<qint64>(0, filler.size() - room));
 }
 
+// How many processors a new window over the list at `path` shows in "Prosesor lain";
+// -1 when the dialog did not open.
+qsizetype processorsFoundAgain(const QString& path) {
+    PartsWindow again(path);
+    torvik::qt::WindowDialog* dialog = again.openDialog();
+    return dialog ? savedNames(*dialog, "CustomSaved").size() : -1;
+}
+
 }  // namespace
 
 class PartsFileFaultTest : public QObject {
@@ -113,8 +121,7 @@ private slots:
             QVERIFY2(messages.shown[0].startsWith(QStringLiteral("Simpan Error: ")), qPrintable(messages.shown[0]));
             QCOMPARE(readAll(path), before);
 
-            messages.files << exported;
-            press(*dialog, "PartsExport");
+            messages.pressChoosing(*dialog, "PartsExport", exported);
             QTRY_COMPARE(messages.shown.size(), 2);
             QVERIFY2(messages.shown[1].startsWith(QStringLiteral("Ekspor Error: ")), qPrintable(messages.shown[1]));
             QCOMPARE(readAll(exported), QByteArray("{\"version\":1}\n"));
@@ -122,10 +129,7 @@ private slots:
         QCOMPARE(entriesOf(folder.path()), (QStringList{QStringLiteral("ekspor.json"), QStringLiteral("parts.json")}));
 
         // Once the disk is well again, a new window finds every part of before.
-        PartsWindow again(path);
-        torvik::qt::WindowDialog* dialog = again.openDialog();
-        QVERIFY(dialog);
-        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), kept);
+        QCOMPARE(processorsFoundAgain(path), kept);
         QCOMPARE(messages.shown.size(), 2);
     }
 
@@ -252,10 +256,7 @@ private slots:
             QCOMPARE(readAll(path), before);
         }
         QCOMPARE(entriesOf(disk.path()), (QStringList{QStringLiteral("filler"), QStringLiteral("parts.json")}));
-        PartsWindow again(path);
-        torvik::qt::WindowDialog* dialog = again.openDialog();
-        QVERIFY(dialog);
-        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), kept);
+        QCOMPARE(processorsFoundAgain(path), kept);
         QCOMPARE(messages.shown.size(), 1);
     }
 };

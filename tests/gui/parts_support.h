@@ -49,6 +49,12 @@ public:
     QList<QRect> owners;  // the frame of the window each box belongs to
     QStringList files;
 
+    // Presses `button` of `dialog` and chooses `file` in the file dialog it opens.
+    void pressChoosing(QWidget& dialog, const char* button, const QString& file) {
+        files << file;
+        QTest::mouseClick(widget<QPushButton>(dialog, button), Qt::LeftButton);
+    }
+
 private:
     QTimer timer_;
 };
@@ -84,6 +90,12 @@ inline void keepProcessor(QWidget& dialog, const QString& name, const QString& m
     typeInto(dialog, "CustomVolt", QStringLiteral("1.2"));
     typeInto(dialog, "CustomWatt", QStringLiteral("105"));
     press(dialog, "CustomSave");
+}
+
+inline void keepCooler(QWidget& dialog, const QString& name, const QString& cw) {
+    typeInto(dialog, "CoolerName", name);
+    typeInto(dialog, "CoolerCW", cw);
+    press(dialog, "CoolerSave");
 }
 
 inline QByteArray readAll(const QString& path) {

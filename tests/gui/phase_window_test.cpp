@@ -25,8 +25,7 @@ private:
 private slots:
     void sizesTheCapillaryTube() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         computeWattage(window, 5, QStringLiteral("5000"), QStringLiteral("1.5"));  // Duron 1600: 150 W
         QCOMPARE(widget<QLabel>(window, "WattOC")->text(), QStringLiteral("150."));
 
@@ -63,8 +62,7 @@ private slots:
     // named buttons; pressing one steps the spin as a click does.
     void spinsAreTemperaturesWithNamedArrows() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         showPage(window, 2);
         struct Case {
             const char* spin;
@@ -112,8 +110,7 @@ private slots:
 
     void temperatureBoxesTakeNoTyping() {
         MainWindow window;
-        window.form().window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         showPage(window, 2);
         auto* tk = widget<QLineEdit>(window, "TK");
         QTest::mouseClick(tk, Qt::LeftButton);

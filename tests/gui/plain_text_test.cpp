@@ -171,8 +171,7 @@ private slots:
         PartsWindow window(folder.filePath(QStringLiteral("parts.json")));
         qt::WindowDialog* dialog = window.openDialog();
         QVERIFY(dialog);
-        messages.files << imported;
-        press(*dialog, "PartsImport");
+        messages.pressChoosing(*dialog, "PartsImport", imported);
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.shown.join(QLatin1Char('\n'))));
         checkSavedLists(*dialog);
         QStringList shown;

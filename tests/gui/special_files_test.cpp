@@ -67,8 +67,7 @@ private slots:
         PartsWindow window(folder.filePath(QStringLiteral("parts.json")));
         qt::WindowDialog* dialog = window.openDialog();
         QVERIFY(dialog);
-        messages.files << chosen;
-        press(*dialog, "PartsImport");
+        messages.pressChoosing(*dialog, "PartsImport", chosen);
         QTRY_COMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0], QString::fromUtf8(parts::kImportUnreadableTitle) + QStringLiteral(": ") +
                                         QString::fromUtf8(parts::kImportUnreadableText));

@@ -29,12 +29,24 @@ inline void ComputeWattage(Form1& form, const char* mhz = kWorkedExample.mhz, co
     form.Hitung.click();
 }
 
+// The Heatsink Fan page: the cooler picked, the case typed, HITUNG pressed.
+inline void ComputeTemperature(Form1& form, int cooler = kWorkedExample.cooler) {
+    form.MerkHSF.pick(cooler);
+    form.CaseTemp.type(kWorkedExample.kase);
+    form.Hitung2.click();
+}
+
 // Both pages: the wattage, then the cooler and the case on the Heatsink Fan page.
 inline void ComputeWorkedExample(Form1& form) {
     ComputeWattage(form);
-    form.MerkHSF.pick(kWorkedExample.cooler);
-    form.CaseTemp.type(kWorkedExample.kase);
-    form.Hitung2.click();
+    ComputeTemperature(form);
+}
+
+// The Phase Cooling page: the refrigerant and the capillary's bore picked, HITUNG pressed.
+inline void ComputePhase(Form1& form, int refrigerant, int diameter) {
+    form.Refrigeran.pick(refrigerant);
+    form.KapDiameter.pick(diameter);
+    form.Hitung3.click();
 }
 
 // A started window whose message boxes are recorded.

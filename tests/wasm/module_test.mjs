@@ -396,35 +396,27 @@ test("the about box: at most one, OK hides it, its close box destroys it", async
 test("unknown controls and actions that a control does not have change nothing", async () => {
     const { calculator, state } = await started();
     const pastTheLast = Math.max(...Object.values(Action)) + 1;
-    for (const [control, action, index] of [
-        ["NoSuchControl", Action.click, 0],
-        ["", Action.click, 0],
-        ["amd", Action.click, 0],
-        ["WattOC", Action.click, 0],
-        ["Frame1", Action.click, 0],
-        ["Form1", Action.close, 0],
-        ["ComboTipe", Action.pick, 72],
-        ["ComboTipe", Action.pick, -1],
-        ["ComboTipe", Action.type, 0],
-        ["TE", Action.type, 0],
-        ["SSTab2", Action.showPage, 3],
-        ["SSTab2", Action.click, 1],
-        ["Hitung", Action.click, 0],
-        ["AMD", Action.click, 0],
-        ["Picture1", Action.focusLost, 0],
-        ["SpinTE", pastTheLast, 0],
-        ["SpinTE", -1, 0],
-        ["Form2", Action.close, 0],
-        ["Form2.Command1", Action.click, 0],
-        ["GrafikWindow", Action.close, 0],
-        ["GrafikWindow.BatasTemperatur", Action.type, 0],
-        ["PilihPendinginWindow.PilihPendinginTabel", Action.activate, 0],
-        ["Hitung", Action.activate, 0],
-        ["ComboTipe", Action.setCurrent, 0],
-        ["Grafik.", Action.click, 0],
-        [".Grafik", Action.click, 0],
+    // Each action with the value it is sent with, and the names it changes nothing for.
+    for (const [action, index, controls] of [
+        [
+            Action.click,
+            0,
+            ["NoSuchControl", "", "amd", "WattOC", "Frame1", "Hitung", "AMD", "Form2.Command1", "Grafik.", ".Grafik"],
+        ],
+        [Action.click, 1, ["SSTab2"]],
+        [Action.close, 0, ["Form1", "Form2", "GrafikWindow"]],
+        [Action.pick, 72, ["ComboTipe"]],
+        [Action.pick, -1, ["ComboTipe"]],
+        [Action.type, 0, ["ComboTipe", "TE", "GrafikWindow.BatasTemperatur"]],
+        [Action.showPage, 3, ["SSTab2"]],
+        [Action.focusLost, 0, ["Picture1"]],
+        [pastTheLast, 0, ["SpinTE"]],
+        [-1, 0, ["SpinTE"]],
+        [Action.activate, 0, ["PilihPendinginWindow.PilihPendinginTabel", "Hitung"]],
+        [Action.setCurrent, 0, ["ComboTipe"]],
     ]) {
-        assert.deepEqual(calculator.act(control, action, index, "x"), [], `${control} ${action} ${index}`);
+        for (const control of controls)
+            assert.deepEqual(calculator.act(control, action, index, "x"), [], `${control} ${action} ${index}`);
     }
     // A name the module does not define is refused here, not sent as a click.
     assert.throws(() => calculator.act("Hitung", Action.noSuchAction), TypeError);

@@ -12,6 +12,7 @@ import {
     focused,
     loadModule,
     mainControl,
+    overclock,
     pick,
     press,
     ready,
@@ -37,10 +38,7 @@ describe("message boxes", () => {
     for (const [frequency, voltage, title, text] of cpuCases) {
         test(`CPU, ${JSON.stringify(frequency)} MHz at ${JSON.stringify(voltage)} V: "${title}"`, () =>
             withPage(async (page) => {
-                await pick(page, "ComboTipe", 0);
-                await typeInto(page, "TextBoxFrek", frequency);
-                await typeInto(page, "TextBoxVolt", voltage);
-                await press(page, "Hitung");
+                await overclock(page, 0, frequency, voltage);
                 // While the box is open nothing else takes input.
                 const dialog = page.locator('dialog[data-role="message"]');
                 assert.equal(await dialog.evaluate((d) => d.open && d.matches(":modal")), true);
@@ -56,10 +54,7 @@ describe("message boxes", () => {
 
     test('the worked example at "1,75" V: the comma is the decimal point, the box keeps it', () =>
         withPage(async (page) => {
-            await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
-            await typeInto(page, "TextBoxFrek", "2300");
-            await typeInto(page, "TextBoxVolt", "1,75");
-            await press(page, "Hitung");
+            await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1,75");
             assert.equal(await caption(page, "WattOC"), "96.4");
             assert.equal(await mainControl(page, "TextBoxVolt").inputValue(), "1,75");
         }));
@@ -171,10 +166,7 @@ describe("controls", () => {
             assert.equal(await boxes.locator('[data-control="Label2"]').textContent(), "Versi 3.1");
 
             // The main window still works while the box is open.
-            await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
-            await typeInto(page, "TextBoxFrek", "2300");
-            await typeInto(page, "TextBoxVolt", "1.75");
-            await press(page, "Hitung");
+            await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1.75");
             assert.equal(await caption(page, "WattOC"), "96.4");
 
             await boxes.locator('[data-control="Command1"]').click();
@@ -191,10 +183,7 @@ describe("controls", () => {
 
     test("a reload starts afresh", () =>
         withPage(async (page) => {
-            await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
-            await typeInto(page, "TextBoxFrek", "2300");
-            await typeInto(page, "TextBoxVolt", "1.75");
-            await press(page, "Hitung");
+            await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1.75");
             await showPage(page, "Phase Cooling");
             await press(page, "Command1");
             await page.reload();

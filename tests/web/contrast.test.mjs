@@ -6,7 +6,7 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { mainControl, openPage, pick, press, servedSite, showPage, wattageAndCase, windowOf } from "./support.mjs";
+import { computeEveryPage, mainControl, openPage, servedSite, showPage, windowOf } from "./support.mjs";
 
 const shared = servedSite();
 const THEMES = [
@@ -99,13 +99,7 @@ function contrastProblems(page, scope) {
 }
 
 async function openEverything(page) {
-    await wattageAndCase(page);
-    await pick(page, "MerkHSF", 7);
-    await press(page, "Hitung2");
-    await showPage(page, "Phase Cooling");
-    await pick(page, "Refrigeran", 1);
-    await pick(page, "KapDiameter", 1);
-    await press(page, "Hitung3");
+    await computeEveryPage(page, 7, 1, 1);
     await showPage(page, "CPU");
     for (const button of WINDOWS) await mainControl(page, button).click();
     // A current cell in each table, one that is "di luar jangkauan" in Bandingkan.

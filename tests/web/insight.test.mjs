@@ -15,14 +15,15 @@ import {
     loadModule,
     mainControl,
     mismatches,
+    overclock,
     pick,
     press,
     servedSite,
     showPage,
     stateOf,
     typeInto,
-    windowControl,
     wattageAndCase,
+    windowControl,
     windowOf,
     withCheckedPage,
     WORKED_EXAMPLE,
@@ -68,10 +69,7 @@ async function downloaded(page, click) {
 describe("explanations", () => {
     test("WattOC explains itself after the worked example, and says nothing once emptied", () =>
         withPage(async (page) => {
-            await pick(page, "ComboTipe", CPU.model);
-            await typeInto(page, "TextBoxFrek", CPU.frequency);
-            await typeInto(page, "TextBoxVolt", CPU.voltage);
-            await press(page, "Hitung");
+            await overclock(page, CPU.model, CPU.frequency, CPU.voltage);
             const result = mainControl(page, "WattOC");
             const explanation = "68.3 W × (2300 MHz / 1833 MHz) × (1.75 V / 1.65 V)^2 = 96.4 W";
             assert.equal(await result.getAttribute("title"), explanation);
@@ -219,10 +217,7 @@ describe("the footer's windows", () => {
             const table = windowControl(page, "BandingkanWindow", "BandingkanTabel");
             assert.deepEqual(await focused(page), { control: "BandingkanTabel", window: "BandingkanWindow" });
 
-            await pick(page, "ComboTipe", CPU.model);
-            await typeInto(page, "TextBoxFrek", CPU.frequency);
-            await typeInto(page, "TextBoxVolt", CPU.voltage);
-            await press(page, "Hitung");
+            await overclock(page, CPU.model, CPU.frequency, CPU.voltage);
             await showPage(page, "Phase Cooling");
             await pick(page, "Refrigeran", 1);
             await pick(page, "KapDiameter", 1);

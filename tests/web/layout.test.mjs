@@ -7,6 +7,7 @@ import { describe, test } from "node:test";
 import {
     mainControl,
     openPage,
+    overclock,
     pick,
     press,
     ready,
@@ -179,29 +180,30 @@ describe("narrow screens: rows that fit", () => {
             });
             context.setDefaultTimeout(5000);
             const tap = (name) => mainControl(page, name).tap();
+            // Taps a page's HITUNG; its result, once the narrow layout is checked again.
+            const computed = async (button, result) => {
+                await tap(button);
+                const shown = await mainControl(page, result).textContent();
+                assert.deepEqual(await narrowProblems(page), []);
+                return shown;
+            };
             assert.deepEqual(await narrowProblems(page), []);
             await pick(page, "ComboTipe", "Duron 1600 MHz (Applebred)");
             await typeInto(page, "TextBoxFrek", "5000");
             await typeInto(page, "TextBoxVolt", "1.5");
-            await tap("Hitung");
-            assert.equal(await mainControl(page, "WattOC").textContent(), "150.");
-            assert.deepEqual(await narrowProblems(page), []);
+            assert.equal(await computed("Hitung", "WattOC"), "150.");
 
             await page.getByRole("tab", { name: "Heatsink Fan" }).tap();
             await tap("Cek2");
             await typeInto(page, "CWHSF", "0.25");
             await typeInto(page, "CaseTemp", "28");
-            await tap("Hitung2");
-            assert.equal(await mainControl(page, "OCTemp").textContent(), "65.5");
-            assert.deepEqual(await narrowProblems(page), []);
+            assert.equal(await computed("Hitung2", "OCTemp"), "65.5");
 
             await page.getByRole("tab", { name: "Phase Cooling" }).tap();
             await pick(page, "Refrigeran", 0);
             await pick(page, "KapDiameter", 1);
             await page.locator('#w [data-control="SpinTK"] [data-part="up"]').tap();
-            await tap("Hitung3");
-            assert.notEqual(await mainControl(page, "PanjangKap").textContent(), "");
-            assert.deepEqual(await narrowProblems(page), []);
+            assert.notEqual(await computed("Hitung3", "PanjangKap"), "");
             await press(page, "Command1");
             assert.equal(await page.locator('dialog[data-control="Form2"]').evaluate((d) => d.open), true);
             assert.deepEqual(problems, []);
@@ -226,10 +228,7 @@ describe("offline web app", () => {
         await context.setOffline(true);
         await page.reload();
         await ready(page);
-        await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
-        await typeInto(page, "TextBoxFrek", "2300");
-        await typeInto(page, "TextBoxVolt", "1.75");
-        await press(page, "Hitung");
+        await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1.75");
         assert.equal(await mainControl(page, "WattOC").textContent(), "96.4");
         const manifest = await page.evaluate(async () => {
             const link = document.querySelector('link[rel="manifest"]');

@@ -10,6 +10,7 @@ import {
     dump,
     mainControl,
     openPage,
+    overclock,
     pick,
     press,
     ready,
@@ -25,10 +26,7 @@ const kWorkedExamples = [
     {
         name: "CPU: an Athlon XP 2500+ at 2300 MHz and 1.75 V",
         async fill(page) {
-            await pick(page, "ComboTipe", "Athlon XP 2500+ (Barton)");
-            await typeInto(page, "TextBoxFrek", "2300");
-            await typeInto(page, "TextBoxVolt", "1.75");
-            await press(page, "Hitung");
+            await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1.75");
         },
         shown: { WattOC: "96.4" },
     },
@@ -46,10 +44,7 @@ const kWorkedExamples = [
     {
         name: "Phase Cooling: R-22, 0.7 mm, 150 W",
         async fill(page) {
-            await pick(page, "ComboTipe", "Duron 1600 MHz (Applebred)");
-            await typeInto(page, "TextBoxFrek", "5000");
-            await typeInto(page, "TextBoxVolt", "1.5");
-            await press(page, "Hitung");
+            await overclock(page, "Duron 1600 MHz (Applebred)", "5000", "1.5");
             await showPage(page, "Phase Cooling");
             await pick(page, "Refrigeran", 0);
             await pick(page, "KapDiameter", "0.0275 inci / 0.7 mm");

@@ -79,6 +79,27 @@ async function openTab(context, url, problems) {
     return page;
 }
 
+// Runs body(page, context, problems) on a fresh page of the site; then the page must
+// have reported no problem.
+async function withFreshPage(body) {
+    const { page, context, problems } = await openPage(shared.browser, shared.server.url);
+    try {
+        await body(page, context, problems);
+        assert.deepEqual(problems, []);
+    } finally {
+        await context.close();
+    }
+}
+
+// Runs body(a, b) on two tabs of one browser, each with "Prosesor lain" open.
+const withTwoTabs = (body) =>
+    withFreshPage(async (a, context, problems) => {
+        const b = await openTab(context, shared.server.url, problems);
+        await press(a, "ProsesorLain");
+        await press(b, "ProsesorLain");
+        await body(a, b);
+    });
+
 // Fills the site's storage up to its quota; what is kept under KEY stays.
 function fillStorage(page) {
     return page.evaluate(() => {
@@ -95,9 +116,8 @@ function fillStorage(page) {
 }
 
 describe("Prosesor lain", () => {
-    test("entered, computed, kept, and picked again after a reload", async () => {
-        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
-        try {
+    test("entered, computed, kept, and picked again after a reload", () =>
+        withFreshPage(async (page) => {
             await typeInto(page, "TextBoxFrek", "5000");
             await typeInto(page, "TextBoxVolt", "1.3");
             await press(page, "ProsesorLain");
@@ -148,11 +168,7 @@ describe("Prosesor lain", () => {
             assert.equal(await mainControl(page, "Cek2").isChecked(), true);
             assert.equal(await mainControl(page, "CWHSF").inputValue(), "0.12");
             assert.deepEqual(await mismatches(page), []);
-            assert.deepEqual(problems, []);
-        } finally {
-            await context.close();
-        }
-    });
+        }));
 
     test("an export is read back by an import; a failed import changes nothing", async () => {
         const first = await openPage(shared.browser, shared.server.url);
@@ -197,9 +213,8 @@ describe("Prosesor lain", () => {
         }
     });
 
-    test("an unreadable stored list is kept aside, told once, and the page starts", async () => {
-        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
-        try {
+    test("an unreadable stored list is kept aside, told once, and the page starts", () =>
+        withFreshPage(async (page) => {
             const broken = '{"version":1,"processors":[{"name":"Kept","mhz":1e999,"volt":1,"watt":1}]}';
             await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, broken]);
             await page.reload();
@@ -217,14 +232,9 @@ describe("Prosesor lain", () => {
             await ready(page);
             assert.equal(await page.locator('dialog[data-role="message"][open]').count(), 0); // told once
             assert.deepEqual(await mismatches(page), []);
-            assert.deepEqual(problems, []);
-        } finally {
-            await context.close();
-        }
-    });
-    test("the good entries of a broken stored list stay in use; the whole text is kept aside", async () => {
-        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
-        try {
+        }));
+    test("the good entries of a broken stored list stay in use; the whole text is kept aside", () =>
+        withFreshPage(async (page) => {
             const broken = JSON.stringify({
                 version: 1,
                 processors: [
@@ -248,15 +258,10 @@ describe("Prosesor lain", () => {
             await press(page, "ProsesorLain");
             assert.deepEqual(await savedNames(page), ["Ryzen 7 7700X", "Core i9-14900K"]);
             assert.deepEqual(await savedNames(page, "CoolerSaved"), ["Noctua NH-D15"]);
-            assert.deepEqual(problems, []);
-        } finally {
-            await context.close();
-        }
-    });
+        }));
 
-    test("with the storage full, an unreadable list is left where it is and the message says so", async () => {
-        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
-        try {
+    test("with the storage full, an unreadable list is left where it is and the message says so", () =>
+        withFreshPage(async (page) => {
             const broken = '{"version":1,"processors":[{"name":"Kept"';
             await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, broken]);
             await fillStorage(page);
@@ -288,18 +293,10 @@ describe("Prosesor lain", () => {
             assert.match(refused.text, /tidak akan ditimpa/);
             assert.equal(await stored(page), broken);
             assert.deepEqual(await savedNames(page), ["CPU baru"]);
-            assert.deepEqual(problems, []);
-        } finally {
-            await context.close();
-        }
-    });
+        }));
 
-    test("two tabs on one list keep each other's changes and show them", async () => {
-        const { page: a, context, problems } = await openPage(shared.browser, shared.server.url);
-        try {
-            const b = await openTab(context, shared.server.url, problems);
-            await press(a, "ProsesorLain");
-            await press(b, "ProsesorLain");
+    test("two tabs on one list keep each other's changes and show them", () =>
+        withTwoTabs(async (a, b) => {
             await fillProcessor(a, ["CPU dari A", "4000", "1.2", "105"]);
             await store(a, "CustomSave");
             await fillProcessor(b, ["CPU dari B", "5000", "1.2", "105"]);
@@ -321,18 +318,10 @@ describe("Prosesor lain", () => {
             assert.deepEqual(await savedNames(b), ["CPU dari B"]);
             assert.equal(await a.locator('dialog[data-role="message"][open]').count(), 0);
             assert.equal(await b.locator('dialog[data-role="message"][open]').count(), 0);
-            assert.deepEqual(problems, []);
-        } finally {
-            await context.close();
-        }
-    });
+        }));
 
-    test("when both tabs change one part, the latest save wins and its tab is told", async () => {
-        const { page: a, context, problems } = await openPage(shared.browser, shared.server.url);
-        try {
-            const b = await openTab(context, shared.server.url, problems);
-            await press(a, "ProsesorLain");
-            await press(b, "ProsesorLain");
+    test("when both tabs change one part, the latest save wins and its tab is told", () =>
+        withTwoTabs(async (a, b) => {
             await fillProcessor(a, ["Sama", "1000", "1.2", "105"]);
             await store(a, "CustomSave");
             await b.waitForFunction(
@@ -355,15 +344,10 @@ describe("Prosesor lain", () => {
                 return document.querySelector('[data-control="CustomMHz"]').value === "1200";
             });
             assert.equal(await a.locator('dialog[data-role="message"][open]').count(), 0);
-            assert.deepEqual(problems, []);
-        } finally {
-            await context.close();
-        }
-    });
+        }));
 
-    test("the table of broken files is refused by the import as the desktop refuses it", async () => {
-        const { page, context, problems } = await openPage(shared.browser, shared.server.url);
-        try {
+    test("the table of broken files is refused by the import as the desktop refuses it", () =>
+        withFreshPage(async (page) => {
             await press(page, "ProsesorLain");
             await fillProcessor(page, ["Kept", "4500", "1.2", "105"]);
             await store(page, "CustomSave");
@@ -384,11 +368,7 @@ describe("Prosesor lain", () => {
                 assert.equal(await stored(page), before, name);
                 assert.deepEqual(await savedNames(page), ["Kept"], name);
             }
-            assert.deepEqual(problems, []);
-        } finally {
-            await context.close();
-        }
-    });
+        }));
 });
 
 // Two tabs on one list press Simpan at one moment, round after round: every entry of

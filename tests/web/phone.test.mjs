@@ -8,16 +8,17 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { describe, test } from "node:test";
 import {
+    computeEveryPage,
     focused,
     mainControl,
     openPage,
     pick,
     press,
-    WORKED_EXAMPLE,
     servedSite,
     showPage,
     typeInto,
     wattageAndCase,
+    WORKED_EXAMPLE,
 } from "./support.mjs";
 
 const shared = servedSite();
@@ -28,6 +29,14 @@ const TOUCH_SIZES = [
     { width: 768, height: 1024 },
 ];
 const TABS = ["CPU", "Heatsink Fan", "Phase Cooling"];
+
+// A fresh page with the worked example filled in, back on the CPU page.
+async function workedExampleOnCpu(options) {
+    const opened = await openPage(shared.browser, shared.server.url, options);
+    await wattageAndCase(opened.page);
+    await showPage(opened.page, "CPU");
+    return opened;
+}
 const touch = (viewport, colorScheme = "light") => ({ viewport, colorScheme, hasTouch: true, isMobile: true });
 
 // What a finger or the eye would find wrong on the screen as it is now: a target under
@@ -195,9 +204,7 @@ describe("touch screens: a layout for fingers", () => {
         });
 
     test("the number fields of every window bring up the decimal keyboard, the full one for a name or a value below zero", async () => {
-        const { page, context } = await openPage(shared.browser, shared.server.url, touch(TOUCH_SIZES[1]));
-        await wattageAndCase(page);
-        await showPage(page, "CPU");
+        const { page, context } = await workedExampleOnCpu(touch(TOUCH_SIZES[1]));
         for (const button of ["ProsesorLain", "Grafik"]) await mainControl(page, button).tap();
         const modes = await page
             .locator("input.k-text:not([readonly])")
@@ -220,9 +227,7 @@ describe("touch screens: a layout for fingers", () => {
     });
 
     test("at 390x844 Pendingin shows every cooler's name with its temperature on the screen, and Bandingkan its row labels", async () => {
-        const { page, context } = await openPage(shared.browser, shared.server.url, touch(TOUCH_SIZES[1]));
-        await wattageAndCase(page);
-        await showPage(page, "CPU");
+        const { page, context } = await workedExampleOnCpu(touch(TOUCH_SIZES[1]));
         await mainControl(page, "PilihPendingin").tap();
         const rows = await page.locator('[data-control="PilihPendinginTabel"] tbody tr').evaluateAll((trs) => {
             const width = document.documentElement.clientWidth;
@@ -300,9 +305,7 @@ describe("touch screens: a layout for fingers", () => {
         });
 
     test("at 768x1024 Bandingkan shows every column whole, its captions wrapped", async () => {
-        const { page, context } = await openPage(shared.browser, shared.server.url, touch(TOUCH_SIZES[3]));
-        await wattageAndCase(page);
-        await showPage(page, "CPU");
+        const { page, context } = await workedExampleOnCpu(touch(TOUCH_SIZES[3]));
         await mainControl(page, "Bandingkan").tap();
         const cut = await page.locator('[data-control="BandingkanTabel"]').evaluate((t) => {
             const box = t.closest(".k-table");
@@ -328,9 +331,7 @@ describe("touch screens: a layout for fingers", () => {
     });
 
     test("a tap on a shortened result shows it whole in place, and it stays whole while it has the focus", async () => {
-        const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
-        await wattageAndCase(page);
-        await showPage(page, "CPU");
+        const { page, context } = await workedExampleOnCpu(touch({ width: 320, height: 640 }));
         await hugeWattage(page);
         const result = mainControl(page, "WattOC");
         const whole = () =>
@@ -450,9 +451,7 @@ describe("the keyboard", () => {
     });
 
     test("a screen reader hears the new results after a press", async () => {
-        const { page, context } = await openPage(shared.browser, shared.server.url);
-        await wattageAndCase(page);
-        await showPage(page, "CPU");
+        const { page, context } = await workedExampleOnCpu();
         // Spoken at the next frame.
         await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
         const spoken = await page.locator('[role="status"][aria-live="polite"].spoken').textContent();
@@ -564,9 +563,7 @@ test("installable: PNG icons of 192 and 512 px, a maskable one and an apple-touc
 });
 
 test("a shortened result is shown whole while it has the focus", async () => {
-    const { page, context } = await openPage(shared.browser, shared.server.url, touch({ width: 320, height: 640 }));
-    await wattageAndCase(page);
-    await showPage(page, "CPU");
+    const { page, context } = await workedExampleOnCpu(touch({ width: 320, height: 640 }));
     await hugeWattage(page);
     await mainControl(page, "WattDef").focus();
     await page.keyboard.press("Tab");
@@ -589,13 +586,7 @@ for (const viewport of [{ width: 1280, height: 800 }, TOUCH_SIZES[1]])
             hasTouch: mobile,
             isMobile: mobile,
         });
-        await wattageAndCase(page);
-        await pick(page, "MerkHSF", 7);
-        await press(page, "Hitung2");
-        await showPage(page, "Phase Cooling");
-        await pick(page, "Refrigeran", 1);
-        await pick(page, "KapDiameter", 0);
-        await press(page, "Hitung3");
+        await computeEveryPage(page, 7, 1, 0);
         // Each page with its button, its increase line and its results that are stops, as on the desktop.
         const pages = [
             ["CPU", "Hitung", "SelisihWattage", ["FrekDef", "VoltDef", "WattDef", "WattOC"]],

@@ -63,6 +63,17 @@ async function checkNothingMade(opened) {
     assert.deepEqual(opened.problems, []);
 }
 
+// Runs body(opened) on a planted page, then checks that no plant made anything of it.
+async function withPlantedPage(body, url) {
+    const opened = await plantedPage(url);
+    try {
+        await body(opened);
+        await checkNothingMade(opened);
+    } finally {
+        await opened.context.close();
+    }
+}
+
 const dialog = (page) => page.locator('dialog[data-control="ProsesorLainWindow"]');
 const part = (page, name) => dialog(page).locator(`[data-control="${name}"]`);
 // A press that changes the kept list, once the page has carried it out.
@@ -101,23 +112,16 @@ async function checkKeptNamesShown(page) {
 }
 
 describe("text from outside is shown as text", () => {
-    test("names of the kept list", async () => {
-        const opened = await plantedPage();
-        try {
-            await opened.page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, keptList()]);
-            await opened.page.reload();
-            await opened.page.waitForFunction(() => document.documentElement.dataset.ready === "1");
-            await checkKeptNamesShown(opened.page);
-            await checkNothingMade(opened);
-        } finally {
-            await opened.context.close();
-        }
-    });
+    test("names of the kept list", () =>
+        withPlantedPage(async ({ page }) => {
+            await page.evaluate(([key, text]) => localStorage.setItem(key, text), [KEY, keptList()]);
+            await page.reload();
+            await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
+            await checkKeptNamesShown(page);
+        }));
 
-    test("names of an imported file", async () => {
-        const opened = await plantedPage();
-        try {
-            const { page } = opened;
+    test("names of an imported file", () =>
+        withPlantedPage(async ({ page }) => {
             await press(page, "ProsesorLain");
             const chooser = page.waitForEvent("filechooser");
             await part(page, "PartsImport").click();
@@ -127,16 +131,10 @@ describe("text from outside is shown as text", () => {
             await part(page, "CustomSaved").locator("option").nth(PLANTS.length).waitFor({ state: "attached" });
             await dialog(page).locator('[data-part="close"]').click();
             await checkKeptNamesShown(page);
-            await checkNothingMade(opened);
-        } finally {
-            await opened.context.close();
-        }
-    });
+        }));
 
-    test("a name typed and saved", async () => {
-        const opened = await plantedPage();
-        try {
-            const { page } = opened;
+    test("a name typed and saved", () =>
+        withPlantedPage(async ({ page }) => {
             await press(page, "ProsesorLain");
             for (const plant of PLANTS) {
                 await part(page, "CustomName").fill(plant);
@@ -146,11 +144,7 @@ describe("text from outside is shown as text", () => {
                 await store(page, "CustomSave");
             }
             assert.deepEqual((await optionTexts(part(page, "CustomSaved"))).slice(1), PLANTS);
-            await checkNothingMade(opened);
-        } finally {
-            await opened.context.close();
-        }
-    });
+        }));
 
     // A link's value shows in the processor's name, or quoted in the refusal's message.
     for (const plant of PLANTS) {
@@ -163,20 +157,13 @@ describe("text from outside is shown as text", () => {
                 ],
                 [`ref=${value}`, async (page) => assert.ok((await acceptMessage(page)).text.includes(`"${plant}"`))],
             ]) {
-                const opened = await plantedPage(`${shared.server.url}#v=1&${link}`);
-                try {
-                    await check(opened.page);
-                    await checkNothingMade(opened);
-                } finally {
-                    await opened.context.close();
-                }
+                await withPlantedPage(({ page }) => check(page), `${shared.server.url}#v=1&${link}`);
             }
         });
     }
 
-    test("a drawing keeps only what a drawing is made of, and its texts as text", async () => {
-        const opened = await plantedPage();
-        try {
+    test("a drawing keeps only what a drawing is made of, and its texts as text", () =>
+        withPlantedPage(async (opened) => {
             const { page } = opened;
             // The page's drawing module, served from the site's origin as its own scripts are.
             const source = await readFile(new URL("../../web/svg.js", import.meta.url), "utf8");
@@ -214,9 +201,5 @@ describe("text from outside is shown as text", () => {
             opened.problems = opened.problems.filter(
                 (problem) => !/violates the following Content Security Policy/.test(problem),
             );
-            await checkNothingMade(opened);
-        } finally {
-            await opened.context.close();
-        }
-    });
+        }));
 });

@@ -7,32 +7,35 @@
 
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { launch, mainControl, openPage, pick, press, showPage, site, typeInto } from "./support.mjs";
+import {
+    customCooler,
+    launch,
+    openPage,
+    overclock,
+    pick,
+    press,
+    showPage,
+    site,
+    typeInto,
+    wattageAndCase,
+} from "./support.mjs";
 
 const out = process.argv[2] ?? "screenshots";
 mkdirSync(out, { recursive: true });
 
-async function overclock(page, vendor, model, frequency, voltage) {
-    await mainControl(page, vendor).check();
-    await pick(page, "ComboTipe", model);
-    await typeInto(page, "TextBoxFrek", frequency);
-    await typeInto(page, "TextBoxVolt", voltage);
-    await press(page, "Hitung");
-}
-
 const scenes = {
     async cpu(page) {
-        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+        await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1.75");
     },
     async heatsink(page) {
-        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+        await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1.75");
         await showPage(page, "Heatsink Fan");
         await pick(page, "MerkHSF", "Zalman CNPS9500(Tembaga)");
         await typeInto(page, "CaseTemp", "30");
         await press(page, "Hitung2");
     },
     async phase(page) {
-        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+        await overclock(page, "Athlon XP 2500+ (Barton)", "2300", "1.75");
         await showPage(page, "Phase Cooling");
         await pick(page, "Refrigeran", 1);
         await pick(page, "KapDiameter", 1);
@@ -44,20 +47,14 @@ const scenes = {
         await press(page, "Command1");
     },
     async "long-wattage"(page) {
-        await overclock(page, "AMD", "Duron 1000 MHz (Morgan)", "99999999999", "1.5");
+        await overclock(page, "Duron 1000 MHz (Morgan)", "99999999999", "1.5");
     },
     async "long-temperature"(page) {
-        await overclock(page, "AMD", "Duron 1000 MHz (Morgan)", "2299.5", "1.75");
-        await showPage(page, "Heatsink Fan");
-        await mainControl(page, "Cek2").check();
-        await typeInto(page, "CWHSF", "150");
-        await typeInto(page, "CaseTemp", "30");
-        await press(page, "Hitung2");
+        await overclock(page, "Duron 1000 MHz (Morgan)", "2299.5", "1.75");
+        await customCooler(page, "150", "30");
     },
     async cooler(page) {
-        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
-        await showPage(page, "Heatsink Fan");
-        await typeInto(page, "CaseTemp", "30");
+        await wattageAndCase(page);
         await press(page, "PilihPendingin");
     },
     async grafik(page) {

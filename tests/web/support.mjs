@@ -85,16 +85,44 @@ export const press = (page, name) => mainControl(page, name).click();
 export const caption = (page, name) => mainControl(page, name).textContent();
 export const showPage = (page, caption) => page.getByRole("tab", { name: caption, exact: true }).click();
 
+// The CPU page: the vendor's option chosen (AMD's is already), `model` (its label or its
+// row) picked, the overclock typed, HITUNG pressed.
+export async function overclock(page, model, frequency, voltage, vendor = "AMD") {
+    await mainControl(page, vendor).check();
+    await pick(page, "ComboTipe", model);
+    await typeInto(page, "TextBoxFrek", frequency);
+    await typeInto(page, "TextBoxVolt", voltage);
+    await press(page, "Hitung");
+}
+
 // The CPU page's worked example (Athlon XP 2500+ at 2300 MHz and 1.75 V) as a user
 // fills it in, then a 30 °C case on the Heatsink Fan page: what the windows need.
 export const WORKED_EXAMPLE = { model: "Athlon XP 2500+ (Barton)", frequency: "2300", voltage: "1.75", caseTemp: "30" };
 export async function wattageAndCase(page) {
-    await pick(page, "ComboTipe", WORKED_EXAMPLE.model);
-    await typeInto(page, "TextBoxFrek", WORKED_EXAMPLE.frequency);
-    await typeInto(page, "TextBoxVolt", WORKED_EXAMPLE.voltage);
-    await press(page, "Hitung");
+    await overclock(page, WORKED_EXAMPLE.model, WORKED_EXAMPLE.frequency, WORKED_EXAMPLE.voltage);
     await showPage(page, "Heatsink Fan");
     await typeInto(page, "CaseTemp", WORKED_EXAMPLE.caseTemp);
+}
+
+// The Heatsink Fan page with a C/W of its own: `cw` in a case at `caseTemp`, HITUNG pressed.
+export async function customCooler(page, cw, caseTemp) {
+    await showPage(page, "Heatsink Fan");
+    await mainControl(page, "Cek2").check();
+    await typeInto(page, "CWHSF", cw);
+    await typeInto(page, "CaseTemp", caseTemp);
+    await press(page, "Hitung2");
+}
+
+// Every page computed: the worked example under MerkHSF's row `cooler`, then Phase
+// Cooling with the rows `refrigerant` and `diameter` of its lists.
+export async function computeEveryPage(page, cooler, refrigerant, diameter) {
+    await wattageAndCase(page);
+    await pick(page, "MerkHSF", cooler);
+    await press(page, "Hitung2");
+    await showPage(page, "Phase Cooling");
+    await pick(page, "Refrigeran", refrigerant);
+    await pick(page, "KapDiameter", diameter);
+    await press(page, "Hitung3");
 }
 
 // The open message box's title and text; presses its OK.

@@ -249,16 +249,26 @@ test("reloads at any moment of a deploy never mix two builds", needsSite, async 
     }
 });
 
+// Serves `root` and runs body({ page, context, server, loads }) on a page of a fresh
+// context that records what each of its loads fetched; closes both after.
+async function withServed(root, body) {
+    const server = await serve(root);
+    const context = await shared.browser.newContext();
+    try {
+        const page = await context.newPage();
+        await body({ page, context, server, loads: recordLoads(page) });
+    } finally {
+        await context.close();
+        server.close();
+    }
+}
+
 test("two copies of the site on one origin keep their own offline copy", needsSite, async () => {
     const root = join(scratch, "origin");
     mkdirSync(root);
     cpSync(builds.A, join(root, "a"), { recursive: true });
     cpSync(builds.B, join(root, "b"), { recursive: true });
-    const server = await serve(root);
-    const context = await shared.browser.newContext();
-    try {
-        const page = await context.newPage();
-        const loads = recordLoads(page);
+    await withServed(root, async ({ page, context, server, loads }) => {
         for (const copy of ["a/", "b/"]) {
             await page.goto(server.url + copy);
             await ready(page);
@@ -273,10 +283,7 @@ test("two copies of the site on one origin keep their own offline copy", needsSi
             (await loads()).map((load) => buildsOf(load).join("")),
             ["A", "B", "A", "B", "A"],
         );
-    } finally {
-        await context.close();
-        server.close();
-    }
+    });
 });
 
 // A copy at / and another at /a/: each page is its own copy's, online and offline; the
@@ -286,11 +293,7 @@ test("a worker answers only its own page: copies at / and /a/, a 404, a query", 
     const root = join(scratch, "nested");
     cpSync(builds.A, root, { recursive: true });
     cpSync(builds.B, join(root, "a"), { recursive: true });
-    const server = await serve(root);
-    const context = await shared.browser.newContext();
-    try {
-        const page = await context.newPage();
-        const loads = recordLoads(page);
+    await withServed(root, async ({ page, context, server, loads }) => {
         await page.goto(server.url);
         await ready(page);
         await workerReady(page);
@@ -311,8 +314,5 @@ test("a worker answers only its own page: copies at / and /a/, a 404, a query", 
             (await loads()).filter((load) => load.length > 1).map((load) => buildsOf(load).join("")),
             ["A", "B", "A", "B", "A", "B"],
         );
-    } finally {
-        await context.close();
-        server.close();
-    }
+    });
 });

@@ -4,21 +4,25 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { caption, mainControl, openPage, pick, press, servedSite, showPage, stateOf, typeInto } from "./support.mjs";
+import {
+    caption,
+    customCooler,
+    mainControl,
+    openPage,
+    overclock,
+    pick,
+    press,
+    servedSite,
+    showPage,
+    stateOf,
+    typeInto,
+} from "./support.mjs";
 
 const shared = servedSite();
 
 async function fresh(options) {
     const opened = await openPage(shared.browser, shared.server.url, options);
     return opened;
-}
-
-async function overclock(page, model, frequency, voltage, vendor = "AMD") {
-    await mainControl(page, vendor).check();
-    await pick(page, "ComboTipe", model);
-    await typeInto(page, "TextBoxFrek", frequency);
-    await typeInto(page, "TextBoxVolt", voltage);
-    await press(page, "Hitung");
 }
 
 describe("worked examples", () => {
@@ -140,11 +144,7 @@ describe("long results are never cut without a sign", () => {
             assert.ok(shown.description.endsWith("= 97.5 W"), shown.description);
             assert.ok(shown.fits && shown.title === shown.description, "a short result's tool tip is its explanation");
 
-            await showPage(page, "Heatsink Fan");
-            await mainControl(page, "Cek2").check();
-            await typeInto(page, "CWHSF", "150");
-            await typeInto(page, "CaseTemp", "30");
-            await press(page, "Hitung2");
+            await customCooler(page, "150", "30");
             shown = await shownWholeOrMarked(page, "OCTemp");
             assert.equal(shown.text, "14655.");
             assert.ok(
@@ -166,11 +166,7 @@ describe("long results are never cut without a sign", () => {
         test(`at ${viewport.width} px: OCTemp "467265306122475." smaller, then in its short form, never cut into another number`, async () => {
             const { page, context, problems } = await fresh({ viewport });
             await overclock(page, "Duron 1000 MHz (Morgan)", "99999999999999", "1.5");
-            await showPage(page, "Heatsink Fan");
-            await mainControl(page, "Cek2").check();
-            await typeInto(page, "CWHSF", "150");
-            await typeInto(page, "CaseTemp", "30");
-            await press(page, "Hitung2");
+            await customCooler(page, "150", "30");
             const look = () =>
                 mainControl(page, "OCTemp").evaluate((e) => ({
                     text: e.textContent,
