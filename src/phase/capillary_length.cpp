@@ -49,13 +49,12 @@ const std::string& BandLine(const CapillaryBand& band, const ReferenceTexts& ref
     if (same) return line;
     lastBand = band;
     lastReference = &reference;
-    const std::string loadMin = std::to_string(band.LoadMin);
-    const std::string loadMax = std::to_string(band.LoadMax);
-    line =
-        Joined("Rentang beban ", loadMin, "\u2013", loadMax, " (TE ", reference.cold, " / ", reference.warm,
-               "): ", std::to_string(band.LengthMinLoadCold), " / ", std::to_string(band.LengthMinLoadWarm),
-               " cm pada beban ", loadMin, ", ", std::to_string(band.LengthMaxLoadCold), " / ",
-               std::to_string(band.LengthMaxLoadWarm), " cm pada beban ", loadMax, ", diameter ", refDiameter, " mm\n");
+    const std::string loadMin = Joined(Digits(band.LoadMin));
+    const std::string loadMax = Joined(Digits(band.LoadMax));
+    line = Joined("Rentang beban ", loadMin, "\u2013", loadMax, " (TE ", reference.cold, " / ", reference.warm,
+                  "): ", Digits(band.LengthMinLoadCold), " / ", Digits(band.LengthMinLoadWarm), " cm pada beban ",
+                  loadMin, ", ", Digits(band.LengthMaxLoadCold), " / ", Digits(band.LengthMaxLoadWarm),
+                  " cm pada beban ", loadMax, ", diameter ", refDiameter, " mm\n");
     return line;
 }
 

@@ -88,7 +88,7 @@ Box TextBox(const Metrics& m, double x, double y, const std::string& text, std::
 std::string TimesPowerOfTen(int power) {
     static const char* const kSuperscript[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string digits = std::to_string(power < 0 ? -power : power);
+    std::string digits = Joined(Digits(power < 0 ? -power : power));
     std::string out = power < 0 ? "\u00D710\u207B" : "\u00D710";
     for (char d : digits) out += kSuperscript[d - '0'];
     return out;

@@ -207,7 +207,7 @@ std::string ChartInputs(const Form1& form, std::string_view limitText) {
     return Joined(limitText, '\n', form.TextBoxFrek.text(), '\n', form.TextBoxVolt.text(), '\n', form.FrekDef.caption(),
                   '\n', form.VoltDef.caption(), '\n', form.WattDef.caption(), '\n', cooler.custom, '\n',
                   cooler.defaultTemperature, '\n', cooler.caseTemperature, '\n', cooler.defaultWatts, '\n',
-                  std::to_string(static_cast<int>(cooler.mode)), ' ', std::to_string(cooler.cooler));
+                  Digits(static_cast<int>(cooler.mode)), ' ', Digits(cooler.cooler));
 }
 
 std::string ChartCsv(const ChartData& chart) {

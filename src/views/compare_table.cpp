@@ -82,8 +82,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
 
 std::string CompareInputs(const Form1& form) {
     return Joined(form.WattOC.caption(), '\n', form.TE.text(), '\n', form.TK.text(), '\n',
-                  std::to_string(form.Refrigeran.selectedIndex()), ' ',
-                  std::to_string(form.KapDiameter.selectedIndex()), ' ', std::to_string(form.SpinTE.value()));
+                  Digits(form.Refrigeran.selectedIndex()), ' ', Digits(form.KapDiameter.selectedIndex()), ' ',
+                  Digits(form.SpinTE.value()));
 }
 
 }  // namespace torvik
