@@ -78,15 +78,23 @@ std::optional<double> TemperatureOf(const ChartPoint& point) {
     return TextToNumber(point.temperature);
 }
 
-// Evenly from `from` to `to`, with the typed value among them (marked).
+// Evenly from `from` to `to`, with the typed value among them (marked): in place of the
+// points equal to it, before the first one above it. Made in one pass, room for every
+// point reserved first: no search, erase or insert of the library's in the module.
 std::vector<double> Grid(double from, double to, std::optional<double> typed) {
     if (typed) from = std::min(from, *typed), to = std::max(to, *typed);
     std::vector<double> xs;
-    for (int i = 0; i < kGridPoints; ++i) xs.push_back(from + (to - from) * i / (kGridPoints - 1));
-    if (typed) {
-        xs.erase(std::remove(xs.begin(), xs.end(), *typed), xs.end());
-        xs.insert(std::upper_bound(xs.begin(), xs.end(), *typed), *typed);
+    xs.reserve(kGridPoints + 1);
+    bool placed = !typed;
+    for (int i = 0; i < kGridPoints; ++i) {
+        const double x = from + (to - from) * i / (kGridPoints - 1);
+        if (!placed && x > *typed) {
+            xs.push_back(*typed);
+            placed = true;
+        }
+        if (!typed || x != *typed) xs.push_back(x);
     }
+    if (!placed) xs.push_back(*typed);
     return xs;
 }
 
