@@ -221,10 +221,13 @@ bool Crosses(const std::vector<std::pair<double, double>>& points, const Box& bo
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const auto [x1, y1] = points[i];
         const auto [x2, y2] = points[i + 1];
-        const int steps = 1 + static_cast<int>(std::min(2000.0, std::hypot(x2 - x1, y2 - y1)));
+        // A pixel's distance never overflows its square: std::hypot's care (0.3 KB of the
+        // web module) buys nothing here.
+        const double dx = x2 - x1, dy = y2 - y1;
+        const int steps = 1 + static_cast<int>(std::min(2000.0, std::sqrt(dx * dx + dy * dy)));
         for (int k = 0; k <= steps; ++k) {
             const double f = static_cast<double>(k) / steps;
-            if (box.holds(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f)) return true;
+            if (box.holds(x1 + dx * f, y1 + dy * f)) return true;
         }
     }
     return false;
