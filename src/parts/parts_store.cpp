@@ -51,7 +51,7 @@ void appendPadded(std::string& out, int value, std::size_t width) {
 }  // namespace
 
 StoredPlace FilePlace(std::string_view fileName, std::string_view folder) {
-    return {kFileThing, std::string(fileName), kFolderWhere + std::string(folder), kFileRemedy, kFileOthers};
+    return {kFileThing, std::string(fileName), Joined(kFolderWhere, folder), kFileRemedy, kFileOthers};
 }
 
 StoredPlace BrowserPlace(std::string_view key) {
@@ -65,7 +65,7 @@ std::string SetAsideName(std::string_view name, std::chrono::system_clock::time_
     const year_month_day date{day};
     const hh_mm_ss time{seconds - day};
     // year, month, day - hours, minutes, seconds: "20261202-060709"
-    std::string out = std::string(name) + ".rusak-";
+    std::string out = Joined(name, ".rusak-");
     appendPadded(out, static_cast<int>(date.year()), 4);
     appendPadded(out, static_cast<int>(static_cast<unsigned>(date.month())), 2);
     appendPadded(out, static_cast<int>(static_cast<unsigned>(date.day())), 2);

@@ -361,10 +361,10 @@ void DrawAxes(Svg& svg, const Frame& p, const Scale& s, const std::string& axis,
     }
     for (double x : TickValues(xr, xt.step)) svg.line(XT(x), p.bottom, XT(x), p.bottom + 4, c.text, 1);
     for (const auto& [x, label] : xLabels(xt)) svg.text(x, p.bottom + 15 * f, label, "middle");
-    svg.text((p.left + p.right) / 2, p.bottom + 30 * f, axis + (xt.power ? " " + TimesPowerOfTen(xt.power) : ""),
+    svg.text((p.left + p.right) / 2, p.bottom + 30 * f, xt.power ? Joined(axis, " ", TimesPowerOfTen(xt.power)) : axis,
              "middle");
     const std::string unit = temperature ? "\u00B0C" : "W";
-    svg.text(p.x0 + 6, p.top - 8 * f, yt.power ? TimesPowerOfTen(yt.power) + " " + unit : unit, "start");
+    svg.text(p.x0 + 6, p.top - 8 * f, yt.power ? Joined(TimesPowerOfTen(yt.power), " ", unit) : unit, "start");
 }
 
 // A label inside the axes, clear of the texts drawn so far, of the curve and of the
@@ -433,7 +433,7 @@ private:
 void DrawLimit(Svg& svg, const Frame& p, const LabelPlacer& placer, double limit, double limitY) {
     const double f = svg.metrics().scale;
     svg.line(p.left, limitY, p.right, limitY, svg.colours().limit, 1.5, "6,4");
-    const std::string label = "Batas " + NumberToText(limit) + " \u00B0C";
+    const std::string label = Joined("Batas ", NumberToText(limit), " \u00B0C");
     std::vector<LabelPlacer::Place> places;
     for (const double dy : {-4 * f, svg.metrics().ascent + 3 * f})
         for (const double at : {1.0, 0.0, 0.5, 0.75, 0.25}) {
@@ -453,7 +453,7 @@ void DrawMaximum(Svg& svg, const Frame& p, const LabelPlacer& placer, const std:
     const char* const colour = svg.colours().limit;
     svg.line(lineX, p.top, lineX, p.bottom, colour, 1, "2,3");
     if (!temperature) return;
-    const std::string label = "maksimum " + maximum;
+    const std::string label = Joined("maksimum ", maximum);
     const bool room = TextBox(m, lineX + 3, p.top + 10 * f, label, "start", false).right <= p.right;
     std::vector<LabelPlacer::Place> places;
     for (double y = p.top + 10 * f; y <= p.bottom - 6 * f; y += 7 * f)
@@ -482,7 +482,7 @@ void DrawTypedPoints(Svg& svg, const Frame& p, const Scale& s, const LabelPlacer
         if (!point.typed || !IsNumericText(y)) continue;
         const double px = s.x(point.x), py = s.y(TextToNumber(y));
         svg.circle(px, py, temperature ? svg.colours().temperature : svg.colours().watts);
-        const std::string label = SentenceNumber(y) + (temperature ? " \u00B0C" : " W");
+        const std::string label = Joined(SentenceNumber(y), temperature ? " \u00B0C" : " W");
         struct Place {
             double dx, dy;
             const char* anchor;
@@ -531,7 +531,7 @@ void DrawTypedPoints(Svg& svg, const Frame& p, const Scale& s, const LabelPlacer
 void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int curveIndex, int row) {
     const bool temperature = row == 1;
     const Frame p = FrameOf(svg.metrics(), curveIndex, row);
-    DrawFrame(svg, p, (temperature ? "Temperatur CPU " : "Wattage ") + curve.title);
+    DrawFrame(svg, p, Joined(temperature ? "Temperatur CPU " : "Wattage ", curve.title));
     const Points values = ValuesOf(curve, temperature);
     if (const std::string refusal = RefusalOf(curve, temperature, values.size()); !refusal.empty()) {
         DrawRefusal(svg, p, refusal);

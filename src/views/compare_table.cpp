@@ -16,7 +16,7 @@ constexpr const char* kLoadOutside = "Beban di luar database";
 
 CompareCell Refused(const std::string& text, const std::string& detail) { return {text, detail, true, false}; }
 CompareCell Shown(const phase::Shown& shown, const std::string& unit) {
-    return {shown.text + unit, shown.explanation, false, false};
+    return {Joined(shown.text, unit), shown.explanation, false, false};
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
             }
             row.lengths[d] = Shown(shown.length, " cm");
             row.lengths[d].recommended = shown.advice.empty();
-            if (!shown.advice.empty()) row.lengths[d].detail += "\n" + shown.advice;
+            if (!shown.advice.empty()) AppendJoined(row.lengths[d].detail, '\n', shown.advice);
         }
     }
     return table;

@@ -63,7 +63,7 @@ std::string TemperatureIncrease(const Form1& form) {
 
 std::string WattageIncreaseLine(const Form1& form) {
     const std::string increase = WattageIncrease(form);
-    return increase.empty() ? increase : std::string(kExtraPowerCaption) + ": " + increase;
+    return increase.empty() ? increase : Joined(kExtraPowerCaption, ": ", increase);
 }
 
 std::string TemperatureIncreaseLine(const Form1& form) {

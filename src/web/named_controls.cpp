@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/joined_text.h"
+
 namespace torvik::web {
 
 void addNamed(std::vector<NamedControl>& controls, std::string_view prefix, const ControlSet& set) {
@@ -20,7 +22,7 @@ std::vector<NamedControl> namedControls(Form1& form) {
 
 std::vector<NamedControl> namedControls(const ControlSet& window, std::string_view windowName) {
     std::vector<NamedControl> controls;
-    addNamed(controls, std::string(windowName) + ".", window);
+    addNamed(controls, Joined(windowName, '.'), window);
     return controls;
 }
 
