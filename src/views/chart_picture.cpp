@@ -48,7 +48,13 @@ Metrics MetricsOf(const ChartLayout& layout) {
     return m;
 }
 
-std::string Px(double value) { return DecimalText(value, 2); }
+// A coordinate or a size as a piece of an element, in two decimals: appended where it goes
+// rather than made as a string at each of the drawing's calls.
+struct Px {
+    explicit Px(double v) : value(v) {}
+    double value;
+};
+void AppendPiece(std::string& out, Px px) { out += DecimalText(px.value, 2); }
 
 std::string Escaped(const std::string& text) {
     std::string out;
@@ -174,7 +180,7 @@ Range Padded(double low, double high) {
 class Svg {
 public:
     Svg(const ChartColours& colours, const ChartLayout& layout) : c_(colours), m_(MetricsOf(layout)) {
-        const std::string width = Px(layout.width), height = Px(layout.height);
+        const std::string width = Joined(Px(layout.width)), height = Joined(Px(layout.height));
         AppendJoined(out_, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height,
                      "\" viewBox=\"0 0 ", width, " ", height, "\" font-family=\"sans-serif\" font-size=\"",
                      Px(layout.fontSize), "\">\n<rect width=\"", width, "\" height=\"", height, "\" fill=\"",
