@@ -155,6 +155,8 @@ double RoundTo15Digits(double value) {
     return std::signbit(value) ? -rounded : rounded;
 }
 
+void AppendPiece(std::string& out, NumberPiece piece) { out += NumberToText(piece.value); }
+
 std::string NumberToText(double value) {
     if (!std::isfinite(value)) return {};
     if (value == 0.0) return "0";

@@ -49,6 +49,14 @@ inline double TextToNumber(const char* text) { return TextToNumber(std::string_v
 // round to 1.79769313486232E+308, get 1.79769313486231E+308 (FormatPattern too).
 std::string NumberToText(double value);
 
+// NumberToText(value) as a piece of Joined or AppendJoined (model/joined_text.h), appended
+// in place: no string is made and destroyed for it at each caller.
+struct NumberPiece {
+    explicit NumberPiece(double v) : value(v) {}
+    double value;
+};
+void AppendPiece(std::string& out, NumberPiece piece);
+
 // Kept: a result is rounded as its 15-digit text reads back, since the window writes that
 // text and reads it again.
 // The number that NumberToText's text of value reads back as, TextToNumber(NumberToText(

@@ -27,8 +27,8 @@ const ReferenceTexts& ReferenceTextsOf(BackPressureClass side) {
         std::array<ReferenceTexts, 2> texts;
         for (const BackPressureClass s : {BackPressureClass::Lbp, BackPressureClass::HbpMbp}) {
             const TeReference reference = TeReferenceOf(s);
-            texts[s == BackPressureClass::Lbp] = {Joined(NumberToText(reference.Warm - reference.Span), " \u00B0C"),
-                                                  Joined(NumberToText(reference.Warm), " \u00B0C")};
+            texts[s == BackPressureClass::Lbp] = {Joined(NumberPiece(reference.Warm - reference.Span), " \u00B0C"),
+                                                  Joined(NumberPiece(reference.Warm), " \u00B0C")};
         }
         return texts;
     }();
@@ -145,7 +145,7 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
         out += "tanpa koreksi";
     else
         AppendJoined(out, steps > 0 ? "\u00D7 " : "/ ", kStepText,
-                     steps == 1 || steps == -1 ? "" : Joined('^', NumberToText(steps > 0 ? steps : -steps)), " = ",
+                     steps == 1 || steps == -1 ? "" : Joined('^', NumberPiece(steps > 0 ? steps : -steps)), " = ",
                      cm(corrected));
     AppendJoined(out, ", dibulatkan ", SentenceNumber(shown.Length), " cm");
     return shown;

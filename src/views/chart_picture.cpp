@@ -439,7 +439,7 @@ private:
 void DrawLimit(Svg& svg, const Frame& p, const LabelPlacer& placer, double limit, double limitY) {
     const double f = svg.metrics().scale;
     svg.line(p.left, limitY, p.right, limitY, svg.colours().limit, 1.5, "6,4");
-    const std::string label = Joined("Batas ", NumberToText(limit), " \u00B0C");
+    const std::string label = Joined("Batas ", NumberPiece(limit), " \u00B0C");
     std::vector<LabelPlacer::Place> places;
     for (const double dy : {-4 * f, svg.metrics().ascent + 3 * f})
         for (const double at : {1.0, 0.0, 0.5, 0.75, 0.25}) {

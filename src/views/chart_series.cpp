@@ -150,9 +150,9 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
     byVoltage.axis = "Voltase (V)", byVoltage.unit = "V", byVoltage.maximumCaption = "Voltase maksimum";
     byFrequency.axis = "Frekuensi (MHz)", byFrequency.unit = "MHz", byFrequency.maximumCaption = "Frekuensi maksimum";
     byVoltage.title = "terhadap voltase";
-    if (f) AppendJoined(byVoltage.title, " (pada ", NumberToText(*f), " MHz)");
+    if (f) AppendJoined(byVoltage.title, " (pada ", NumberPiece(*f), " MHz)");
     byFrequency.title = "terhadap frekuensi";
-    if (v) AppendJoined(byFrequency.title, " (pada ", NumberToText(*v), " V)");
+    if (v) AppendJoined(byFrequency.title, " (pada ", NumberPiece(*v), " V)");
     byVoltage.at = f, byFrequency.at = v;
 
     if (form.FrekDef.caption().empty() || form.VoltDef.caption().empty() || form.WattDef.caption().empty()) {

@@ -62,7 +62,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
                 const RefrigerantSizing& sizing = SizingOf(refrigerant);
                 const std::string why =
                     Joined("Wattage ", SentenceNumber(wattText), " W di luar jangkauan ", row.refrigerant, " (",
-                           NumberToText(sizing.MinWatt), "\u2013", NumberToText(sizing.MaxWatt), " W)");
+                           NumberPiece(sizing.MinWatt), "\u2013", NumberPiece(sizing.MaxWatt), " W)");
                 row.compressor = row.displacement = row.lengths[d] = Refused(kWattageOutside, why);
                 continue;
             }

@@ -96,8 +96,8 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
         return ranking;
     }
     const double watts = TextToNumber(wattage);
-    ranking.heading = Joined("Untuk ", NumberToText(watts), " W dan temperatur ruang/case ",
-                             NumberToText(TextToNumber(caseTemperature)), " \u00B0C");
+    ranking.heading = Joined("Untuk ", NumberPiece(watts), " W dan temperatur ruang/case ",
+                             NumberPiece(TextToNumber(caseTemperature)), " \u00B0C");
     ranking.wattageIncrease = WattageIncrease(form);
 
     for (int i = 0; i < static_cast<int>(std::size(kHeatsinks)); ++i)
@@ -134,7 +134,7 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
         ranking.rows[i].underLimit = t && *t <= *limit.value;
         under += ranking.rows[i].underLimit;
     }
-    ranking.limit = Joined("Batas temperatur ", NumberToText(*limit.value), " \u00B0C: ", Digits(under), " dari ",
+    ranking.limit = Joined("Batas temperatur ", NumberPiece(*limit.value), " \u00B0C: ", Digits(under), " dari ",
                            Digits(ranking.rows.size()), " pendingin tidak melebihinya");
     return ranking;
 }
@@ -145,7 +145,7 @@ std::string RankingInputs(const Form1& form, std::string_view limitText) {
                                 cooler.defaultTemperature, '\n', cooler.caseTemperature, '\n', cooler.defaultWatts,
                                 '\n', Digits(static_cast<int>(cooler.mode)), ' ', Digits(cooler.cooler));
     for (const parts::SavedCooler& kept : form.parts.saved().Coolers)
-        AppendJoined(inputs, '\n', kept.Name, '\t', NumberToText(kept.ThermalResistance));
+        AppendJoined(inputs, '\n', kept.Name, '\t', NumberPiece(kept.ThermalResistance));
     return inputs;
 }
 
