@@ -62,7 +62,7 @@ Cooling ResolveCooling(const CoolerInputs& in) {
             ThermalResistanceFromDefault(defaultTemperature, cooling.caseTemperature, defaultWatts);
         cooling.source = Joined("C/W = (", NumberPiece(defaultTemperature), " \u00B0C - ",
                                 NumberPiece(cooling.caseTemperature), " \u00B0C) / ", NumberPiece(defaultWatts),
-                                " W \u2248 ", DecimalText(cooling.thermalResistance, 4), " \u00B0C/W");
+                                " W \u2248 ", DecimalPiece(cooling.thermalResistance, 4), " \u00B0C/W");
     }
 
     if (!caseIsNumber) return Refused(kCaseNotANumber);

@@ -258,6 +258,8 @@ std::string FormatPattern(double value, std::string_view pattern) {
     return out;
 }
 
+void AppendPiece(std::string& out, DecimalPiece piece) { out += DecimalText(piece.value, piece.decimals); }
+
 std::string DecimalText(double value, int decimals) {
     std::string pattern = "####.";
     pattern.append(static_cast<std::size_t>(std::clamp(decimals, 0, 15)), '#');

@@ -77,6 +77,13 @@ std::string FormatPattern(double value, std::string_view pattern);
 // with up to `decimals` decimals (at most 15), with a zero before a bare point and no
 // trailing point: 0.1685 -> "0.1685", 48 -> "48", -0.5 -> "-0.5", 0.00001 -> "0".
 std::string DecimalText(double value, int decimals);
+// DecimalText(value, decimals) as a piece of a joined text, as NumberPiece.
+struct DecimalPiece {
+    DecimalPiece(double v, int d) : value(v), decimals(d) {}
+    double value;
+    int decimals;
+};
+void AppendPiece(std::string& out, DecimalPiece piece);
 
 // A number text as a sentence or an axis writes it: a result label's text, or a typed one,
 // without the window's trailing point and with a zero before a bare point: "48." -> "48",

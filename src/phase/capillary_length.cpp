@@ -129,7 +129,7 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
     const ReferenceTexts& reference = ReferenceTextsOf(side);
     static const std::string kExponentText = NumberToText(kDiameterExponent);
     static const std::string kStepText = NumberToText(kStepFactor);
-    auto cm = [](double value) { return Joined(DecimalText(value, 3), " cm"); };
+    auto cm = [](double value) { return Joined(DecimalPiece(value, 3), " cm"); };
     const std::string refDiameter = DecimalText(band.RefDiameter, 3);
     const std::string diameterText = DecimalText(diameter, 3);
     std::string& out = shown.Explanation;

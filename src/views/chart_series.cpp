@@ -70,7 +70,7 @@ std::string FindMaximum(const XOf& xOf, const TemperatureAt& temperatureAt, doub
         (under(mid) ? low : high) = mid;
     }
     maximumX = xOf(low);
-    return Joined(DecimalText(*maximumX, decimals), " ", unit);
+    return Joined(DecimalPiece(*maximumX, decimals), " ", unit);
 }
 
 std::optional<double> TemperatureOf(const ChartPoint& point) {

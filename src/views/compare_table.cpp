@@ -48,7 +48,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
         if (form.SpinTE.value() < lowest) {
             const std::string why =
                 Joined("TE ", SentenceNumber(teText), " \u00B0C di bawah TE terendah ", row.refrigerant, " (",
-                       DecimalText(RoundTo15Digits(EvaporatorTemperature(lowest)), 1), " \u00B0C)");
+                       DecimalPiece(RoundTo15Digits(EvaporatorTemperature(lowest)), 1), " \u00B0C)");
             row.compressor = row.displacement = row.motor = Refused(kTeOutside, why);
             row.lengths.fill(Refused(kTeOutside, why));
             continue;
