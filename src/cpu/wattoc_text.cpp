@@ -46,7 +46,7 @@ WattageShown OverclockWattsText(double f, double v, double defaultF, double defa
     shown.text = FormatPattern(RoundTo15Digits(watts), "####.#");
     shown.explanation = Joined(NumberPiece(defaultW), " W \u00D7 (", NumberPiece(f), " MHz / ",
                                NumberPiece(defaultF), " MHz) \u00D7 (", NumberPiece(v), " V / ",
-                               NumberPiece(defaultV), " V)^2 = ", SentenceNumber(shown.text), " W");
+                               NumberPiece(defaultV), " V)^2 = ", SentencePiece(shown.text), " W");
     return shown;
 }
 

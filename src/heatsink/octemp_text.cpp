@@ -83,7 +83,7 @@ TemperatureShown CpuTemperatureText(double watts, const Cooling& cooling) {
     // The derived C/W as its line above gives it (the product uses it whole).
     AppendJoined(out, NumberPiece(watts), " W \u00D7 ",
                  derived ? DecimalText(cooling.thermalResistance, 4) : NumberToText(cooling.thermalResistance),
-                 " \u00B0C/W + ", NumberPiece(cooling.caseTemperature), " \u00B0C = ", SentenceNumber(shown.text),
+                 " \u00B0C/W + ", NumberPiece(cooling.caseTemperature), " \u00B0C = ", SentencePiece(shown.text),
                  " \u00B0C");
     return shown;
 }

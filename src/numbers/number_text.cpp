@@ -271,6 +271,8 @@ std::string DecimalText(double value, int decimals) {
     return text;
 }
 
+void AppendPiece(std::string& out, SentencePiece piece) { out += SentenceNumber(*piece.text); }
+
 std::string SentenceNumber(std::string_view text) {
     if (!IsNumericText(text)) return std::string(text);
     return NumberToText(TextToNumber(text));

@@ -91,5 +91,11 @@ void AppendPiece(std::string& out, DecimalPiece piece);
 std::string SentenceNumber(std::string_view text);
 std::string SentenceNumber(const std::string& text);
 inline std::string SentenceNumber(const char* text) { return SentenceNumber(std::string_view(text)); }
+// SentenceNumber(text) as a piece of a joined text, as NumberPiece; the text outlives it.
+struct SentencePiece {
+    explicit SentencePiece(const std::string& t) : text(&t) {}
+    const std::string* text;
+};
+void AppendPiece(std::string& out, SentencePiece piece);
 
 }  // namespace torvik

@@ -147,7 +147,7 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
         AppendJoined(out, steps > 0 ? "\u00D7 " : "/ ", kStepText,
                      steps == 1 || steps == -1 ? "" : Joined('^', NumberPiece(steps > 0 ? steps : -steps)), " = ",
                      cm(corrected));
-    AppendJoined(out, ", dibulatkan ", SentenceNumber(shown.Length), " cm");
+    AppendJoined(out, ", dibulatkan ", SentencePiece(shown.Length), " cm");
     return shown;
 }
 

@@ -488,7 +488,7 @@ void DrawTypedPoints(Svg& svg, const Frame& p, const Scale& s, const LabelPlacer
         if (!point.typed || !IsNumericText(y)) continue;
         const double px = s.x(point.x), py = s.y(TextToNumber(y));
         svg.circle(px, py, temperature ? svg.colours().temperature : svg.colours().watts);
-        const std::string label = Joined(SentenceNumber(y), temperature ? " \u00B0C" : " W");
+        const std::string label = Joined(SentencePiece(y), temperature ? " \u00B0C" : " W");
         struct Place {
             double dx, dy;
             const char* anchor;

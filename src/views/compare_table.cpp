@@ -34,8 +34,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
         return table;
     }
     table.heading =
-        Joined("Untuk ", SentenceNumber(wattText), " W, TE ", SentenceNumber(teText), " \u00B0C, TK ",
-               SentenceNumber(tkText), " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan");
+        Joined("Untuk ", SentencePiece(wattText), " W, TE ", SentencePiece(teText), " \u00B0C, TK ",
+               SentencePiece(tkText), " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan");
     const double wattOC = TextToNumber(wattText);
     const double te = TextToNumber(teText);
     const double tk = TextToNumber(tkText);
@@ -47,7 +47,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
         const int lowest = SizingOf(refrigerant).SpinTeMinimum;
         if (form.SpinTE.value() < lowest) {
             const std::string why =
-                Joined("TE ", SentenceNumber(teText), " \u00B0C di bawah TE terendah ", row.refrigerant, " (",
+                Joined("TE ", SentencePiece(teText), " \u00B0C di bawah TE terendah ", row.refrigerant, " (",
                        DecimalPiece(RoundTo15Digits(EvaporatorTemperature(lowest)), 1), " \u00B0C)");
             row.compressor = row.displacement = row.motor = Refused(kTeOutside, why);
             row.lengths.fill(Refused(kTeOutside, why));
@@ -61,7 +61,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
                 // In the table's own words: the page's message writes "diluar".
                 const RefrigerantSizing& sizing = SizingOf(refrigerant);
                 const std::string why =
-                    Joined("Wattage ", SentenceNumber(wattText), " W di luar jangkauan ", row.refrigerant, " (",
+                    Joined("Wattage ", SentencePiece(wattText), " W di luar jangkauan ", row.refrigerant, " (",
                            NumberPiece(sizing.MinWatt), "\u2013", NumberPiece(sizing.MaxWatt), " W)");
                 row.compressor = row.displacement = row.lengths[d] = Refused(kWattageOutside, why);
                 continue;

@@ -70,7 +70,7 @@ std::string TemperatureIncreaseLine(const Form1& form) {
     const std::string increase = TemperatureIncrease(form);
     if (increase.empty()) return increase;
     return Joined(kTemperatureIncreaseCaption, " (dari ", DecimalPiece(*StockTemperature(form), 1), " \u00B0C pada ",
-                  SentenceNumber(form.WattDef.caption()), " W): ", increase);
+                  SentencePiece(form.WattDef.caption()), " W): ", increase);
 }
 
 }  // namespace torvik
