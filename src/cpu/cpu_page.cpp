@@ -5,6 +5,7 @@
 
 #include "cpu/cpu_table.h"
 #include "cpu/wattoc_text.h"
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 
 namespace torvik::cpu {
@@ -57,7 +58,7 @@ void modelClick(CpuPage& page) {
     if (index >= 0 && static_cast<std::size_t>(index) < rows.size()) {
         const CpuSpec& row = rows[static_cast<std::size_t>(index)];
         page.NamaProsesor.setCaption("");
-        page.FrekDef.setCaption(std::to_string(row.DefaultMHz()));
+        page.FrekDef.setCaption(Joined(Digits(row.DefaultMHz())));
         page.VoltDef.setCaption(NumberToText(row.DefaultVolt()));
         page.WattDef.setCaption(NumberToText(row.DefaultWatt()));
     }

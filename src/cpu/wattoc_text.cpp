@@ -44,9 +44,9 @@ WattageShown OverclockWattsText(double f, double v, double defaultF, double defa
     // Kept: the caption is the one-decimal form of the 15-digit text of the power, as
     // the window always wrote it, not of the power itself.
     shown.text = FormatPattern(RoundTo15Digits(watts), "####.#");
-    shown.explanation = Joined(NumberToText(defaultW), " W \u00D7 (", NumberToText(f), " MHz / ",
-                               NumberToText(defaultF), " MHz) \u00D7 (", NumberToText(v), " V / ",
-                               NumberToText(defaultV), " V)^2 = ", SentenceNumber(shown.text), " W");
+    shown.explanation = Joined(NumberPiece(defaultW), " W \u00D7 (", NumberPiece(f), " MHz / ",
+                               NumberPiece(defaultF), " MHz) \u00D7 (", NumberPiece(v), " V / ",
+                               NumberPiece(defaultV), " V)^2 = ", SentencePiece(shown.text), " W");
     return shown;
 }
 

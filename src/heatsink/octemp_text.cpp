@@ -41,7 +41,7 @@ Cooling ResolveCooling(const CoolerInputs& in) {
         if (in.cooler < 0 || in.cooler >= static_cast<int>(std::size(kHeatsinks))) return Refused(kNoBrand);
         const HeatsinkSpec& row = kHeatsinks[static_cast<std::size_t>(in.cooler)];
         cooling.thermalResistance = row.ThermalResistance;
-        cooling.source = Joined("C/W ", row.Name, ": ", NumberToText(row.ThermalResistance), " \u00B0C/W");
+        cooling.source = Joined("C/W ", row.Name, ": ", NumberPiece(row.ThermalResistance), " \u00B0C/W");
     }
 
     if (in.mode == HeatsinkMode::Custom) {
@@ -60,9 +60,9 @@ Cooling ResolveCooling(const CoolerInputs& in) {
         const double defaultWatts = TextToNumber(in.defaultWatts);
         cooling.thermalResistance =
             ThermalResistanceFromDefault(defaultTemperature, cooling.caseTemperature, defaultWatts);
-        cooling.source = Joined("C/W = (", NumberToText(defaultTemperature), " \u00B0C - ",
-                                NumberToText(cooling.caseTemperature), " \u00B0C) / ", NumberToText(defaultWatts),
-                                " W \u2248 ", DecimalText(cooling.thermalResistance, 4), " \u00B0C/W");
+        cooling.source = Joined("C/W = (", NumberPiece(defaultTemperature), " \u00B0C - ",
+                                NumberPiece(cooling.caseTemperature), " \u00B0C) / ", NumberPiece(defaultWatts),
+                                " W \u2248 ", DecimalPiece(cooling.thermalResistance, 4), " \u00B0C/W");
     }
 
     if (!caseIsNumber) return Refused(kCaseNotANumber);
@@ -81,9 +81,9 @@ TemperatureShown CpuTemperatureText(double watts, const Cooling& cooling) {
     if (!cooling.source.empty()) shown.explanation = cooling.source + "\n";
     std::string& out = shown.explanation;
     // The derived C/W as its line above gives it (the product uses it whole).
-    AppendJoined(out, NumberToText(watts), " W \u00D7 ",
+    AppendJoined(out, NumberPiece(watts), " W \u00D7 ",
                  derived ? DecimalText(cooling.thermalResistance, 4) : NumberToText(cooling.thermalResistance),
-                 " \u00B0C/W + ", NumberToText(cooling.caseTemperature), " \u00B0C = ", SentenceNumber(shown.text),
+                 " \u00B0C/W + ", NumberPiece(cooling.caseTemperature), " \u00B0C = ", SentencePiece(shown.text),
                  " \u00B0C");
     return shown;
 }

@@ -13,6 +13,14 @@ void AppendPiece(std::string& out, std::string_view piece);
 void AppendPiece(std::string& out, const char* piece);
 void AppendPiece(std::string& out, char piece);
 
+// An integer as a piece: Joined(Digits(n), " prosesor") writes n's decimal digits in place,
+// with no string made for them as std::to_string would (and one writer for every width).
+struct Digits {
+    constexpr explicit Digits(long long n) : value(n) {}
+    long long value;
+};
+void AppendPiece(std::string& out, Digits piece);
+
 // Joined("TE ", NumberToText(te), " \u00B0C"): the pieces one after another.
 template <class... Pieces>
 std::string Joined(const Pieces&... pieces) {

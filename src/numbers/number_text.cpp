@@ -155,6 +155,8 @@ double RoundTo15Digits(double value) {
     return std::signbit(value) ? -rounded : rounded;
 }
 
+void AppendPiece(std::string& out, NumberPiece piece) { out += NumberToText(piece.value); }
+
 std::string NumberToText(double value) {
     if (!std::isfinite(value)) return {};
     if (value == 0.0) return "0";
@@ -256,6 +258,8 @@ std::string FormatPattern(double value, std::string_view pattern) {
     return out;
 }
 
+void AppendPiece(std::string& out, DecimalPiece piece) { out += DecimalText(piece.value, piece.decimals); }
+
 std::string DecimalText(double value, int decimals) {
     std::string pattern = "####.";
     pattern.append(static_cast<std::size_t>(std::clamp(decimals, 0, 15)), '#');
@@ -266,6 +270,8 @@ std::string DecimalText(double value, int decimals) {
     if (text[digits] == '.') text.insert(digits, 1, '0');
     return text;
 }
+
+void AppendPiece(std::string& out, SentencePiece piece) { out += SentenceNumber(*piece.text); }
 
 std::string SentenceNumber(std::string_view text) {
     if (!IsNumericText(text)) return std::string(text);

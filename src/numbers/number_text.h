@@ -49,6 +49,14 @@ inline double TextToNumber(const char* text) { return TextToNumber(std::string_v
 // round to 1.79769313486232E+308, get 1.79769313486231E+308 (FormatPattern too).
 std::string NumberToText(double value);
 
+// NumberToText(value) as a piece of Joined or AppendJoined (model/joined_text.h), appended
+// in place: no string is made and destroyed for it at each caller.
+struct NumberPiece {
+    explicit NumberPiece(double v) : value(v) {}
+    double value;
+};
+void AppendPiece(std::string& out, NumberPiece piece);
+
 // Kept: a result is rounded as its 15-digit text reads back, since the window writes that
 // text and reads it again.
 // The number that NumberToText's text of value reads back as, TextToNumber(NumberToText(
@@ -69,6 +77,13 @@ std::string FormatPattern(double value, std::string_view pattern);
 // with up to `decimals` decimals (at most 15), with a zero before a bare point and no
 // trailing point: 0.1685 -> "0.1685", 48 -> "48", -0.5 -> "-0.5", 0.00001 -> "0".
 std::string DecimalText(double value, int decimals);
+// DecimalText(value, decimals) as a piece of a joined text, as NumberPiece.
+struct DecimalPiece {
+    DecimalPiece(double v, int d) : value(v), decimals(d) {}
+    double value;
+    int decimals;
+};
+void AppendPiece(std::string& out, DecimalPiece piece);
 
 // A number text as a sentence or an axis writes it: a result label's text, or a typed one,
 // without the window's trailing point and with a zero before a bare point: "48." -> "48",
@@ -76,5 +91,11 @@ std::string DecimalText(double value, int decimals);
 std::string SentenceNumber(std::string_view text);
 std::string SentenceNumber(const std::string& text);
 inline std::string SentenceNumber(const char* text) { return SentenceNumber(std::string_view(text)); }
+// SentenceNumber(text) as a piece of a joined text, as NumberPiece; the text outlives it.
+struct SentencePiece {
+    explicit SentencePiece(const std::string& t) : text(&t) {}
+    const std::string* text;
+};
+void AppendPiece(std::string& out, SentencePiece piece);
 
 }  // namespace torvik

@@ -27,7 +27,7 @@ std::optional<Refusal> CheckName(std::string_view tidyName, const char* part) {
     if (!length || HasControlCharacter(tidyName))
         return Refusal{Joined("Nama ", part, " hanya boleh berisi huruf, angka, dan tanda baca"), title};
     if (*length > kMaxNameLength)
-        return Refusal{Joined("Nama ", part, " paling panjang ", std::to_string(kMaxNameLength), " karakter"), title};
+        return Refusal{Joined("Nama ", part, " paling panjang ", Digits(kMaxNameLength), " karakter"), title};
     return std::nullopt;
 }
 

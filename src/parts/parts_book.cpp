@@ -20,8 +20,8 @@ constexpr KindWording kCoolerWording{"Heatsink Fan", "Heatsink Fan Tersimpan Err
 
 constexpr const char* kImportTitle = "Impor Error";
 const std::string kTooManyMerged =
-    Joined("bersama daftar tersimpan, isinya menjadi lebih dari ", std::to_string(kMaxSavedPerList), " prosesor atau ",
-           std::to_string(kMaxSavedPerList), " Heatsink Fan");
+    Joined("bersama daftar tersimpan, isinya menjadi lebih dari ", Digits(kMaxSavedPerList), " prosesor atau ",
+           Digits(kMaxSavedPerList), " Heatsink Fan");
 
 const KindWording& wordingOf(PartKind kind) { return kind == PartKind::Processor ? kProcessorWording : kCoolerWording; }
 
@@ -33,7 +33,7 @@ int indexOfName(const std::vector<Part>& list, std::string_view name) {
 }
 
 Refusal fullList(const KindWording& wording) {
-    return {Joined("Daftar ", wording.Part, " tersimpan sudah penuh (", std::to_string(kMaxSavedPerList),
+    return {Joined("Daftar ", wording.Part, " tersimpan sudah penuh (", Digits(kMaxSavedPerList),
                    "); hapus yang tidak dipakai lagi terlebih dahulu"),
             wording.Title};
 }

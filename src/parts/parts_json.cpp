@@ -1,5 +1,6 @@
 #include "parts/parts_json.h"
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "parts/json_value.h"
 #include "parts/part_check.h"
@@ -86,7 +87,7 @@ ReadParts readParts(std::string_view bytes, bool keepGood) {
     if (root->kind() != JsonValue::Kind::Object) return {{}, ReadProblem::NotJson};
     const JsonValue* version = root->member("version");
     if (!version || version->kind() != JsonValue::Kind::Number ||
-        version->text() != std::to_string(kPartsFormatVersion))
+        version->text() != Joined(Digits(kPartsFormatVersion)))
         return {{}, ReadProblem::UnknownVersion};
     for (const char* key : {"processors", "coolers"})
         if (const JsonValue* list = root->member(key);
@@ -105,7 +106,7 @@ ReadParts readParts(std::string_view bytes, bool keepGood) {
 }  // namespace
 
 std::string WriteParts(const SavedParts& parts) {
-    std::string out = "{\"version\":" + std::to_string(kPartsFormatVersion) + ",\n\"processors\":[";
+    std::string out = Joined("{\"version\":", Digits(kPartsFormatVersion), ",\n\"processors\":[");
     const char* separator = "\n";
     for (const SavedProcessor& processor : parts.Processors) {
         out.append(separator).append("{\"name\":").append(JsonString(processor.Name));

@@ -17,8 +17,8 @@ std::string capitalized(std::string word) {
 
 // "2 prosesor dan 1 Heatsink Fan", "3 prosesor".
 std::string counted(const SavedParts& parts) {
-    const std::string processors = Joined(std::to_string(parts.Processors.size()), " prosesor");
-    const std::string coolers = Joined(std::to_string(parts.Coolers.size()), " Heatsink Fan");
+    const std::string processors = Joined(Digits(parts.Processors.size()), " prosesor");
+    const std::string coolers = Joined(Digits(parts.Coolers.size()), " Heatsink Fan");
     if (parts.Coolers.empty()) return processors;
     if (parts.Processors.empty()) return coolers;
     return Joined(processors, " dan ", coolers);
@@ -43,7 +43,7 @@ std::string quotedNames(const char* part, const std::vector<std::string>& names)
 // Appends the number with at least `width` digits, zeros in front (after a sign).
 void appendPadded(std::string& out, int value, std::size_t width) {
     if (value < 0) out += '-';
-    const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    const std::string digits = Joined(Digits(value < 0 ? -static_cast<long long>(value) : value));
     if (digits.size() < width) out.append(width - digits.size(), '0');
     out += digits;
 }
@@ -51,7 +51,7 @@ void appendPadded(std::string& out, int value, std::size_t width) {
 }  // namespace
 
 StoredPlace FilePlace(std::string_view fileName, std::string_view folder) {
-    return {kFileThing, std::string(fileName), kFolderWhere + std::string(folder), kFileRemedy, kFileOthers};
+    return {kFileThing, std::string(fileName), Joined(kFolderWhere, folder), kFileRemedy, kFileOthers};
 }
 
 StoredPlace BrowserPlace(std::string_view key) {
@@ -65,7 +65,7 @@ std::string SetAsideName(std::string_view name, std::chrono::system_clock::time_
     const year_month_day date{day};
     const hh_mm_ss time{seconds - day};
     // year, month, day - hours, minutes, seconds: "20261202-060709"
-    std::string out = std::string(name) + ".rusak-";
+    std::string out = Joined(name, ".rusak-");
     appendPadded(out, static_cast<int>(date.year()), 4);
     appendPadded(out, static_cast<int>(static_cast<unsigned>(date.month())), 2);
     appendPadded(out, static_cast<int>(static_cast<unsigned>(date.day())), 2);
@@ -187,7 +187,7 @@ Refusal PartsStore::notWritten(ReadProblem problem) const {
 }
 
 Refusal PartsStore::tooMany() const {
-    const std::string limit = std::to_string(kMaxSavedPerList);
+    const std::string limit = Joined(Digits(kMaxSavedPerList));
     return {Joined("Perubahan ini tidak disimpan: bersama daftar yang disimpan di ", place_.Others,
                    ", isinya menjadi lebih dari ", limit, " prosesor atau ", limit, " Heatsink Fan. Daftar dari ",
                    place_.Others, " ditampilkan."),

@@ -27,8 +27,8 @@ const ReferenceTexts& ReferenceTextsOf(BackPressureClass side) {
         std::array<ReferenceTexts, 2> texts;
         for (const BackPressureClass s : {BackPressureClass::Lbp, BackPressureClass::HbpMbp}) {
             const TeReference reference = TeReferenceOf(s);
-            texts[s == BackPressureClass::Lbp] = {Joined(NumberToText(reference.Warm - reference.Span), " \u00B0C"),
-                                                  Joined(NumberToText(reference.Warm), " \u00B0C")};
+            texts[s == BackPressureClass::Lbp] = {Joined(NumberPiece(reference.Warm - reference.Span), " \u00B0C"),
+                                                  Joined(NumberPiece(reference.Warm), " \u00B0C")};
         }
         return texts;
     }();
@@ -49,13 +49,12 @@ const std::string& BandLine(const CapillaryBand& band, const ReferenceTexts& ref
     if (same) return line;
     lastBand = band;
     lastReference = &reference;
-    const std::string loadMin = std::to_string(band.LoadMin);
-    const std::string loadMax = std::to_string(band.LoadMax);
-    line =
-        Joined("Rentang beban ", loadMin, "\u2013", loadMax, " (TE ", reference.cold, " / ", reference.warm,
-               "): ", std::to_string(band.LengthMinLoadCold), " / ", std::to_string(band.LengthMinLoadWarm),
-               " cm pada beban ", loadMin, ", ", std::to_string(band.LengthMaxLoadCold), " / ",
-               std::to_string(band.LengthMaxLoadWarm), " cm pada beban ", loadMax, ", diameter ", refDiameter, " mm\n");
+    const std::string loadMin = Joined(Digits(band.LoadMin));
+    const std::string loadMax = Joined(Digits(band.LoadMax));
+    line = Joined("Rentang beban ", loadMin, "\u2013", loadMax, " (TE ", reference.cold, " / ", reference.warm,
+                  "): ", Digits(band.LengthMinLoadCold), " / ", Digits(band.LengthMinLoadWarm), " cm pada beban ",
+                  loadMin, ", ", Digits(band.LengthMaxLoadCold), " / ", Digits(band.LengthMaxLoadWarm),
+                  " cm pada beban ", loadMax, ", diameter ", refDiameter, " mm\n");
     return line;
 }
 
@@ -130,7 +129,7 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
     const ReferenceTexts& reference = ReferenceTextsOf(side);
     static const std::string kExponentText = NumberToText(kDiameterExponent);
     static const std::string kStepText = NumberToText(kStepFactor);
-    auto cm = [](double value) { return Joined(DecimalText(value, 3), " cm"); };
+    auto cm = [](double value) { return Joined(DecimalPiece(value, 3), " cm"); };
     const std::string refDiameter = DecimalText(band.RefDiameter, 3);
     const std::string diameterText = DecimalText(diameter, 3);
     std::string& out = shown.Explanation;
@@ -146,9 +145,9 @@ CapillaryLengthShown CapillaryLength(const CapillaryBand& band, double heatLoad,
         out += "tanpa koreksi";
     else
         AppendJoined(out, steps > 0 ? "\u00D7 " : "/ ", kStepText,
-                     steps == 1 || steps == -1 ? "" : Joined('^', NumberToText(steps > 0 ? steps : -steps)), " = ",
+                     steps == 1 || steps == -1 ? "" : Joined('^', NumberPiece(steps > 0 ? steps : -steps)), " = ",
                      cm(corrected));
-    AppendJoined(out, ", dibulatkan ", SentenceNumber(shown.Length), " cm");
+    AppendJoined(out, ", dibulatkan ", SentencePiece(shown.Length), " cm");
     return shown;
 }
 

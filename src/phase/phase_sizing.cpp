@@ -28,14 +28,14 @@ std::string MotorExplanation(const RefrigerantSizing& sizing, const CompressorSt
     if (steps.Divisor == 0)
         AppendJoined(out, "TE ", texts.te, kDegrees, " di luar tabel COP: daya kompresor 0 W\n");
     else
-        AppendJoined(out, "Daya kompresor = ", texts.wattOC, " W / COP ", NumberToText(steps.Divisor), " (TE ",
-                     texts.te, kDegrees, ") = ", DecimalText(steps.Uncorrected, 2), " W\n");
+        AppendJoined(out, "Daya kompresor = ", texts.wattOC, " W / COP ", NumberPiece(steps.Divisor), " (TE ",
+                     texts.te, kDegrees, ") = ", DecimalPiece(steps.Uncorrected, 2), " W\n");
     if (in.tk > kReferenceTk || in.tk < kReferenceTk)
-        AppendJoined(out, "Koreksi TK ", texts.tk, kDegrees, ": \u00D7 (1 + ", NumberToText(sizing.K), " \u00D7 (",
+        AppendJoined(out, "Koreksi TK ", texts.tk, kDegrees, ": \u00D7 (1 + ", NumberPiece(sizing.K), " \u00D7 (",
                      texts.tk, " - ", kReferenceTkText, ")) = ", power, " W\n");
     else
         AppendJoined(out, "TK ", texts.tk, kDegrees, ": tanpa koreksi\n");
-    AppendJoined(out, power, " W / ", kWattPerPkText, " W per PK = ", DecimalText(compressorPK, 4), " PK \u2192 ",
+    AppendJoined(out, power, " W / ", kWattPerPkText, " W per PK = ", DecimalPiece(compressorPK, 4), " PK \u2192 ",
                  pkText, " PK");
     return out;
 }

@@ -48,7 +48,13 @@ Metrics MetricsOf(const ChartLayout& layout) {
     return m;
 }
 
-std::string Px(double value) { return DecimalText(value, 2); }
+// A coordinate or a size as a piece of an element, in two decimals: appended where it goes
+// rather than made as a string at each of the drawing's calls.
+struct Px {
+    explicit Px(double v) : value(v) {}
+    double value;
+};
+void AppendPiece(std::string& out, Px px) { out += DecimalText(px.value, 2); }
 
 std::string Escaped(const std::string& text) {
     std::string out;
@@ -88,7 +94,7 @@ Box TextBox(const Metrics& m, double x, double y, const std::string& text, std::
 std::string TimesPowerOfTen(int power) {
     static const char* const kSuperscript[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
                                                "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string digits = std::to_string(power < 0 ? -power : power);
+    std::string digits = Joined(Digits(power < 0 ? -power : power));
     std::string out = power < 0 ? "\u00D710\u207B" : "\u00D710";
     for (char d : digits) out += kSuperscript[d - '0'];
     return out;
@@ -174,7 +180,7 @@ Range Padded(double low, double high) {
 class Svg {
 public:
     Svg(const ChartColours& colours, const ChartLayout& layout) : c_(colours), m_(MetricsOf(layout)) {
-        const std::string width = Px(layout.width), height = Px(layout.height);
+        const std::string width = Joined(Px(layout.width)), height = Joined(Px(layout.height));
         AppendJoined(out_, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height,
                      "\" viewBox=\"0 0 ", width, " ", height, "\" font-family=\"sans-serif\" font-size=\"",
                      Px(layout.fontSize), "\">\n<rect width=\"", width, "\" height=\"", height, "\" fill=\"",
@@ -221,10 +227,13 @@ bool Crosses(const std::vector<std::pair<double, double>>& points, const Box& bo
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const auto [x1, y1] = points[i];
         const auto [x2, y2] = points[i + 1];
-        const int steps = 1 + static_cast<int>(std::min(2000.0, std::hypot(x2 - x1, y2 - y1)));
+        // A pixel's distance never overflows its square: std::hypot's care (0.3 KB of the
+        // web module) buys nothing here.
+        const double dx = x2 - x1, dy = y2 - y1;
+        const int steps = 1 + static_cast<int>(std::min(2000.0, std::sqrt(dx * dx + dy * dy)));
         for (int k = 0; k <= steps; ++k) {
             const double f = static_cast<double>(k) / steps;
-            if (box.holds(x1 + (x2 - x1) * f, y1 + (y2 - y1) * f)) return true;
+            if (box.holds(x1 + dx * f, y1 + dy * f)) return true;
         }
     }
     return false;
@@ -358,10 +367,10 @@ void DrawAxes(Svg& svg, const Frame& p, const Scale& s, const std::string& axis,
     }
     for (double x : TickValues(xr, xt.step)) svg.line(XT(x), p.bottom, XT(x), p.bottom + 4, c.text, 1);
     for (const auto& [x, label] : xLabels(xt)) svg.text(x, p.bottom + 15 * f, label, "middle");
-    svg.text((p.left + p.right) / 2, p.bottom + 30 * f, axis + (xt.power ? " " + TimesPowerOfTen(xt.power) : ""),
+    svg.text((p.left + p.right) / 2, p.bottom + 30 * f, xt.power ? Joined(axis, " ", TimesPowerOfTen(xt.power)) : axis,
              "middle");
     const std::string unit = temperature ? "\u00B0C" : "W";
-    svg.text(p.x0 + 6, p.top - 8 * f, yt.power ? TimesPowerOfTen(yt.power) + " " + unit : unit, "start");
+    svg.text(p.x0 + 6, p.top - 8 * f, yt.power ? Joined(TimesPowerOfTen(yt.power), " ", unit) : unit, "start");
 }
 
 // A label inside the axes, clear of the texts drawn so far, of the curve and of the
@@ -430,7 +439,7 @@ private:
 void DrawLimit(Svg& svg, const Frame& p, const LabelPlacer& placer, double limit, double limitY) {
     const double f = svg.metrics().scale;
     svg.line(p.left, limitY, p.right, limitY, svg.colours().limit, 1.5, "6,4");
-    const std::string label = "Batas " + NumberToText(limit) + " \u00B0C";
+    const std::string label = Joined("Batas ", NumberPiece(limit), " \u00B0C");
     std::vector<LabelPlacer::Place> places;
     for (const double dy : {-4 * f, svg.metrics().ascent + 3 * f})
         for (const double at : {1.0, 0.0, 0.5, 0.75, 0.25}) {
@@ -450,7 +459,7 @@ void DrawMaximum(Svg& svg, const Frame& p, const LabelPlacer& placer, const std:
     const char* const colour = svg.colours().limit;
     svg.line(lineX, p.top, lineX, p.bottom, colour, 1, "2,3");
     if (!temperature) return;
-    const std::string label = "maksimum " + maximum;
+    const std::string label = Joined("maksimum ", maximum);
     const bool room = TextBox(m, lineX + 3, p.top + 10 * f, label, "start", false).right <= p.right;
     std::vector<LabelPlacer::Place> places;
     for (double y = p.top + 10 * f; y <= p.bottom - 6 * f; y += 7 * f)
@@ -479,7 +488,7 @@ void DrawTypedPoints(Svg& svg, const Frame& p, const Scale& s, const LabelPlacer
         if (!point.typed || !IsNumericText(y)) continue;
         const double px = s.x(point.x), py = s.y(TextToNumber(y));
         svg.circle(px, py, temperature ? svg.colours().temperature : svg.colours().watts);
-        const std::string label = SentenceNumber(y) + (temperature ? " \u00B0C" : " W");
+        const std::string label = Joined(SentencePiece(y), temperature ? " \u00B0C" : " W");
         struct Place {
             double dx, dy;
             const char* anchor;
@@ -528,7 +537,7 @@ void DrawTypedPoints(Svg& svg, const Frame& p, const Scale& s, const LabelPlacer
 void DrawPanel(Svg& svg, const ChartData& chart, const ChartCurve& curve, int curveIndex, int row) {
     const bool temperature = row == 1;
     const Frame p = FrameOf(svg.metrics(), curveIndex, row);
-    DrawFrame(svg, p, (temperature ? "Temperatur CPU " : "Wattage ") + curve.title);
+    DrawFrame(svg, p, Joined(temperature ? "Temperatur CPU " : "Wattage ", curve.title));
     const Points values = ValuesOf(curve, temperature);
     if (const std::string refusal = RefusalOf(curve, temperature, values.size()); !refusal.empty()) {
         DrawRefusal(svg, p, refusal);

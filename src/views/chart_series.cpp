@@ -70,7 +70,7 @@ std::string FindMaximum(const XOf& xOf, const TemperatureAt& temperatureAt, doub
         (under(mid) ? low : high) = mid;
     }
     maximumX = xOf(low);
-    return Joined(DecimalText(*maximumX, decimals), " ", unit);
+    return Joined(DecimalPiece(*maximumX, decimals), " ", unit);
 }
 
 std::optional<double> TemperatureOf(const ChartPoint& point) {
@@ -78,15 +78,23 @@ std::optional<double> TemperatureOf(const ChartPoint& point) {
     return TextToNumber(point.temperature);
 }
 
-// Evenly from `from` to `to`, with the typed value among them (marked).
+// Evenly from `from` to `to`, with the typed value among them (marked): in place of the
+// points equal to it, before the first one above it. Made in one pass, room for every
+// point reserved first: no search, erase or insert of the library's in the module.
 std::vector<double> Grid(double from, double to, std::optional<double> typed) {
     if (typed) from = std::min(from, *typed), to = std::max(to, *typed);
     std::vector<double> xs;
-    for (int i = 0; i < kGridPoints; ++i) xs.push_back(from + (to - from) * i / (kGridPoints - 1));
-    if (typed) {
-        xs.erase(std::remove(xs.begin(), xs.end(), *typed), xs.end());
-        xs.insert(std::upper_bound(xs.begin(), xs.end(), *typed), *typed);
+    xs.reserve(kGridPoints + 1);
+    bool placed = !typed;
+    for (int i = 0; i < kGridPoints; ++i) {
+        const double x = from + (to - from) * i / (kGridPoints - 1);
+        if (!placed && x > *typed) {
+            xs.push_back(*typed);
+            placed = true;
+        }
+        if (!typed || x != *typed) xs.push_back(x);
     }
+    if (!placed) xs.push_back(*typed);
     return xs;
 }
 
@@ -142,9 +150,9 @@ ChartData ComputeChart(const Form1& form, std::string_view limitText) {
     byVoltage.axis = "Voltase (V)", byVoltage.unit = "V", byVoltage.maximumCaption = "Voltase maksimum";
     byFrequency.axis = "Frekuensi (MHz)", byFrequency.unit = "MHz", byFrequency.maximumCaption = "Frekuensi maksimum";
     byVoltage.title = "terhadap voltase";
-    if (f) AppendJoined(byVoltage.title, " (pada ", NumberToText(*f), " MHz)");
+    if (f) AppendJoined(byVoltage.title, " (pada ", NumberPiece(*f), " MHz)");
     byFrequency.title = "terhadap frekuensi";
-    if (v) AppendJoined(byFrequency.title, " (pada ", NumberToText(*v), " V)");
+    if (v) AppendJoined(byFrequency.title, " (pada ", NumberPiece(*v), " V)");
     byVoltage.at = f, byFrequency.at = v;
 
     if (form.FrekDef.caption().empty() || form.VoltDef.caption().empty() || form.WattDef.caption().empty()) {
@@ -207,7 +215,7 @@ std::string ChartInputs(const Form1& form, std::string_view limitText) {
     return Joined(limitText, '\n', form.TextBoxFrek.text(), '\n', form.TextBoxVolt.text(), '\n', form.FrekDef.caption(),
                   '\n', form.VoltDef.caption(), '\n', form.WattDef.caption(), '\n', cooler.custom, '\n',
                   cooler.defaultTemperature, '\n', cooler.caseTemperature, '\n', cooler.defaultWatts, '\n',
-                  std::to_string(static_cast<int>(cooler.mode)), ' ', std::to_string(cooler.cooler));
+                  Digits(static_cast<int>(cooler.mode)), ' ', Digits(cooler.cooler));
 }
 
 std::string ChartCsv(const ChartData& chart) {

@@ -16,7 +16,7 @@ constexpr const char* kLoadOutside = "Beban di luar database";
 
 CompareCell Refused(const std::string& text, const std::string& detail) { return {text, detail, true, false}; }
 CompareCell Shown(const phase::Shown& shown, const std::string& unit) {
-    return {shown.text + unit, shown.explanation, false, false};
+    return {Joined(shown.text, unit), shown.explanation, false, false};
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
         return table;
     }
     table.heading =
-        Joined("Untuk ", SentenceNumber(wattText), " W, TE ", SentenceNumber(teText), " \u00B0C, TK ",
-               SentenceNumber(tkText), " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan");
+        Joined("Untuk ", SentencePiece(wattText), " W, TE ", SentencePiece(teText), " \u00B0C, TK ",
+               SentencePiece(tkText), " \u00B0C; panjang kapiler 150\u2013500 cm (hijau) direkomendasikan");
     const double wattOC = TextToNumber(wattText);
     const double te = TextToNumber(teText);
     const double tk = TextToNumber(tkText);
@@ -47,8 +47,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
         const int lowest = SizingOf(refrigerant).SpinTeMinimum;
         if (form.SpinTE.value() < lowest) {
             const std::string why =
-                Joined("TE ", SentenceNumber(teText), " \u00B0C di bawah TE terendah ", row.refrigerant, " (",
-                       DecimalText(RoundTo15Digits(EvaporatorTemperature(lowest)), 1), " \u00B0C)");
+                Joined("TE ", SentencePiece(teText), " \u00B0C di bawah TE terendah ", row.refrigerant, " (",
+                       DecimalPiece(RoundTo15Digits(EvaporatorTemperature(lowest)), 1), " \u00B0C)");
             row.compressor = row.displacement = row.motor = Refused(kTeOutside, why);
             row.lengths.fill(Refused(kTeOutside, why));
             continue;
@@ -61,8 +61,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
                 // In the table's own words: the page's message writes "diluar".
                 const RefrigerantSizing& sizing = SizingOf(refrigerant);
                 const std::string why =
-                    Joined("Wattage ", SentenceNumber(wattText), " W di luar jangkauan ", row.refrigerant, " (",
-                           NumberToText(sizing.MinWatt), "\u2013", NumberToText(sizing.MaxWatt), " W)");
+                    Joined("Wattage ", SentencePiece(wattText), " W di luar jangkauan ", row.refrigerant, " (",
+                           NumberPiece(sizing.MinWatt), "\u2013", NumberPiece(sizing.MaxWatt), " W)");
                 row.compressor = row.displacement = row.lengths[d] = Refused(kWattageOutside, why);
                 continue;
             }
@@ -74,7 +74,7 @@ CompareTable CompareRefrigerants(const Form1& form) {
             }
             row.lengths[d] = Shown(shown.length, " cm");
             row.lengths[d].recommended = shown.advice.empty();
-            if (!shown.advice.empty()) row.lengths[d].detail += "\n" + shown.advice;
+            if (!shown.advice.empty()) AppendJoined(row.lengths[d].detail, '\n', shown.advice);
         }
     }
     return table;
@@ -82,8 +82,8 @@ CompareTable CompareRefrigerants(const Form1& form) {
 
 std::string CompareInputs(const Form1& form) {
     return Joined(form.WattOC.caption(), '\n', form.TE.text(), '\n', form.TK.text(), '\n',
-                  std::to_string(form.Refrigeran.selectedIndex()), ' ',
-                  std::to_string(form.KapDiameter.selectedIndex()), ' ', std::to_string(form.SpinTE.value()));
+                  Digits(form.Refrigeran.selectedIndex()), ' ', Digits(form.KapDiameter.selectedIndex()), ' ',
+                  Digits(form.SpinTE.value()));
 }
 
 }  // namespace torvik

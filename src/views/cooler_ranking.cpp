@@ -96,8 +96,8 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
         return ranking;
     }
     const double watts = TextToNumber(wattage);
-    ranking.heading = Joined("Untuk ", NumberToText(watts), " W dan temperatur ruang/case ",
-                             NumberToText(TextToNumber(caseTemperature)), " \u00B0C");
+    ranking.heading = Joined("Untuk ", NumberPiece(watts), " W dan temperatur ruang/case ",
+                             NumberPiece(TextToNumber(caseTemperature)), " \u00B0C");
     ranking.wattageIncrease = WattageIncrease(form);
 
     for (int i = 0; i < static_cast<int>(std::size(kHeatsinks)); ++i)
@@ -134,19 +134,18 @@ CoolerRanking RankCoolers(const Form1& form, std::string_view limitText, std::sp
         ranking.rows[i].underLimit = t && *t <= *limit.value;
         under += ranking.rows[i].underLimit;
     }
-    ranking.limit = Joined("Batas temperatur ", NumberToText(*limit.value), " \u00B0C: ", std::to_string(under),
-                           " dari ", std::to_string(ranking.rows.size()), " pendingin tidak melebihinya");
+    ranking.limit = Joined("Batas temperatur ", NumberPiece(*limit.value), " \u00B0C: ", Digits(under), " dari ",
+                           Digits(ranking.rows.size()), " pendingin tidak melebihinya");
     return ranking;
 }
 
 std::string RankingInputs(const Form1& form, std::string_view limitText) {
     const heatsink::CoolerInputs cooler = form.heatsinkInputs();
-    std::string inputs =
-        Joined(limitText, '\n', form.WattOC.caption(), '\n', cooler.custom, '\n', cooler.defaultTemperature, '\n',
-               cooler.caseTemperature, '\n', cooler.defaultWatts, '\n', std::to_string(static_cast<int>(cooler.mode)),
-               ' ', std::to_string(cooler.cooler));
+    std::string inputs = Joined(limitText, '\n', form.WattOC.caption(), '\n', cooler.custom, '\n',
+                                cooler.defaultTemperature, '\n', cooler.caseTemperature, '\n', cooler.defaultWatts,
+                                '\n', Digits(static_cast<int>(cooler.mode)), ' ', Digits(cooler.cooler));
     for (const parts::SavedCooler& kept : form.parts.saved().Coolers)
-        AppendJoined(inputs, '\n', kept.Name, '\t', NumberToText(kept.ThermalResistance));
+        AppendJoined(inputs, '\n', kept.Name, '\t', NumberPiece(kept.ThermalResistance));
     return inputs;
 }
 

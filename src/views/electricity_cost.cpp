@@ -91,13 +91,12 @@ ElectricityCost ComputeElectricityCost(const Form1& form, std::string_view hours
         cost.refusal = kTooLargeToShow;
         return cost;
     }
-    cost.extraEnergy = Joined(DecimalText(kwh, 2), " kWh");
+    cost.extraEnergy = Joined(DecimalPiece(kwh, 2), " kWh");
     // A clock set lower saves.
     cost.extraCost = Rupiah(rupiah);
-    cost.explanation =
-        Joined(DecimalText(*watts, 1), " W \u00D7 ", NumberToText(*hours.value), " jam \u00D7 ",
-               std::to_string(kDaysPerMonth), " hari / 1000 = ", cost.extraEnergy, "\n", cost.extraEnergy, " \u00D7 Rp",
-               Grouped(NumberToText(*price.value)), " = ", cost.extraCost);
+    cost.explanation = Joined(DecimalPiece(*watts, 1), " W \u00D7 ", NumberPiece(*hours.value), " jam \u00D7 ",
+                              Digits(kDaysPerMonth), " hari / 1000 = ", cost.extraEnergy, "\n", cost.extraEnergy,
+                              " \u00D7 Rp", Grouped(NumberToText(*price.value)), " = ", cost.extraCost);
     return cost;
 }
 

@@ -63,14 +63,14 @@ std::string TemperatureIncrease(const Form1& form) {
 
 std::string WattageIncreaseLine(const Form1& form) {
     const std::string increase = WattageIncrease(form);
-    return increase.empty() ? increase : std::string(kExtraPowerCaption) + ": " + increase;
+    return increase.empty() ? increase : Joined(kExtraPowerCaption, ": ", increase);
 }
 
 std::string TemperatureIncreaseLine(const Form1& form) {
     const std::string increase = TemperatureIncrease(form);
     if (increase.empty()) return increase;
-    return Joined(kTemperatureIncreaseCaption, " (dari ", DecimalText(*StockTemperature(form), 1), " \u00B0C pada ",
-                  SentenceNumber(form.WattDef.caption()), " W): ", increase);
+    return Joined(kTemperatureIncreaseCaption, " (dari ", DecimalPiece(*StockTemperature(form), 1), " \u00B0C pada ",
+                  SentencePiece(form.WattDef.caption()), " W): ", increase);
 }
 
 }  // namespace torvik

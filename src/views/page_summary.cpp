@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "parts/parts_texts.h"
 
@@ -118,7 +119,7 @@ void PhaseSummary(const Form1& f, Summary& out) {
 std::string PageSummary(const Form1& form, std::string_view pageAddress) {
     Summary out;
     const int page = form.SSTab2.page();
-    out.plain(std::string(Form1::kTitle) + " - " + form.SSTab2.caption(page));
+    out.plain(Joined(Form1::kTitle, " - ", form.SSTab2.caption(page)));
     if (page == 0) CpuSummary(form, out);
     if (page == 1) HeatsinkSummary(form, out);
     if (page == 2) PhaseSummary(form, out);

@@ -1,5 +1,7 @@
 #include "web/json_writer.h"
 
+#include "model/joined_text.h"
+
 namespace torvik::web {
 
 void JsonWriter::beforeValue() {
@@ -39,18 +41,8 @@ void JsonWriter::string(const std::string& text) { string(std::string_view(text)
 
 void JsonWriter::integer(long long value) {
     beforeValue();
-    // Written here from the end: std::to_chars first measures the number against a table
-    // of powers of ten, code the module need not carry for this one use.
-    char digits[24];
-    char* const end = digits + sizeof digits;
-    char* first = end;
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) *--first = '-';
-    out_.append(first, end);
+    // The digits by the core's own writer, not std::to_chars with its tables.
+    AppendPiece(out_, Digits(value));
     needsComma_ = true;
 }
 

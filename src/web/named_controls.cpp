@@ -2,17 +2,27 @@
 
 #include <utility>
 
+#include "model/joined_text.h"
+
 namespace torvik::web {
 
-void addNamed(std::vector<NamedControl>& controls, std::string_view prefix, Control& control, ControlKind kind) {
-    std::string name(prefix);
-    controls.push_back({name.append(control.look().name), {&control, kind}});
+void addNamed(std::vector<NamedControl>& controls, std::string_view prefix, const ControlSet& set) {
+    for (const ControlRef& ref : set.controls()) {
+        std::string name(prefix);
+        controls.push_back({name.append(ref.control()->look().name), ref});
+    }
 }
 
 std::vector<NamedControl> namedControls(Form1& form) {
     std::vector<NamedControl> controls{{"Form1", &form.window}};
-    form.forEachControl(NameAdder{controls, {}});
-    form.forEachAddedControl(NameAdder{controls, {}});
+    addNamed(controls, {}, form);
+    addNamed(controls, {}, form.added);
+    return controls;
+}
+
+std::vector<NamedControl> namedControls(const ControlSet& window, std::string_view windowName) {
+    std::vector<NamedControl> controls;
+    addNamed(controls, Joined(windowName, '.'), window);
     return controls;
 }
 

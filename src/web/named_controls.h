@@ -22,32 +22,16 @@ struct NamedControl {
     ControlRef control;
 };
 
-// Appends the control named prefix + its own name. Out of line and given only scalars,
-// so that each of the some two hundred controls visited costs the module one short call.
-void addNamed(std::vector<NamedControl>& controls, std::string_view prefix, Control& control, ControlKind kind);
-
-// The visitor that names every control of a window after `prefix`.
-struct NameAdder {
-    std::vector<NamedControl>& controls;
-    std::string_view prefix;
-    template <class T>
-    void operator()(T& control) const {
-        addNamed(controls, prefix, control, KindOf<T>(ControlKinds{}));
-    }
-};
+// Appends every control of `set`, each named prefix + its own name: one loop over the
+// set's references, which know their kinds already, for every window.
+void addNamed(std::vector<NamedControl>& controls, std::string_view prefix, const ControlSet& set);
 
 // The main window first, then its controls in the window's visiting order, then the added ones.
 std::vector<NamedControl> namedControls(Form1& form);
 
 // The controls of a window opened from the main window (not the window itself), each
 // named "windowName.Control".
-template <class Model>
-std::vector<NamedControl> namedControls(Model& model, std::string_view windowName) {
-    std::vector<NamedControl> controls;
-    const std::string prefix = std::string(windowName) + ".";
-    model.forEachControl(NameAdder{controls, prefix});
-    return controls;
-}
+std::vector<NamedControl> namedControls(const ControlSet& window, std::string_view windowName);
 
 // The control behind a reference, whatever its kind.
 inline Control& asControl(const ControlRef& ref) { return *ref.control(); }

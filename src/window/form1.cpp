@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/joined_text.h"
 #include "numbers/number_text.h"
 #include "window/window_tables.h"
 
@@ -25,7 +26,7 @@ Form1::Form1(ShowMessageFn showMessage) : showMessage_(std::move(showMessage)) {
         SpinButton& spin = this->*speech.spin;
         TextBox& box = this->*speech.box;
         spin.nameArrows(speech.upName, speech.downName);
-        const auto tell = [&spin, &box] { spin.setValueText(SentenceNumber(box.text()) + " \u00B0C"); };
+        const auto tell = [&spin, &box] { spin.setValueText(Joined(SentencePiece(box.text()), " \u00B0C")); };
         box.onChange(tell);
         tell();
     }

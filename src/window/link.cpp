@@ -321,7 +321,7 @@ std::string LinkFragment(const Form1& f) {
     } else if (const int model = f.ComboTipe.selectedIndex(); model >= 0) {
         out.add(Key::Tipe, f.ComboTipe.item(model));
         if (const int occurrence = OccurrenceOf(f.ComboTipe, model); occurrence > 1)
-            out.add(Key::Ke, std::to_string(occurrence));
+            out.add(Key::Ke, Joined(Digits(occurrence)));
     }
     out.addNonEmpty(Key::Frek, f.TextBoxFrek.text());
     out.addNonEmpty(Key::Volt, f.TextBoxVolt.text());
@@ -334,8 +334,8 @@ std::string LinkFragment(const Form1& f) {
     if (const int refrigerant = f.Refrigeran.selectedIndex(); refrigerant >= 0)
         out.add(Key::Ref, kRefrigerantNames[refrigerant]);
     if (const int bore = f.KapDiameter.selectedIndex(); bore >= 0) out.add(Key::Kap, kBoreNames[bore]);
-    if (Stepped(f.SpinTE, f.TE, Form1::kTeStartText)) out.add(Key::Te, std::to_string(f.SpinTE.value()));
-    if (Stepped(f.SpinTK, f.TK, Form1::kTkStartText)) out.add(Key::Tk, std::to_string(f.SpinTK.value()));
+    if (Stepped(f.SpinTE, f.TE, Form1::kTeStartText)) out.add(Key::Te, Joined(Digits(f.SpinTE.value())));
+    if (Stepped(f.SpinTK, f.TK, Form1::kTkStartText)) out.add(Key::Tk, Joined(Digits(f.SpinTK.value())));
 
     if (const int page = f.SSTab2.page(); page > 0) out.add(Key::Tab, kPageNames[page]);
     // A press counts while its result is shown; a refused one is not carried.
