@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -137,12 +138,16 @@ bool ListFile::keepAside(std::string_view asideName) {
 
 void PartsFile::removeStrayFiles() const {
     // QSaveFile's temporary files are the list's name, a dot and six letters.
+    // Matched by hand: a name filter would compile a regular expression at every start.
     const QString prefix = QFileInfo(path_).fileName() + QLatin1Char('.');
-    const QFileInfoList found = QDir(folder()).entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files);
-    for (const QFileInfo& entry : found) {
-        const QString tail = entry.fileName().mid(prefix.size());
+    QDirIterator entries(folder(), QDir::Files);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) continue;
+        const QStringView tail = QStringView(name).mid(prefix.size());
         if (std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 128 && c.isLetter(); }))
-            QFile::remove(entry.filePath());
+            QFile::remove(entries.filePath());
     }
 }
 
