@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "qt/outline_picture.h"
+
 class QPainter;
 class QSvgRenderer;
 
@@ -49,7 +51,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    ThemedSvg picture_;
+    OutlinePicture picture_;
 };
 
 }  // namespace torvik::qt
