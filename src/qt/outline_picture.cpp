@@ -132,7 +132,7 @@ bool readAttributes(std::string_view& text, OnAttribute onAttribute) {
 
 }  // namespace
 
-std::optional<Outline> ReadOutline(std::string_view svg) {
+std::optional<Outline> readOutline(std::string_view svg) {
     std::optional<QRectF> viewBox;
     std::optional<QPainterPath> path;
     bool inSvg = false;
@@ -194,7 +194,7 @@ void OutlinePicture::render(QPainter& painter, const QRectF& bounds, const QColo
         QFile file(resource_);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray svg = file.readAll();
-            outline_ = ReadOutline({svg.constData(), static_cast<std::size_t>(svg.size())});
+            outline_ = readOutline({svg.constData(), static_cast<std::size_t>(svg.size())});
         }
         if (!outline_) other_ = std::make_unique<ThemedSvg>(resource_);
     }

@@ -24,7 +24,7 @@ struct Outline {
     QRectF viewBox;
     QPainterPath path;
 };
-std::optional<Outline> ReadOutline(std::string_view svg);
+std::optional<Outline> readOutline(std::string_view svg);
 
 class OutlinePicture {
 public:

@@ -65,7 +65,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(qreal, ratio);
         QFETCH(QColor, colour);
-        QVERIFY2(ReadOutline(resourceText(resource)), "a logo is no longer one plain outline");
+        QVERIFY2(readOutline(resourceText(resource)), "a logo is no longer one plain outline");
         OutlinePicture outline(resource);
         ThemedSvg svg(resource);
         const QImage mine = drawn(outline, size, ratio, colour);
@@ -112,14 +112,14 @@ private slots:
         QFETCH(QByteArray, svg);
         svg.replace('\'', '"');  // the cases are written with single quotes
         QFETCH(int, elements);
-        const std::optional<Outline> outline = ReadOutline({svg.constData(), static_cast<std::size_t>(svg.size())});
+        const std::optional<Outline> outline = readOutline({svg.constData(), static_cast<std::size_t>(svg.size())});
         QCOMPARE(outline ? outline->path.elementCount() : -1, elements);
         if (outline) QCOMPARE(outline->path.fillRule(), Qt::WindingFill);  // SVG's nonzero
     }
 
     void leavesAnyOtherPictureToQtSvg() {
         const QString circuit = QStringLiteral(":/pictures/cooling-circuit.svg");
-        QVERIFY(!ReadOutline(resourceText(circuit)));
+        QVERIFY(!readOutline(resourceText(circuit)));
         OutlinePicture outline(circuit);
         ThemedSvg svg(circuit);
         QCOMPARE(drawn(outline, {120, 90}, 1, Qt::black), drawn(svg, {120, 90}, 1, Qt::black));
