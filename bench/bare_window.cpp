@@ -5,11 +5,14 @@
 // menu with its entries. Nothing else: no binder, no watcher, no fonts of its own, no
 // pictures (plain QWidgets stand in for the logos, the cooling-circuit drawing and the
 // spin arrows). Since it reads the window tables, its census cannot drift from the
-// program's.
+// program's. With --window-fonts each widget also takes the face its look names, made
+// as the program makes it (src/qt/fonts.cpp): the floor for the same window in the same
+// faces, to tell what the faces cost from what the program adds.
 //
 //   torvik_bare_window                       shows the window until it is closed
 //   torvik_bare_window --exit-at-first-frame leaves once the first frame is painted
 //   torvik_bare_window --census              prints the widgets it holds and leaves
+//   torvik_bare_window --window-fonts [--exit-at-first-frame]
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +35,7 @@
 #include "window/window_tables.h"
 
 #include "first_frame.h"
+#include "qt/fonts.h"
 
 namespace {
 
@@ -43,7 +47,9 @@ QString textOf(const std::string& text) { return QString::fromStdString(text); }
 // Makes each control's plain widget in its container, at its place.
 class BareWindow {
 public:
-    explicit BareWindow(QWidget* window) { containers_[static_cast<int>(Parent::Form1)] = window; }
+    BareWindow(QWidget* window, bool windowFonts) : windowFonts_(windowFonts) {
+        containers_[static_cast<int>(Parent::Form1)] = window;
+    }
 
     QWidget* operator()(const TabControl& control) {
         auto* tabs = put(new QTabWidget(parentOf(control)), control);
@@ -106,9 +112,11 @@ private:
         if (parent == Parent::PageCpu || parent == Parent::PageHeatsink || parent == Parent::PagePhase)
             rect.translate(-2, -24);
         widget->setGeometry(rect);
+        if (windowFonts_ && control.look().font != Font::Sans) widget->setFont(qt::fontFor(control.look().font));
         return widget;
     }
 
+    bool windowFonts_;
     std::array<QWidget*, kParentCount> containers_{};
 };
 
@@ -116,8 +124,15 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const bool census = argc > 1 && std::strcmp(argv[1], "--census") == 0;
-    const bool exitAtFirstFrame = argc > 1 && std::strcmp(argv[1], "--exit-at-first-frame") == 0;
+    const auto given = [argc, argv](const char* option) {
+        for (int i = 1; i < argc; ++i)
+            if (std::strcmp(argv[i], option) == 0) return true;
+        return false;
+    };
+    const bool census = given("--census");
+    const bool exitAtFirstFrame = given("--exit-at-first-frame");
+    const bool windowFonts = given("--window-fonts");
+    if (windowFonts) qt::makeWindowFontTheDefault();
 
     // The window model, loaded as the program loads it, only to be read.
     Form1 form([](const std::string&, const std::string&) {});
@@ -126,7 +141,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QLatin1String(Form1::kTitle));
     window.setFixedSize(Form1::kClientArea.width / kTwipsPerPixel, Form1::kClientArea.height / kTwipsPerPixel);
-    BareWindow bare(&window);
+    BareWindow bare(&window, windowFonts);
     std::unordered_map<const Control*, QWidget*> widgets;
     auto make = [&bare, &widgets](auto& control) { return widgets[&control] = bare(control); };
     form.forEachControl(make);

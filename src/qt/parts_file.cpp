@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -98,8 +99,16 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes) {
 
 std::vector<parts::Refusal> PartsFile::load(parts::PartsBook& book) {
     QDir().mkpath(folder());  // so that it can be watched from the start
+    // The lock, a file synced to disk, guards what the start may change: the temporary
+    // files of a save cut short, and a damaged list set aside and written again. With
+    // neither there the list is read without it (one saved meanwhile is whole, and is
+    // only read).
+    if (!QFileInfo::exists(path_) && strayFiles().isEmpty())
+        return store_.start(book, file_, std::chrono::system_clock::now(), parts::ListAccess::Busy);
     ListLock lock(path_, kStartWaitMs, {});
-    if (lock.held()) removeStrayFiles();  // else a temporary file may be another window's save under way
+    // Without the lock, a temporary file may be another window's save under way.
+    if (lock.held())
+        for (const QString& stray : strayFiles()) QFile::remove(stray);
     return store_.start(book, file_, std::chrono::system_clock::now(), lock.access());
 }
 
@@ -135,15 +144,21 @@ bool ListFile::keepAside(std::string_view asideName) {
     return false;
 }
 
-void PartsFile::removeStrayFiles() const {
+QStringList PartsFile::strayFiles() const {
     // QSaveFile's temporary files are the list's name, a dot and six letters.
+    // Matched by hand: a name filter would compile a regular expression at every start.
     const QString prefix = QFileInfo(path_).fileName() + QLatin1Char('.');
-    const QFileInfoList found = QDir(folder()).entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files);
-    for (const QFileInfo& entry : found) {
-        const QString tail = entry.fileName().mid(prefix.size());
+    QStringList found;
+    QDirIterator entries(folder(), QDir::Files);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) continue;
+        const QStringView tail = QStringView(name).mid(prefix.size());
         if (std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 128 && c.isLetter(); }))
-            QFile::remove(entry.filePath());
+            found.push_back(entries.filePath());
     }
+    return found;
 }
 
 }  // namespace torvik::qt

@@ -8,6 +8,7 @@
 // another window's, is the core's (parts/parts_store.h); this only moves them.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -65,7 +66,8 @@ public:
     bool notice(parts::PartsBook& book, std::optional<parts::Refusal>& message);
 
 private:
-    void removeStrayFiles() const;
+    // The temporary files of saves cut short, beside the list.
+    QStringList strayFiles() const;
 
     QString path_;
     int saveWaitMs_;

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "qt/outline_picture.h"
+
 class QPainter;
 class QSvgRenderer;
 
@@ -34,14 +36,14 @@ private:
 bool isPaletteChange(const QEvent* event);
 
 // A widget that shows one such picture over its whole rectangle, drawn again when the
-// palette changes.
+// palette changes; a one-outline picture (a wordmark) is filled without Qt SVG.
 class SvgWidget : public QWidget {
 protected:
     SvgWidget(const QString& resource, QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    ThemedSvg picture_;
+    OutlinePicture picture_;
 };
 
 // A vendor picture beside its option button: reports a click, like the option.

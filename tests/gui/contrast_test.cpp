@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <utility>
@@ -201,6 +202,23 @@ class ContrastTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The ratio rests on sRGB's curve; at every level a channel can hold it is the
+    // curve's own value, as the C library's pow gives it, to the last few bits.
+    void theRatioFollowsTheSrgbCurveAtEveryLevel() {
+        for (int level = 0; level <= 0xffff; ++level) {
+            const double channel = static_cast<float>(level) / 65535.0f;  // as QColor gives it, a float
+            const double linear = channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+            const double luminance = 0.2126 * linear + 0.7152 * linear + 0.0722 * linear;
+            const double expected = (luminance + 0.05) / 0.05;  // a grey against black
+            const double ratio = contrastRatio(QColor::fromRgba64(level, level, level), Qt::black);
+            if (std::abs(ratio - expected) > 1e-14 * expected)
+                QFAIL(qPrintable(QStringLiteral("level %1: %2, not %3")
+                                     .arg(level)
+                                     .arg(ratio, 0, 'g', 17)
+                                     .arg(expected, 0, 'g', 17)));
+        }
+    }
+
     void everyTextAndIndicatorStandsOut_data() {
         QTest::addColumn<Theme>("theme");
         QTest::addColumn<QString>("shown");

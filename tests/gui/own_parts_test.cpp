@@ -332,21 +332,28 @@ private slots:
         QCOMPARE(messages.shown.size(), 1);
     }
 
+    void strayTemporaryFilesBesideTheListAreRemovedAtStart_data() {
+        QTest::addColumn<bool>("listKept");
+        QTest::addRow("beside the list") << true;
+        QTest::addRow("where no list was written yet") << false;
+    }
     void strayTemporaryFilesBesideTheListAreRemovedAtStart() {
+        QFETCH(bool, listKept);
         QVERIFY(QDir().mkpath(dataFolder()));
-        QVERIFY(writeAll(partsPath(), sevenParts()));
+        if (listKept) QVERIFY(writeAll(partsPath(), sevenParts()));
         // What a save cut short leaves (QSaveFile's name), and what must stay.
         for (const char* name : {"parts.json.aBcDeF", "parts.json.QwErTy", "parts.json.rusak-20261222-064700",
                                  "parts.json.bak", "catatan.txt"})
             QVERIFY(writeAll(dataFolder() + QLatin1Char('/') + QLatin1String(name), "{}"));
         MessageAnswerer messages;
         PartsWindow window(partsPath());
-        QCOMPARE(entriesOf(dataFolder()),
-                 (QStringList{QStringLiteral("catatan.txt"), QStringLiteral("parts.json"),
-                              QStringLiteral("parts.json.bak"), QStringLiteral("parts.json.rusak-20261222-064700")}));
+        QStringList kept{QStringLiteral("catatan.txt"), QStringLiteral("parts.json.bak"),
+                         QStringLiteral("parts.json.rusak-20261222-064700")};
+        if (listKept) kept.insert(1, QStringLiteral("parts.json"));
+        QCOMPARE(entriesOf(dataFolder()), kept);
         qt::WindowDialog* dialog = window.openDialog();
         QVERIFY(dialog);
-        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), 4);
+        QCOMPARE(savedNames(*dialog, "CustomSaved").size(), listKept ? 4 : 0);
         QTest::qWait(20);
         QCOMPARE(messages.shown, QStringList());
     }
