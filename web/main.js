@@ -137,7 +137,7 @@ class Page {
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
         if (own) this.binderFor(control)?.show(own);
-        this.showMessages();
+        this.showMessages(this.windowOf(control));
         if (!this.messages.open) this.passFocusOn(before);
     }
 
@@ -175,9 +175,17 @@ class Page {
         this.showMessages();
     }
 
-    showMessages() {
+    // `owner`: the element of the window the messages belong to (by default, the one with the focus).
+    showMessages(owner) {
         const messages = core.takeMessages();
-        if (messages.length) this.messages.show(messages);
+        if (messages.length) this.messages.show(messages, owner);
+    }
+
+    // The element of the window a control belongs to ("ProsesorLainWindow.CoolerSave"), while
+    // it is open; else the main window's.
+    windowOf(control) {
+        const window = this.windows.get(control.split(".")[0]);
+        return window?.dialog.open ? window.dialog : this.window;
     }
 
     // A front request brings the main window back, the focus on the control it names.
