@@ -16,8 +16,9 @@ inline constexpr const char* kCompareColumns[] = {"Refrigeran", "Kompresor", "Di
 // The column of the first bore.
 inline constexpr int kFirstBoreColumn = 4;
 // The width of each column in twips; a text wider than its column is shortened, whole
-// in its tool tip.
-inline constexpr int kCompareColumnWidths[] = {900, 2040, 2040, 1560, 1800, 1800, 1800, 1800};
+// in its tool tip. A caption wraps between its words only: the first column has room for
+// "Refrigeran" in bold, with the cells' padding, at every scale of the page.
+inline constexpr int kCompareColumnWidths[] = {1200, 1890, 1890, 1560, 1800, 1800, 1800, 1800};
 static_assert(std::size(kCompareColumnWidths) == std::size(kCompareColumns));
 
 class BandingkanWindow : public ControlSet {

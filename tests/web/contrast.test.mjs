@@ -6,7 +6,7 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { mainControl, openPage, pick, press, servedSite, showPage, wattageAndCase, windowOf } from "./support.mjs";
+import { mainControl, openEverything, openPage, servedSite, showPage } from "./support.mjs";
 
 const shared = servedSite();
 const THEMES = [
@@ -15,7 +15,6 @@ const THEMES = [
     { name: "forced colours", colorScheme: "dark", forcedColors: "active" },
 ];
 const TABS = ["CPU", "Heatsink Fan", "Phase Cooling"];
-const WINDOWS = ["ProsesorLain", "Grafik", "Bandingkan", "PilihPendingin", "Command1"];
 
 // What falls short in the part of the page under `scope`: texts under 4.5:1, indicators
 // under 3:1, each named with its measure.
@@ -96,21 +95,6 @@ function contrastProblems(page, scope) {
         }
         return found;
     }, scope);
-}
-
-async function openEverything(page) {
-    await wattageAndCase(page);
-    await pick(page, "MerkHSF", 7);
-    await press(page, "Hitung2");
-    await showPage(page, "Phase Cooling");
-    await pick(page, "Refrigeran", 1);
-    await pick(page, "KapDiameter", 1);
-    await press(page, "Hitung3");
-    await showPage(page, "CPU");
-    for (const button of WINDOWS) await mainControl(page, button).click();
-    // A current cell in each table, one that is "di luar jangkauan" in Bandingkan.
-    await windowOf(page, "BandingkanWindow").locator("tbody tr").first().locator("td").nth(1).click();
-    await windowOf(page, "PilihPendinginWindow").locator("tbody tr").nth(2).locator("td").first().click();
 }
 
 describe("contrast in every window and theme", () => {
