@@ -7,7 +7,7 @@ import * as core from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
-import { bindKeys } from "./keys.js";
+import { bindKeys, pressPictureKey } from "./keys.js";
 import { browserStorage, listenToOtherTabs, PartsImport } from "./parts.js";
 import { carryOut } from "./save.js";
 import { WindowDialog } from "./window-dialog.js";
@@ -218,6 +218,7 @@ class Page {
             else if (entry.kind === "down") this.act(entry.name, core.Action.spinDown);
             else if (entry.kind === "enter" && keys.enter?.[entry.name])
                 this.act(keys.enter[entry.name], core.Action.click);
+            else if (entry.kind === "key") pressPictureKey(this, keys, entry.key);
         }
         for (const button of this.window.querySelectorAll("[data-waiting]")) {
             button.removeAttribute("data-waiting");
