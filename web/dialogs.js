@@ -33,7 +33,7 @@ export class MessageBox {
 
     // `owner`: the element of the window the messages belong to; by default the window
     // that holds the focus, where the user's action came from.
-    show(messages, owner = document.activeElement?.closest("dialog[open], main")) {
+    show(messages, owner = document.activeElement?.closest("dialog.window-dialog[open], main")) {
         this.queue.push(...messages.map((message) => ({ message, owner })));
         if (!this.dialog.open) this.next();
     }
