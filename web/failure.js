@@ -38,7 +38,7 @@
     // What the user does before the module runs is kept, in order, and main.js replays it
     // through the same actions once the module has started (window.earlyInput): typed
     // texts, picks (by the item's text: the list may be another vendor's by then), chosen
-    // options, pictures, pages, spin arrows, buttons and Enter in a box. The buttons whose
+    // options, pictures, pages, spin arrows, buttons, Enter in a box and Picture1's keys. The buttons whose
     // work needs a click of the user's own (data-waiting) take none until then.
     const early = (window.earlyInput = []);
     const named = (target) => target.closest?.("#w [data-control]");
@@ -80,9 +80,16 @@
     addEventListener(
         "keydown",
         (event) => {
+            if (ready()) return;
             const element = named(event.target);
-            if (!ready() && event.key === "Enter" && element?.matches('input[type="text"], select'))
+            if (event.key === "Enter" && element?.matches('input[type="text"], select'))
                 keep({ kind: "enter", name: element.dataset.control });
+            // The keys of a drawing that steps its spins (Picture1's arrows and Page keys).
+            const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
+            if (element === event.target && !modified && element.dataset.keys?.split(" ").includes(event.key)) {
+                event.preventDefault();
+                keep({ kind: "key", name: element.dataset.control, key: event.key });
+            }
         },
         true,
     );

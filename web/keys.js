@@ -18,10 +18,8 @@ export function bindKeys(page, keys) {
     const picture = page.mainControl("Picture1");
     picture?.addEventListener("keydown", (event) => {
         if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-        const key = (keys.picture ?? []).find((k) => k.key === event.key);
-        if (!key) return;
+        if (!pressPictureKey(page, keys, event.key)) return;
         event.preventDefault();
-        page.act(key.spin, key.up ? Action.spinUp : Action.spinDown);
     });
 
     // Alt and a button's access key press it where the browser itself does not (a
@@ -41,4 +39,12 @@ export function bindKeys(page, keys) {
         event.preventDefault();
         if (!clickedNow.has(button)) button.click();
     });
+}
+
+// Steps the spin that Picture1's `key` steps (keys.picture), as a click on that arrow does;
+// false for a key the picture does not take. Also for a key pressed before the module ran.
+export function pressPictureKey(page, keys, key) {
+    const step = (keys.picture ?? []).find((k) => k.key === key);
+    if (step) page.act(step.spin, step.up ? Action.spinUp : Action.spinDown);
+    return step !== undefined;
 }

@@ -7,7 +7,7 @@ import * as core from "./module.js";
 import { bindControl } from "./binders.js";
 import { MessageBox } from "./dialogs.js";
 import { NARROW, ResultFitter } from "./fit.js";
-import { bindKeys } from "./keys.js";
+import { bindKeys, pressPictureKey } from "./keys.js";
 import { browserStorage, listenToOtherTabs, PartsImport } from "./parts.js";
 import { carryOut } from "./save.js";
 import { WindowDialog } from "./window-dialog.js";
@@ -137,7 +137,7 @@ class Page {
         // What the user changed on the element and the control did not take goes back.
         const own = this.states.get(control);
         if (own) this.binderFor(control)?.show(own);
-        this.showMessages();
+        this.showMessages(this.windowOf(control));
         if (!this.messages.open) this.passFocusOn(before);
     }
 
@@ -175,9 +175,17 @@ class Page {
         this.showMessages();
     }
 
-    showMessages() {
+    // `owner`: the element of the window the messages belong to (by default, the one with the focus).
+    showMessages(owner) {
         const messages = core.takeMessages();
-        if (messages.length) this.messages.show(messages);
+        if (messages.length) this.messages.show(messages, owner);
+    }
+
+    // The element of the window a control belongs to ("ProsesorLainWindow.CoolerSave"), while
+    // it is open; else the main window's.
+    windowOf(control) {
+        const window = this.windows.get(control.split(".")[0]);
+        return window?.dialog.open ? window.dialog : this.window;
     }
 
     // A front request brings the main window back, the focus on the control it names.
@@ -210,6 +218,7 @@ class Page {
             else if (entry.kind === "down") this.act(entry.name, core.Action.spinDown);
             else if (entry.kind === "enter" && keys.enter?.[entry.name])
                 this.act(keys.enter[entry.name], core.Action.click);
+            else if (entry.kind === "key") pressPictureKey(this, keys, entry.key);
         }
         for (const button of this.window.querySelectorAll("[data-waiting]")) {
             button.removeAttribute("data-waiting");

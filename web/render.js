@@ -208,7 +208,8 @@ const renderers = {
     },
 
     pictureBox(control, state, { common, options, renderChildren }) {
-        // A stop of the Tab order, where the keys step TE and TK (keys.picture).
+        // A stop of the Tab order, where the keys step TE and TK (keys.picture); the keys
+        // named here too, for failure.js to keep those pressed before the module runs.
         return markup(
             "div",
             {
@@ -216,6 +217,7 @@ const renderers = {
                 class: classes(control),
                 tabindex: "0",
                 role: "group",
+                "data-keys": options.pictureKeys?.map((k) => k.key).join(" ") || undefined,
                 "aria-label": options.names?.[control.name],
                 "aria-description": options.descriptions?.[control.name],
             },
@@ -384,6 +386,7 @@ export function renderMainWindow(look, stateList) {
         shortcuts: keys.shortcuts,
         signed: keys.signed,
         waiting: keys.activation,
+        pictureKeys: keys.picture,
     });
     const tabState = states.get(tabsControl.name) ?? { page: 0 };
     const byParent = (parent) => look.controls.filter((c) => c.parent === parent);

@@ -58,11 +58,10 @@ void PickList::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    // While nothing is picked, the placeholder in the palette's placeholder colour.
-    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
-        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
-        option.currentText = placeholderText();
-    }
+    // While nothing is picked, the placeholder, in the field's own text colour as on the web
+    // page: it reads as text (4.5 : 1), which the palette's faint placeholder colour does not
+    // in every theme, and its brackets say that it is no item: "(belum ada yang tersimpan)".
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) option.currentText = placeholderText();
     option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, fieldWidth());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     drawFieldEdge(&painter, this);

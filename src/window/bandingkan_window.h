@@ -8,10 +8,13 @@
 
 namespace torvik {
 
-// The columns, in order: the refrigerant, BP, CC, PK and the four bores.
+// The columns, in order: the refrigerant, BP, CC, PK and the four bores, each with its
+// width in twips; a text wider than its column is shortened, whole in its tool tip. A
+// caption wraps between its words only: the first column has room for "Refrigeran" in
+// bold, with the cells' padding, at every scale of the page.
 inline constexpr TableColumn kCompareColumns[] = {
-    {"Refrigeran", 900}, {"Kompresor", 2040}, {"Displacement", 2040}, {"Motor", 1560},
-    {"0.6 mm", 1800},    {"0.7 mm", 1800},    {"0.8 mm", 1800},       {"0.9 mm", 1800},
+    {"Refrigeran", 1200}, {"Kompresor", 1890}, {"Displacement", 1890}, {"Motor", 1560},
+    {"0.6 mm", 1800},     {"0.7 mm", 1800},    {"0.8 mm", 1800},       {"0.9 mm", 1800},
 };
 // The column of the first bore.
 inline constexpr int kFirstBoreColumn = 4;

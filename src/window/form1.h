@@ -316,6 +316,12 @@ public:
     }
     // The footer's menu button, for a binding whose footer row has no room for the buttons.
     PushButton& footerMenu() { return FooterMenu; }
+    // Visits the controls no binding shows (Label18(2)): each one is listed as such
+    // (kUnshown), so that a control put there by mistake is found, not silently lost.
+    template <class Visitor>
+    void forEachUnshownControl(Visitor&& visit) const {
+        unshown_.forEachControl(visit);
+    }
 
 private:
     void openAboutBox();

@@ -222,6 +222,14 @@ inline constexpr Label Form1::*kAddedResults[] = {&Form1::NamaProsesor, &Form1::
 // page's module runs they take no click, since a click replayed later would not carry it.
 inline constexpr PushButton Form1::*kNeedsUserActivation[] = {&Form1::SalinRingkasan, &Form1::SalinTautan};
 
+// The main window's inputs that are no stop of Tab: TE and TK show what the spins
+// hold, stepped by Picture1's keys (kPictureKeys) where the keyboard is.
+inline constexpr TextBox Form1::*kNotTabStops[] = {&Form1::TE, &Form1::TK};
+
+// The controls no binding shows, in the set that none walks: Label18(2), unused, kept so
+// that Label18's other indexes stay where the views reach them.
+inline constexpr Label Form1::*kUnshown[] = {&Form1::Label18_2};
+
 // The main window's status line: the word after a copy, heard by a screen reader.
 inline constexpr Label Form1::*kStatusLine = &Form1::Status;
 

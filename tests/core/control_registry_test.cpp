@@ -73,6 +73,42 @@ TEST(ControlRegistry, EveryControlOfTheMainWindowsTablesIsBound) {
     ExpectBound(bound, form, kStatusLine);
 }
 
+// Every control of the main window, in whichever of its sets, is accounted for by its
+// tables: one that takes the focus (a kind a reading order can name) is a stop of a page's
+// or the footer's reading order, the footer's menu, or listed as no stop; a control in the
+// set no binding walks is listed as unshown. A control added by hand to a set and to no
+// table would be one the keyboard cannot reach, or one that no binding ever shows.
+TEST(ControlRegistry, EveryControlOfTheMainWindowIsAStopOrListedAsNone) {
+    Form1 form{[](const std::string&, const std::string&) {}};
+    std::set<const Control*> stops{&form.footerMenu()}, noStops;
+    const auto stop = [&](const auto& member) {
+        std::visit([&](auto m) { stops.insert(&(form.*m)); }, Focusable{member});
+    };
+    for (const PageKeys& page : kPageKeys)
+        for (const Focusable& member : page.readingOrder) stop(member);
+    for (PushButton Form1::*button : kFooterReadingOrder) stop(button);
+    for (TextBox Form1::*box : kNotTabStops) noStops.insert(&(form.*box));
+
+    const auto check = [&](const auto& control) {
+        using C = std::decay_t<decltype(control)>;
+        if constexpr (std::is_same_v<C, OptionButton> || std::is_same_v<C, DropDownList> ||
+                      std::is_same_v<C, TextBox> || std::is_same_v<C, PushButton> || std::is_same_v<C, PictureBox>) {
+            EXPECT_TRUE(stops.contains(&control) || noStops.contains(&control))
+                << control.look().name << " takes the focus but is in no reading order nor listed as no stop";
+        }
+    };
+    form.forEachControl(check);
+    form.forEachAddedControl(check);
+    check(form.footerMenu());
+    std::set<const Control*> unshown, listedUnshown;
+    for (Label Form1::*label : kUnshown) listedUnshown.insert(&(form.*label));
+    form.forEachUnshownControl([&](const Control& control) {
+        unshown.insert(&control);
+        EXPECT_TRUE(listedUnshown.contains(&control)) << control.look().name << " is in the unshown set, not listed";
+    });
+    EXPECT_EQ(unshown, listedUnshown) << "every control listed as unshown is in the unshown set";
+}
+
 template <class W>
 void ExpectTableBound(const W& window, const WindowTable<W>& table) {
     const std::set<const Control*> bound = BoundControls(window);

@@ -1,15 +1,18 @@
 // Contrast as drawn: every window in a light and a dark theme, rendered, and measured
 // pixel by pixel against what lies behind. Every text reads at 4.5 : 1; every indicator
 // (the focus on a tab, a result or an option, an option's circle, a field's edge, a
-// table's current cell) stands out at 3 : 1. Controls out of use are exempt; a cell that
-// says why a figure is missing is text. A theme with a planted faint text and highlight
-// must be caught, so that a measure that sees nothing cannot pass.
+// table's current cell) stands out at 3 : 1. A list's placeholder is text too. Controls
+// out of use are exempt; a cell that says why a figure is missing is text. A theme with a
+// planted faint text and highlight must be caught, so that a measure that sees nothing
+// cannot pass.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QtTest>
 #include <cmath>
@@ -107,6 +110,19 @@ public:
             const QRect area = inImage(widget, window_, image, widget->rect().adjusted(2, 2, -2, -2));
             if (area.isEmpty()) continue;
             check(strongest(image, area, commonest(image, area)), kText, widget->objectName() + " text");
+        }
+        // A list's shown text, its placeholder while nothing is picked: the field's text
+        // alone, clear of its arrow and edge.
+        for (auto* list : window_->findChildren<QComboBox*>()) {
+            const QString shown = list->currentIndex() < 0 ? list->placeholderText() : list->currentText();
+            if (!list->isVisible() || !list->isEnabled() || shown.trimmed().isEmpty()) continue;
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            const QRect area = inImage(list, window_, image, field.adjusted(1, 1, -1, -1));
+            if (area.isEmpty()) continue;
+            check(strongest(image, area, commonest(image, area)), kText, list->objectName() + " text");
         }
         for (auto* table : window_->findChildren<qt::ModelTable*>()) {
             if (!table->isVisible()) continue;

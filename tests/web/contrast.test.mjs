@@ -1,12 +1,13 @@
 // Contrast as the page is drawn: with the worked examples on every page and every window
 // open, each text against what stands behind it is 4.5:1 or more, and each indicator
 // (a field's or list's border, the current cell of a table) 3:1 or more against its
-// surroundings, in the light and the dark theme and in forced colours. A disabled
+// surroundings, in the light and the dark theme and in forced colours. Placeholders are
+// texts too (Prosesor lain's lists show theirs while nothing is kept). A disabled
 // control is exempt, as WCAG has it; a cell that says "di luar jangkauan" is no control.
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { computeEveryPage, mainControl, openPage, servedSite, showPage, windowOf } from "./support.mjs";
+import { mainControl, openEverything, openPage, servedSite, showPage } from "./support.mjs";
 
 const shared = servedSite();
 const THEMES = [
@@ -15,7 +16,6 @@ const THEMES = [
     { name: "forced colours", colorScheme: "dark", forcedColors: "active" },
 ];
 const TABS = ["CPU", "Heatsink Fan", "Phase Cooling"];
-const WINDOWS = ["ProsesorLain", "Grafik", "Bandingkan", "PilihPendingin", "Command1"];
 
 // What falls short in the part of the page under `scope`: texts under 4.5:1, indicators
 // under 3:1, each named with its measure.
@@ -71,12 +71,15 @@ function contrastProblems(page, scope) {
             const style = getComputedStyle(e);
             const ownText = [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
             const formText = e.matches("input, select") && (e.value || e.selectedOptions?.length);
-            if (ownText || formText) {
-                const colour = over(rgba(style.color), backgrounds(e)[0]);
+            // A box's placeholder while it is empty, in its own colour; a list's is its chosen option.
+            const placeholder = e.matches("input") && !e.value && e.placeholder;
+            if (ownText || formText || placeholder) {
+                const drawn = placeholder ? getComputedStyle(e, "::placeholder").color : style.color;
+                const colour = over(rgba(drawn), backgrounds(e)[0]);
                 const r = worst(colour, backgrounds(e));
                 if (r < 4.5)
                     found.push(
-                        `text of ${name(e)} "${e.textContent.trim().slice(0, 24) || e.value}" at ${r.toFixed(2)}:1`,
+                        `text of ${name(e)} "${e.textContent.trim().slice(0, 24) || e.value || e.placeholder}" at ${r.toFixed(2)}:1`,
                     );
             }
             if (e.matches("input.k-text, select.k-list, .k-table")) {
@@ -98,15 +101,6 @@ function contrastProblems(page, scope) {
     }, scope);
 }
 
-async function openEverything(page) {
-    await computeEveryPage(page, 7, 1, 1);
-    await showPage(page, "CPU");
-    for (const button of WINDOWS) await mainControl(page, button).click();
-    // A current cell in each table, one that is "di luar jangkauan" in Bandingkan.
-    await windowOf(page, "BandingkanWindow").locator("tbody tr").first().locator("td").nth(1).click();
-    await windowOf(page, "PilihPendinginWindow").locator("tbody tr").nth(2).locator("td").first().click();
-}
-
 describe("contrast in every window and theme", () => {
     for (const theme of THEMES)
         for (const viewport of [
@@ -123,6 +117,7 @@ describe("contrast in every window and theme", () => {
                 });
                 if (theme.forcedColors) await page.emulateMedia({ forcedColors: "active" });
                 await openEverything(page);
+                assert.ok((await page.locator('select:has(option[data-part="placeholder"]:checked)').count()) > 0);
                 const found = [];
                 for (const tab of TABS) {
                     await showPage(page, tab);

@@ -100,4 +100,37 @@ describe("before the module runs", () => {
             await context.close();
         }
     });
+
+    test("Picture1's keys are kept too, in order, each stepping its spin once the module runs", async () => {
+        const { context, page, problems, release } = await heldBack();
+        try {
+            const steps = () =>
+                page.evaluate(() =>
+                    ["SpinTE", "SpinTK"].map((n) =>
+                        Number(document.querySelector(`#w [data-control="${n}"]`).getAttribute("aria-valuenow")),
+                    ),
+                );
+            const [te, tk] = await steps();
+            // As a page that shows the drawing before its module runs would take them: the
+            // drawing's own keys are kept and do not scroll the page, any other key goes on.
+            const taken = [];
+            for (const key of ["ArrowUp", "ArrowUp", "PageDown", "x"])
+                taken.push(
+                    await mainControl(page, "Picture1").evaluate((e, key) => {
+                        const event = new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true });
+                        e.dispatchEvent(event);
+                        return event.defaultPrevented;
+                    }, key),
+                );
+            assert.deepEqual(taken, [true, true, true, false]);
+            release();
+            await ready(page);
+            assert.deepEqual(await steps(), [te + 2, tk - 1]);
+            const state = new Map((await dump(page)).map((entry) => [entry.n, entry]));
+            assert.deepEqual([state.get("SpinTE").value, state.get("SpinTK").value], [te + 2, tk - 1]);
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    });
 });

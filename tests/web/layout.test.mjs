@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
     mainControl,
+    openEverything,
     openPage,
     overclock,
     pick,
@@ -315,4 +316,57 @@ describe("the windows opened from the main window", () => {
             await context.close();
         });
     }
+});
+
+// The words of the shown texts under `scope` that a line break cuts (a word's first and
+// last box on different lines), and the table headers whose words stand out of their cell.
+function brokenWords(page, scope) {
+    return page.evaluate((scope) => {
+        const found = [];
+        const root = document.querySelector(scope);
+        const texts = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+        for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+            const element = node.parentElement;
+            if (!element.checkVisibility() || element.closest("svg, select, option")) continue;
+            for (const word of node.data.matchAll(/\S+/g)) {
+                const range = document.createRange();
+                range.setStart(node, word.index);
+                range.setEnd(node, word.index + word[0].length);
+                const boxes = [...range.getClientRects()].filter((box) => box.width > 0);
+                if (boxes.length > 1 && boxes.at(-1).top >= boxes[0].bottom - 1)
+                    found.push(`${element.closest("[data-control]")?.dataset.control}: "${word[0]}"`);
+            }
+        }
+        for (const header of root.querySelectorAll(".k-table th"))
+            if (header.checkVisibility() && header.scrollWidth > header.clientWidth)
+                found.push(`header "${header.textContent}" stands out of its cell`);
+        return found;
+    }, scope);
+}
+
+describe("whole words", () => {
+    for (const viewport of [
+        { width: 390, height: 844 },
+        { width: 1280, height: 800 },
+    ])
+        test(`at ${viewport.width}x${viewport.height} no text of any window breaks inside a word`, async () => {
+            const mobile = viewport.width < 700;
+            const { page, context } = await openPage(shared.browser, shared.server.url, {
+                viewport,
+                hasTouch: mobile,
+                isMobile: mobile,
+            });
+            await openEverything(page);
+            const found = [];
+            for (const tab of ["CPU", "Heatsink Fan", "Phase Cooling"]) {
+                await showPage(page, tab);
+                found.push(...(await brokenWords(page, "#w")).map((p) => `${tab}: ${p}`));
+            }
+            for (const window of await page.locator("dialog[open]").all()) {
+                const name = await window.getAttribute("data-control");
+                found.push(...(await brokenWords(page, `dialog[data-control="${name}"]`)));
+            }
+            assert.deepEqual(found, []);
+            await context.close();
+        });
 });

@@ -125,6 +125,17 @@ export async function computeEveryPage(page, cooler, refrigerant, diameter) {
     await press(page, "Hitung3");
 }
 
+// Every page with its worked example computed and every window open (from the CPU page),
+// a current cell in each table, one that is "di luar jangkauan" in Bandingkan.
+const EVERY_WINDOW = ["ProsesorLain", "Grafik", "Bandingkan", "PilihPendingin", "Command1"];
+export async function openEverything(page) {
+    await computeEveryPage(page, 7, 1, 1);
+    await showPage(page, "CPU");
+    for (const button of EVERY_WINDOW) await mainControl(page, button).click();
+    await windowOf(page, "BandingkanWindow").locator("tbody tr").first().locator("td").nth(1).click();
+    await windowOf(page, "PilihPendinginWindow").locator("tbody tr").nth(2).locator("td").first().click();
+}
+
 // The open message box's title and text; presses its OK.
 export async function acceptMessage(page) {
     const dialog = page.locator('dialog[data-role="message"][open]');
