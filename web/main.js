@@ -138,15 +138,19 @@ class Page {
         const own = this.states.get(control);
         if (own) this.binderFor(control)?.show(own);
         this.showMessages();
-        if (!this.messages.open) this.passFocusOn(before);
+        // Only a page of tabs or a window shown or hidden changes what is visible: asking
+        // after any other action would lay out the whole page inside the key's task.
+        const hid = entries.some((entry) => "page" in entry || "exists" in entry || "visible" in entry);
+        if (!this.messages.open) this.passFocusOn(before, hid);
     }
 
     // A control that an action disabled or hid while it had the focus gives it to the next
     // stop of its window's Tab order, as the desktop does: never to the page's body.
-    passFocusOn(before) {
+    // `hid`: whether the action may have hidden it.
+    passFocusOn(before, hid = true) {
         const active = document.activeElement;
         if (!before?.isConnected || (active !== document.body && active !== before)) return;
-        if (!before.disabled && before.checkVisibility()) return;
+        if (!before.disabled && (!hid || before.checkVisibility())) return;
         const dialog = before.closest("dialog.window-dialog");
         const window = dialog ? this.windows.get(dialog.dataset.control) : null;
         const keys = this.look.keys ?? {};
