@@ -264,7 +264,6 @@ function bindTable(element, control, act) {
     };
     listenToTable(table, control, act);
     return {
-        late: true,
         show: (update) => showTable(table, element.tHead.rows[0], update),
     };
 }

@@ -67,13 +67,10 @@ class Page {
     }
 
     // Shows the entries of one action (a control's entry carries only what it has) and
-    // then carries out what the module asks of the page. The results are fitted before
-    // the large content (a drawn picture, a table's rows) is written, so that their
-    // measuring lays out only what changed around them, and nothing waits for a layout
-    // of the large content before the frame's own.
+    // then carries out what the module asks of the page. The results are fitted at the
+    // next frame (fit.js), so that nothing here waits for a layout.
     apply(entries) {
         const requests = [];
-        const late = [];
         for (const entry of entries) {
             if (entry.do) {
                 requests.push(entry);
@@ -87,11 +84,9 @@ class Page {
             this.states.set(entry.n, merged);
             const binder = "exists" in entry ? null : this.binderFor(entry.n);
             if ("exists" in entry) this.showWindow(entry);
-            else if (binder?.late) late.push([binder, entry]);
             else binder?.show(entry);
         }
         this.fitter.flush();
-        for (const [binder, entry] of late) binder.show(entry);
         for (const request of requests) this.carryOut(request);
     }
 
