@@ -14,6 +14,7 @@ import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
 import { Announcer } from "./announce.js";
 import { ListLock, maySave } from "./list-lock.js";
+import { drawingText } from "./svg.js";
 
 // failure.js fetched and compiled torvik.wasm while this script arrived.
 const loaded = core.load(window.compiledModule, browserStorage);
@@ -24,6 +25,8 @@ const documentReady =
 
 // The module's own record of every control, for the tests: import("./main.js").
 export const dump = () => core.dump();
+// The SVG text a picture of the core shows, for the tests ("" for none).
+export const drawnSvg = (picture) => drawingText(picture.querySelector("img"));
 
 class Page {
     constructor({ look, state }) {

@@ -1,52 +1,28 @@
-// The core's drawings (the chart) made into the page's own SVG nodes. The text is parsed
-// by DOMParser into a document of its own, which runs nothing, and only the elements and
-// attributes a drawing of the core uses are made anew from it: an element or attribute
-// of any other name (a script, an event handler, a link, a foreign object) is left out,
-// and every text goes in as a text node. So whatever text a drawing quotes stays text.
+// The core's drawings (the chart) shown as images: the SVG text goes whole into an
+// <img> by a blob: URL of its own. A document shown as an image runs no script, fetches
+// nothing outside itself and takes no events (HTML's rules for images), and none of its
+// nodes enter the page's document: a script, a handler, a link or a foreign object in
+// it does nothing, and whatever text a drawing quotes stays a picture of text. The page
+// then has no nodes of the drawing to make, style and lay out at each change.
 
-const SVG = "http://www.w3.org/2000/svg";
-const ELEMENTS = new Set(["svg", "g", "rect", "text", "tspan", "line", "polyline", "circle", "title"]);
-const ATTRIBUTES = new Set([
-    "width",
-    "height",
-    "viewBox",
-    "font-family",
-    "font-size",
-    "font-weight",
-    "text-anchor",
-    "x",
-    "y",
-    "x1",
-    "y1",
-    "x2",
-    "y2",
-    "cx",
-    "cy",
-    "r",
-    "points",
-    "fill",
-    "stroke",
-    "stroke-width",
-    "stroke-dasharray",
-]);
+const texts = new WeakMap();
 
-function copy(node) {
-    if (node.nodeType === Node.TEXT_NODE) return document.createTextNode(node.data);
-    if (node.nodeType !== Node.ELEMENT_NODE || node.namespaceURI !== SVG || !ELEMENTS.has(node.localName)) return null;
-    const made = document.createElementNS(SVG, node.localName);
-    for (const attribute of node.attributes)
-        if (attribute.namespaceURI === null && ATTRIBUTES.has(attribute.name))
-            made.setAttribute(attribute.name, attribute.value);
-    for (const child of node.childNodes) {
-        const kept = copy(child);
-        if (kept) made.append(kept);
-    }
-    return made;
+// Shows the SVG `text` in `image`; the drawing it showed before is let go (a URL kept
+// would keep its image, and the document the browser made of it, for the page's life).
+export function showDrawing(image, text) {
+    const before = image.getAttribute("src");
+    image.src = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
+    texts.set(image, text);
+    if (before) URL.revokeObjectURL(before);
 }
 
-// The drawing of `text` as an <svg> element of this document, or null when it is none.
-export function drawingOf(text) {
-    if (!text) return null;
-    const root = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
-    return root.namespaceURI === SVG && root.localName === "svg" ? copy(root) : null;
+// Lets go of the drawing of `image`, which is no longer shown. Its src stays: taking it
+// away from an image out of the document would keep the image, and all around it, alive.
+export function releaseDrawing(image) {
+    const before = image.getAttribute("src");
+    if (before) URL.revokeObjectURL(before);
+    texts.delete(image);
 }
+
+// The SVG text `image` shows ("" for none).
+export const drawingText = (image) => (image && texts.get(image)) ?? "";
