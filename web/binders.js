@@ -342,18 +342,42 @@ function listenToTable({ element, body, state }, control, act) {
 function cellOf({ state, cellId }, cell, r, c) {
     const td = document.createElement("td");
     td.id = cellId(r, c);
+    if (!state.selectsRows) td.setAttribute("aria-selected", "false");
+    writeCell(td, cell);
+    return td;
+}
+
+function writeCell(td, cell) {
     if (cell.mark !== "plain") td.className = `m-${cell.mark}`;
+    else td.removeAttribute("class");
     if (cell.detail) {
         td.setAttribute("aria-description", cell.detail);
         td.title = cell.detail;
+    } else {
+        td.removeAttribute("aria-description");
+        td.removeAttribute("title");
     }
-    if (!state.selectsRows) td.setAttribute("aria-selected", "false");
     td.textContent = cell.text;
-    return td;
+}
+
+const sameCell = (a, b) => a.text === b.text && a.detail === b.detail && a.mark === b.mark;
+
+// Rows of the same shape as those shown are written into their cells, only where a
+// cell changed: a keystroke that changes a few numbers makes no nodes.
+function rewriteRows({ body }, before, rows) {
+    const same = rows.length === before.length && rows.every((cells, r) => cells.length === before[r].length);
+    if (!same) return false;
+    rows.forEach((cells, r) =>
+        cells.forEach((cell, c) => {
+            if (!sameCell(cell, before[r][c])) writeCell(body.rows[r].cells[c], cell);
+        }),
+    );
+    return true;
 }
 
 function showTable(table, head, update) {
     const { state, body } = table;
+    const selectsRows = state.selectsRows;
     if (update.selectsRows !== undefined) state.selectsRows = update.selectsRows;
     if (update.columns && update.columns.join("\n") !== state.columns.join("\n")) {
         state.columns = update.columns;
@@ -364,15 +388,18 @@ function showTable(table, head, update) {
         );
     }
     if (update.rows) {
+        const before = state.rows;
         state.rows = update.rows;
-        body.replaceChildren(
-            ...update.rows.map((cells, r) => {
-                const tr = document.createElement("tr");
-                if (state.selectsRows) tr.setAttribute("aria-selected", "false");
-                tr.append(...cells.map((cell, c) => cellOf(table, cell, r, c)));
-                return tr;
-            }),
-        );
+        const inPlace = state.selectsRows === selectsRows && rewriteRows(table, before, update.rows);
+        if (!inPlace)
+            body.replaceChildren(
+                ...update.rows.map((cells, r) => {
+                    const tr = document.createElement("tr");
+                    if (state.selectsRows) tr.setAttribute("aria-selected", "false");
+                    tr.append(...cells.map((cell, c) => cellOf(table, cell, r, c)));
+                    return tr;
+                }),
+            );
     }
     if (update.current) state.current = update.current;
     if (update.current || update.rows) showCurrent(table);
