@@ -25,7 +25,7 @@ const documentReady =
 
 // The module's own record of every control, for the tests: import("./main.js").
 export const dump = () => core.dump();
-// The SVG text a picture of the core shows, for the tests ("" for none).
+// The SVG text a picture of the core shows, for the tests ("" for none): a promise.
 export const drawnSvg = (picture) => drawingText(picture.querySelector("img"));
 
 class Page {

@@ -162,7 +162,8 @@ describe("touch screens: a layout for fingers", () => {
                 .evaluate(async (image) => {
                     // The SVG the image shows, drawn as nodes over it at its size to be measured.
                     const page = await import(document.querySelector('script[type="module"]').src);
-                    const text = page.drawnSvg(image.parentElement);
+                    const text = await page.drawnSvg(image.parentElement);
+                    await image.decode();
                     const parsed = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
                     const svg = document.importNode(parsed, true);
                     const shown = image.getBoundingClientRect();

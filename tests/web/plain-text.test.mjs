@@ -208,12 +208,12 @@ describe("text from outside is shown as text", () => {
                 await new Promise((settled) => setTimeout(settled, 100));
                 const seen = {
                     drawn: image.naturalWidth,
-                    text: drawingText(image),
+                    text: await drawingText(image),
                     nodes: image.childNodes.length,
                     planted: window.planted ?? null,
                 };
                 releaseDrawing(image);
-                return { ...seen, released: drawingText(image) };
+                return { ...seen, released: await drawingText(image) };
             }, hostile);
             assert.deepEqual(shown, { drawn: 10, text: hostile, nodes: 0, planted: null, released: "" });
             await checkNothingMade(opened);

@@ -195,7 +195,7 @@ export function mismatches(page) {
                 check(name, "focused", document.activeElement === element, true);
             if ("svg" in state) {
                 // An image of the SVG text, whole.
-                check(name, "picture", core.drawnSvg(element), state.svg);
+                check(name, "picture", await core.drawnSvg(element), state.svg);
                 check(name, "picture's theme", state.theme, dark ? "dark" : "light");
             }
             if ("columns" in state) {
