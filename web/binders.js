@@ -5,7 +5,7 @@
 import { Action } from "./module.js";
 import { elementsOf, markup, spinLimitClasses } from "./render.js";
 import { describe, setReachable, setShortForms } from "./fit.js";
-import { drawingOf } from "./svg.js";
+import { releaseDrawing, showDrawing } from "./svg.js";
 
 const DARK = "(prefers-color-scheme: dark)";
 // Where a picture the core draws is drawn narrow (a phone held upright): in the window's
@@ -190,39 +190,54 @@ const binders = {
         };
     },
 
-    // The core's SVG, made into nodes of its own kinds only (svg.js), drawn in the
+    // The core's SVG, shown as an image of it (svg.js), drawn in the
     // colours of the theme the page is shown in and in the layout that suits the screen:
     // the page asks the core for it again whenever the one drawn is not in those.
     picture(element, control, act) {
         const dark = matchMedia(DARK);
         const narrow = matchMedia(NARROW_PICTURE);
+        // What the queries said at their last change: asking them in an action's task
+        // would bring the page's style up to date there.
+        const screen = { dark: dark.matches, narrow: narrow.matches };
         let shown = null;
+        let image = null;
         let drawn = {};
         const pick = () => {
             if (!element.isConnected || drawn.layout === undefined) return;
-            const layout = narrow.matches ? "narrow" : "wide";
-            const theme = dark.matches ? "dark" : "light";
+            const layout = screen.narrow ? "narrow" : "wide";
+            const theme = screen.dark ? "dark" : "light";
             if (drawn.layout !== layout) act(control.name, Action.layout, layout === "narrow" ? 1 : 0);
             else if (drawn.theme !== theme) act(control.name, Action.theme, theme === "dark" ? 1 : 0);
         };
-        dark.addEventListener("change", pick);
-        narrow.addEventListener("change", pick);
+        const changed = (event) => {
+            screen[event.target === dark ? "dark" : "narrow"] = event.matches;
+            pick();
+        };
+        dark.addEventListener("change", changed);
+        narrow.addEventListener("change", changed);
         return {
-            late: true,
             show(state) {
                 drawn = { layout: state.layout ?? drawn.layout, theme: state.theme ?? drawn.theme };
                 if (state.svg !== undefined && state.svg !== shown) {
                     shown = state.svg;
-                    const drawing = drawingOf(shown);
-                    element.replaceChildren(...(drawing ? [drawing] : []));
+                    if (!shown) {
+                        if (image) releaseDrawing(image);
+                        element.replaceChildren();
+                    } else {
+                        // The image shown until the next one is decoded: no blank frame between.
+                        image ??= Object.assign(new Image(), { alt: "", decoding: "async" });
+                        showDrawing(image, shown);
+                        if (!image.isConnected) element.replaceChildren(image);
+                    }
                 }
                 // After the answer that brought this state is shown whole.
                 queueMicrotask(pick);
             },
-            // Its window closed: the screen's queries no longer hold it.
+            // Its window closed: the screen's queries no longer hold it, nor its drawing the page.
             release() {
-                dark.removeEventListener("change", pick);
-                narrow.removeEventListener("change", pick);
+                if (image) releaseDrawing(image);
+                dark.removeEventListener("change", changed);
+                narrow.removeEventListener("change", changed);
             },
         };
     },
@@ -264,7 +279,6 @@ function bindTable(element, control, act) {
     };
     listenToTable(table, control, act);
     return {
-        late: true,
         show: (update) => showTable(table, element.tHead.rows[0], update),
     };
 }
@@ -328,18 +342,42 @@ function listenToTable({ element, body, state }, control, act) {
 function cellOf({ state, cellId }, cell, r, c) {
     const td = document.createElement("td");
     td.id = cellId(r, c);
+    if (!state.selectsRows) td.setAttribute("aria-selected", "false");
+    writeCell(td, cell);
+    return td;
+}
+
+function writeCell(td, cell) {
     if (cell.mark !== "plain") td.className = `m-${cell.mark}`;
+    else td.removeAttribute("class");
     if (cell.detail) {
         td.setAttribute("aria-description", cell.detail);
         td.title = cell.detail;
+    } else {
+        td.removeAttribute("aria-description");
+        td.removeAttribute("title");
     }
-    if (!state.selectsRows) td.setAttribute("aria-selected", "false");
     td.textContent = cell.text;
-    return td;
+}
+
+const sameCell = (a, b) => a.text === b.text && a.detail === b.detail && a.mark === b.mark;
+
+// Rows of the same shape as those shown are written into their cells, only where a
+// cell changed: a keystroke that changes a few numbers makes no nodes.
+function rewriteRows({ body }, before, rows) {
+    const same = rows.length === before.length && rows.every((cells, r) => cells.length === before[r].length);
+    if (!same) return false;
+    rows.forEach((cells, r) =>
+        cells.forEach((cell, c) => {
+            if (!sameCell(cell, before[r][c])) writeCell(body.rows[r].cells[c], cell);
+        }),
+    );
+    return true;
 }
 
 function showTable(table, head, update) {
     const { state, body } = table;
+    const selectsRows = state.selectsRows;
     if (update.selectsRows !== undefined) state.selectsRows = update.selectsRows;
     if (update.columns && update.columns.join("\n") !== state.columns.join("\n")) {
         state.columns = update.columns;
@@ -350,15 +388,18 @@ function showTable(table, head, update) {
         );
     }
     if (update.rows) {
+        const before = state.rows;
         state.rows = update.rows;
-        body.replaceChildren(
-            ...update.rows.map((cells, r) => {
-                const tr = document.createElement("tr");
-                if (state.selectsRows) tr.setAttribute("aria-selected", "false");
-                tr.append(...cells.map((cell, c) => cellOf(table, cell, r, c)));
-                return tr;
-            }),
-        );
+        const inPlace = state.selectsRows === selectsRows && rewriteRows(table, before, update.rows);
+        if (!inPlace)
+            body.replaceChildren(
+                ...update.rows.map((cells, r) => {
+                    const tr = document.createElement("tr");
+                    if (state.selectsRows) tr.setAttribute("aria-selected", "false");
+                    tr.append(...cells.map((cell, c) => cellOf(table, cell, r, c)));
+                    return tr;
+                }),
+            );
     }
     if (update.current) state.current = update.current;
     if (update.current || update.rows) showCurrent(table);

@@ -174,11 +174,14 @@ export function fitResults(results) {
     }
 }
 
-// Results whose text changed, fitted together by flush() once an action's changes are shown.
+// Results whose text changed, fitted together at the next animation frame once flush()
+// says an action's changes are shown: before that frame's own style, layout and paint,
+// so no frame shows them unfitted, and the action's task waits for no layout.
 export class ResultFitter {
     constructor() {
         this.pending = new Map();
         this.queued = new Set();
+        this.scheduled = false;
     }
 
     queue(element, control) {
@@ -194,9 +197,13 @@ export class ResultFitter {
     }
 
     flush() {
-        if (this.pending.size === 0) return;
-        const results = [...this.pending];
-        this.pending.clear();
-        fitResults(results);
+        if (this.pending.size === 0 || this.scheduled) return;
+        this.scheduled = true;
+        requestAnimationFrame(() => {
+            this.scheduled = false;
+            const results = [...this.pending];
+            this.pending.clear();
+            fitResults(results);
+        });
     }
 }

@@ -14,6 +14,7 @@ import { WindowDialog } from "./window-dialog.js";
 import { offerUpdates } from "./updates.js";
 import { Announcer } from "./announce.js";
 import { ListLock, maySave } from "./list-lock.js";
+import { drawingText } from "./svg.js";
 
 // failure.js fetched and compiled torvik.wasm while this script arrived.
 const loaded = core.load(window.compiledModule, browserStorage);
@@ -24,6 +25,8 @@ const documentReady =
 
 // The module's own record of every control, for the tests: import("./main.js").
 export const dump = () => core.dump();
+// The SVG text a picture of the core shows, for the tests ("" for none): a promise.
+export const drawnSvg = (picture) => drawingText(picture.querySelector("img"));
 
 class Page {
     constructor({ look, state }) {
@@ -67,13 +70,10 @@ class Page {
     }
 
     // Shows the entries of one action (a control's entry carries only what it has) and
-    // then carries out what the module asks of the page. The results are fitted before
-    // the large content (a drawn picture, a table's rows) is written, so that their
-    // measuring lays out only what changed around them, and nothing waits for a layout
-    // of the large content before the frame's own.
+    // then carries out what the module asks of the page. The results are fitted at the
+    // next frame (fit.js), so that nothing here waits for a layout.
     apply(entries) {
         const requests = [];
-        const late = [];
         for (const entry of entries) {
             if (entry.do) {
                 requests.push(entry);
@@ -87,11 +87,9 @@ class Page {
             this.states.set(entry.n, merged);
             const binder = "exists" in entry ? null : this.binderFor(entry.n);
             if ("exists" in entry) this.showWindow(entry);
-            else if (binder?.late) late.push([binder, entry]);
             else binder?.show(entry);
         }
         this.fitter.flush();
-        for (const [binder, entry] of late) binder.show(entry);
         for (const request of requests) this.carryOut(request);
     }
 
@@ -138,15 +136,19 @@ class Page {
         const own = this.states.get(control);
         if (own) this.binderFor(control)?.show(own);
         this.showMessages(this.windowOf(control));
-        if (!this.messages.open) this.passFocusOn(before);
+        // Only a page of tabs or a window shown or hidden changes what is visible: asking
+        // after any other action would lay out the whole page inside the key's task.
+        const hid = entries.some((entry) => "page" in entry || "exists" in entry || "visible" in entry);
+        if (!this.messages.open) this.passFocusOn(before, hid);
     }
 
     // A control that an action disabled or hid while it had the focus gives it to the next
     // stop of its window's Tab order, as the desktop does: never to the page's body.
-    passFocusOn(before) {
+    // `hid`: whether the action may have hidden it.
+    passFocusOn(before, hid = true) {
         const active = document.activeElement;
         if (!before?.isConnected || (active !== document.body && active !== before)) return;
-        if (!before.disabled && before.checkVisibility()) return;
+        if (!before.disabled && (!hid || before.checkVisibility())) return;
         const dialog = before.closest("dialog.window-dialog");
         const window = dialog ? this.windows.get(dialog.dataset.control) : null;
         const keys = this.look.keys ?? {};

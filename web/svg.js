@@ -1,52 +1,62 @@
-// The core's drawings (the chart) made into the page's own SVG nodes. The text is parsed
-// by DOMParser into a document of its own, which runs nothing, and only the elements and
-// attributes a drawing of the core uses are made anew from it: an element or attribute
-// of any other name (a script, an event handler, a link, a foreign object) is left out,
-// and every text goes in as a text node. So whatever text a drawing quotes stays text.
+// The core's drawings (the chart) shown as images: the SVG text goes whole into an
+// <img> by a blob: URL of its own. A document shown as an image runs no script, fetches
+// nothing outside itself and takes no events (HTML's rules for images), and none of its
+// nodes enter the page's document: a script, a handler, a link or a foreign object in
+// it does nothing, and whatever text a drawing quotes stays a picture of text. The page
+// then has no nodes of the drawing to make, style and lay out at each change.
+//
+// The image is handed its new drawing just after the next frame: the browser loads and
+// decodes it in a later task anyway, and the URL and the load it starts would otherwise
+// cost the task of the key that changed it (and the frame that shows the results).
 
-const SVG = "http://www.w3.org/2000/svg";
-const ELEMENTS = new Set(["svg", "g", "rect", "text", "tspan", "line", "polyline", "circle", "title"]);
-const ATTRIBUTES = new Set([
-    "width",
-    "height",
-    "viewBox",
-    "font-family",
-    "font-size",
-    "font-weight",
-    "text-anchor",
-    "x",
-    "y",
-    "x1",
-    "y1",
-    "x2",
-    "y2",
-    "cx",
-    "cy",
-    "r",
-    "points",
-    "fill",
-    "stroke",
-    "stroke-width",
-    "stroke-dasharray",
-]);
+const texts = new WeakMap();
+const waiting = new Map();
+let handedOver = null;
 
-function copy(node) {
-    if (node.nodeType === Node.TEXT_NODE) return document.createTextNode(node.data);
-    if (node.nodeType !== Node.ELEMENT_NODE || node.namespaceURI !== SVG || !ELEMENTS.has(node.localName)) return null;
-    const made = document.createElementNS(SVG, node.localName);
-    for (const attribute of node.attributes)
-        if (attribute.namespaceURI === null && ATTRIBUTES.has(attribute.name))
-            made.setAttribute(attribute.name, attribute.value);
-    for (const child of node.childNodes) {
-        const kept = copy(child);
-        if (kept) made.append(kept);
+function handOver() {
+    for (const [image, text] of waiting) {
+        const before = image.getAttribute("src");
+        image.src = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
+        texts.set(image, text);
+        // A URL kept would keep its image, and the document the browser made of it, for
+        // the page's life.
+        if (before) URL.revokeObjectURL(before);
     }
-    return made;
+    waiting.clear();
 }
 
-// The drawing of `text` as an <svg> element of this document, or null when it is none.
-export function drawingOf(text) {
-    if (!text) return null;
-    const root = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
-    return root.namespaceURI === SVG && root.localName === "svg" ? copy(root) : null;
+// Shows the SVG `text` in `image`, just after the next frame; the drawing it showed
+// before is let go then.
+export function showDrawing(image, text) {
+    // Its size from the start, so that the page around it does not move as it comes.
+    const root = /<svg\b[^>]*>/.exec(text)?.[0] ?? "";
+    for (const side of ["width", "height"]) {
+        const size = new RegExp(`\\s${side}="([\\d.]+)"`).exec(root)?.[1];
+        if (size && image.getAttribute(side) !== size) image.setAttribute(side, size);
+    }
+    waiting.set(image, text);
+    handedOver ??= new Promise((done) =>
+        requestAnimationFrame(() =>
+            setTimeout(() => {
+                handedOver = null;
+                handOver();
+                done();
+            }),
+        ),
+    );
+}
+
+// Lets go of the drawing of `image`, which is no longer shown. Its src stays: taking it
+// away from an image out of the document would keep the image, and all around it, alive.
+export function releaseDrawing(image) {
+    waiting.delete(image);
+    const before = image.getAttribute("src");
+    if (before) URL.revokeObjectURL(before);
+    texts.delete(image);
+}
+
+// The SVG text `image` shows ("" for none), once the drawings waiting are handed over.
+export async function drawingText(image) {
+    await handedOver;
+    return (image && texts.get(image)) ?? "";
 }

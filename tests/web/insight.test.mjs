@@ -11,6 +11,7 @@ import * as core from "../../web/module.js";
 import { Action } from "../../web/module.js";
 import {
     caption,
+    drawnSvg,
     focused,
     loadModule,
     mainControl,
@@ -144,7 +145,7 @@ describe("the footer's windows", () => {
             assert.equal(await chart(page).evaluate((d) => d.open && !d.matches(":modal")), true);
             assert.deepEqual(await focused(page), { control: "BatasTemperatur", window: "GrafikWindow" });
             assert.match(await grafik(page, "VoltaseMaksimum").textContent(), /^\d\.\d{3} V$/);
-            assert.equal(await chart(page).locator("svg polyline").count(), 4);
+            assert.equal((await drawnSvg(grafik(page, "GrafikGambar"))).match(/<polyline /g)?.length, 4);
 
             // A lower limit moves the maxima; one that is no number says why beside the box.
             const before = await grafik(page, "VoltaseMaksimum").textContent();
@@ -158,12 +159,7 @@ describe("the footer's windows", () => {
             // The chart follows the main window's inputs.
             await showPage(page, "CPU");
             await typeInto(page, "TextBoxFrek", "2400");
-            assert.equal(
-                await chart(page)
-                    .locator("svg")
-                    .evaluate((svg) => svg.outerHTML.includes("2400 MHz")),
-                true,
-            );
+            assert.ok((await drawnSvg(grafik(page, "GrafikGambar"))).includes("2400 MHz"));
 
             moduleAfterHeatsinkExample();
             core.act("SSTab2", Action.showPage, 0);
@@ -195,7 +191,8 @@ describe("the footer's windows", () => {
             async (page) => {
                 await page.keyboard.press("Alt+g");
                 assert.equal(await chart(page).evaluate((d) => d.open), true);
-                const fill = () => chart(page).locator("svg > rect").first().getAttribute("fill");
+                const fill = async () =>
+                    /<rect[^>]* fill="([^"]+)"/.exec(await drawnSvg(grafik(page, "GrafikGambar")))[1];
                 const picture = await stateOf(page, "GrafikWindow.GrafikGambar");
                 assert.equal(picture.theme, "dark");
                 assert.equal(await fill(), /<rect[^>]* fill="([^"]+)"/.exec(picture.svg)[1]);

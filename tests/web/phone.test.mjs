@@ -167,16 +167,31 @@ describe("touch screens: a layout for fingers", () => {
             await pick(page, "MerkHSF", 7);
             await mainControl(page, "Grafik").tap();
             const chart = await page
-                .locator('dialog[data-control="GrafikWindow"] [data-control="GrafikGambar"] svg')
-                .evaluate((svg) => {
-                    const client = svg.closest(".client");
+                .locator('dialog[data-control="GrafikWindow"] [data-control="GrafikGambar"] img')
+                .evaluate(async (image) => {
+                    // The SVG the image shows, drawn as nodes over it at its size to be measured.
+                    const page = await import(document.querySelector('script[type="module"]').src);
+                    const text = await page.drawnSvg(image.parentElement);
+                    await image.decode();
+                    const parsed = new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
+                    const svg = document.importNode(parsed, true);
+                    const shown = image.getBoundingClientRect();
+                    Object.assign(svg.style, {
+                        position: "fixed",
+                        left: `${shown.left}px`,
+                        top: `${shown.top}px`,
+                        width: `${shown.width}px`,
+                        height: `${shown.height}px`,
+                    });
+                    document.body.append(svg);
+                    const client = image.closest(".client");
                     const padding =
                         parseFloat(getComputedStyle(client).paddingLeft) +
                         parseFloat(getComputedStyle(client).paddingRight);
                     const box = svg.getBoundingClientRect();
                     const scale = box.width / svg.viewBox.baseVal.width;
                     const curves = [...svg.querySelectorAll("polyline")].map((p) => p.getBoundingClientRect());
-                    return {
+                    const measured = {
                         room: client.clientWidth - padding,
                         width: box.width,
                         smallest: Math.min(
@@ -187,6 +202,8 @@ describe("touch screens: a layout for fingers", () => {
                         curveWidths: curves.map((r) => r.width / box.width),
                         tops: curves.map((r) => r.top).sort((a, b) => a - b),
                     };
+                    svg.remove();
+                    return measured;
                 });
             assert.ok(Math.abs(chart.width - chart.room) < 1, JSON.stringify(chart));
             assert.ok(chart.smallest >= 11, `the chart's text at ${chart.smallest} px`);

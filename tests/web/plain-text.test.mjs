@@ -47,7 +47,7 @@ function madeByPlants(page) {
     return page.evaluate(() => {
         const found = [];
         for (const element of document.querySelectorAll("body *")) {
-            if (element.matches("img:not(.drawing, [data-control]), h1:not(.titlebar), script"))
+            if (element.matches("img:not(.drawing, [data-control], .k-picture > img), h1:not(.titlebar), script"))
                 found.push(element.outerHTML.slice(0, 80));
             for (const attribute of element.attributes)
                 if (/^on/i.test(attribute.name)) found.push(`${element.localName} ${attribute.name}`);
@@ -162,7 +162,7 @@ describe("text from outside is shown as text", () => {
         });
     }
 
-    test("a drawing keeps only what a drawing is made of, and its texts as text", () =>
+    test("a drawing is shown whole as an image: its scripts, handlers and links do nothing, its texts stay text", () =>
         withPlantedPage(async (opened) => {
             const { page } = opened;
             // The page's drawing module, served from the site's origin as its own scripts are.
@@ -180,26 +180,28 @@ describe("text from outside is shown as text", () => {
                 '<set attributeName="onmouseover" to="window.planted=1"/>' +
                 "</svg>";
             const shown = await page.evaluate(async (text) => {
-                const { drawingOf } = await import("/svg-under-test.js");
-                const drawing = drawingOf(text);
-                document.querySelector('[data-control="Picture1"]')?.append(drawing);
+                const { drawingText, releaseDrawing, showDrawing } = await import("/svg-under-test.js");
+                // As the picture's binder shows it, in a picture of the page's own.
+                const picture = document.createElement("div");
+                picture.className = "k-picture";
+                const image = Object.assign(new Image(), { alt: "", decoding: "async" });
+                picture.append(image);
+                document.querySelector("#w").append(picture);
+                const loaded = new Promise((settled) => image.addEventListener("load", settled, { once: true }));
+                showDrawing(image, text);
+                await loaded;
+                image.dispatchEvent(new MouseEvent("click", { bubbles: true }));
+                image.dispatchEvent(new MouseEvent("mouseover", { bubbles: true }));
                 await new Promise((settled) => setTimeout(settled, 100));
-                return {
-                    markup: new XMLSerializer().serializeToString(drawing),
-                    text: drawing.textContent,
-                    none: drawingOf("<h1>x</h1>"),
+                const seen = {
+                    drawn: image.naturalWidth,
+                    text: await drawingText(image),
+                    nodes: image.childNodes.length,
+                    planted: window.planted ?? null,
                 };
+                releaseDrawing(image);
+                return { ...seen, released: await drawingText(image) };
             }, hostile);
-            assert.equal(
-                shown.markup,
-                '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><text x="1" y="2">&lt;h1&gt;x&lt;/h1&gt; &amp;amp;</text></svg>',
-            );
-            assert.equal(shown.text, "<h1>x</h1> &amp;");
-            assert.equal(shown.none, null);
-            // The content security policy reports each handler and style as the parser
-            // reads them into its inert document: reported, never run, never copied.
-            opened.problems = opened.problems.filter(
-                (problem) => !/violates the following Content Security Policy/.test(problem),
-            );
+            assert.deepEqual(shown, { drawn: 10, text: hostile, nodes: 0, planted: null, released: "" });
         }));
 });

@@ -84,6 +84,11 @@ export const typeInto = (page, name, text) => mainControl(page, name).fill(text)
 export const press = (page, name) => mainControl(page, name).click();
 export const caption = (page, name) => mainControl(page, name).textContent();
 export const showPage = (page, caption) => page.getByRole("tab", { name: caption, exact: true }).click();
+// The SVG text a picture of the core shows (an <img> of it): "" for none.
+export const drawnSvg = (picture) =>
+    picture.evaluate(async (element) =>
+        (await import(document.querySelector('script[type="module"]').src)).drawnSvg(element),
+    );
 
 // The CPU page: the vendor's option chosen (AMD's is already), `model` (its label or its
 // row) picked, the overclock typed, HITUNG pressed.
@@ -168,12 +173,6 @@ export function mismatches(page) {
                 found.push(`${name}.${what}: shows ${JSON.stringify(shown)}, holds ${JSON.stringify(expected)}`);
         };
         const dark = matchMedia("(prefers-color-scheme: dark)").matches;
-        const svgText = (text) => {
-            const parsed = new DOMParser().parseFromString(text || "<none/>", "image/svg+xml").documentElement;
-            return parsed.localName === "svg"
-                ? new XMLSerializer().serializeToString(document.importNode(parsed, true))
-                : "";
-        };
         for (const state of core.dump()) {
             const name = state.n;
             if (name === "Form1") continue;
@@ -234,10 +233,8 @@ export function mismatches(page) {
             if ("focus" in state && state.focus && !messageOpen)
                 check(name, "focused", document.activeElement === element, true);
             if ("svg" in state) {
-                const shown = element.firstElementChild
-                    ? new XMLSerializer().serializeToString(element.firstElementChild)
-                    : "";
-                check(name, "picture", shown, svgText(state.svg));
+                // An image of the SVG text, whole.
+                check(name, "picture", await core.drawnSvg(element), state.svg);
                 check(name, "picture's theme", state.theme, dark ? "dark" : "light");
             }
             if ("columns" in state) {
