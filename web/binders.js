@@ -48,6 +48,11 @@ const binders = {
                 if (state.items || (state.placeholder !== undefined && state.placeholder !== placeholder)) {
                     placeholder = state.placeholder ?? placeholder;
                     const options = element.options;
+                    // The HTML shows a list with nothing picked by an empty first option (a
+                    // static list cannot show none); a list with no placeholder has none, so
+                    // that option goes and the items the HTML drew stay.
+                    if (!placeholder && options[0]?.dataset.part === "placeholder" && !options[0].text)
+                        options[0].remove();
                     const texts = placeholder ? [placeholder, ...items] : items;
                     const same =
                         options.length === texts.length &&

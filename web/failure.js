@@ -3,8 +3,8 @@
 // module runs (a page opened from a file on disk), and nothing of it may hold back the
 // first paint. The module (data-module) and torvik.wasm (data-wasm) are asked for only
 // once that paint is out, so that on a slow link they never compete with what it needs;
-// both are then fetched at once, and torvik.wasm is compiled here as its bytes arrive,
-// while main.js is still on its way (main.js takes the compiled module, see
+// both are then fetched at once, and torvik.wasm is compiled here, off the main thread,
+// while main.js is read and run (main.js takes the compiled module, see
 // compiledModule). Until the page is ready, a failed load of its script or any error it
 // does not catch (the module not fetched, not compiled, not started) means it cannot
 // start: the window and its controls go, and the build's text for the reason shows
@@ -103,11 +103,19 @@
     );
     addEventListener("unhandledrejection", () => cannotStart("module"));
 
-    // A server that does not call it application/wasm still gets it compiled, from its bytes.
+    // The module is compiled from its bytes once they are all in: that compile runs off the
+    // main thread, where a streamed one decodes each piece of the response on it, between
+    // the page's own tasks (and a server need not call it application/wasm). While it
+    // runs, the kept parts' storage, whose first use opens it, is opened.
     const compile = async (response) => {
         if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
-        const streaming = (response.headers.get("Content-Type") ?? "").startsWith("application/wasm");
-        return streaming ? WebAssembly.compileStreaming(response) : WebAssembly.compile(await response.arrayBuffer());
+        const compiled = WebAssembly.compile(await response.arrayBuffer());
+        try {
+            localStorage.length;
+        } catch {
+            // No storage: the module says so when it needs it.
+        }
+        return compiled;
     };
     let started = false;
     const start = () => {
@@ -115,12 +123,6 @@
         started = true;
         window.compiledModule = fetch(files.wasm).then(compile);
         document.head.append(Object.assign(document.createElement("script"), { type: "module", src: files.module }));
-        // The kept parts' storage, whose first use opens it, is opened while the files arrive.
-        try {
-            localStorage.length;
-        } catch {
-            // No storage: the module says so when it needs it.
-        }
     };
     // Once the first contentful paint is out: at once when it is already, else as soon as
     // the browser reports it. A browser that reports no paints gets there by a frame: a

@@ -29,8 +29,9 @@ export const dump = () => core.dump();
 export const drawnSvg = (picture) => drawingText(picture.querySelector("img"));
 
 class Page {
-    constructor({ look, state }) {
-        this.look = look;
+    // What needs no module is made while the module compiles: the page's window, its
+    // message box, live region and the kept list's lock.
+    constructor() {
         this.partsImport = new PartsImport();
         this.states = new Map();
         this.binders = new Map();
@@ -38,16 +39,21 @@ class Page {
         this.windows = new Map();
         this.window = document.getElementById("w");
         this.messages = new MessageBox(document.querySelector('dialog[data-role="message"]'));
-        const act = (...args) => this.act(...args);
         this.fitter = new ResultFitter();
         this.announcer = new Announcer();
-        // The status lines of the windows ("Status", "ProsesorLainWindow.StatusDaftar"): what they say is heard.
-        this.statusLines = new Set([look.keys?.status].filter(Boolean));
         this.listLock = new ListLock(() => this.messages.show([core.pageNotices().unconfirmedSave]));
         this.elements = new Map();
         for (const element of this.window.querySelectorAll("[data-control]")) {
             if (!this.elements.has(element.dataset.control)) this.elements.set(element.dataset.control, element);
         }
+    }
+
+    // Binds every control of the main window to the started module and shows its state.
+    start({ look, state }) {
+        this.look = look;
+        const act = (...args) => this.act(...args);
+        // The status lines of the windows ("Status", "ProsesorLainWindow.StatusDaftar"): what they say is heard.
+        this.statusLines = new Set([look.keys?.status].filter(Boolean));
         for (const control of look.controls) {
             const element = this.elements.get(control.name);
             if (!element) continue;
@@ -171,8 +177,10 @@ class Page {
         this.showMessages();
     }
 
-    // Another tab changed the kept parts: heard even while a message box is open.
+    // Another tab changed the kept parts: heard even while a message box is open. Before
+    // the module has started there is nothing to merge: it reads the parts as it starts.
     otherTabChanged() {
+        if (!this.look) return;
         this.apply(core.act("Form1", core.Action.storedChanged));
         this.showMessages();
     }
@@ -240,15 +248,16 @@ class Page {
     }
 }
 
-await loaded;
 await documentReady;
-const page = new Page(core.start(Date.now()));
+const page = new Page();
+listenToOtherTabs(() => page.otherTabChanged());
+await loaded;
+page.start(core.start(Date.now()));
 // A link of "Salin tautan" opens as the page starts: the page is ready once it has.
 page.openAddress(location.href);
 page.replayEarlyInput(window.earlyInput ?? []);
 // A link pasted over this page's address changes only its fragment: it opens afresh.
 addEventListener("hashchange", () => location.reload());
-listenToOtherTabs(() => page.otherTabChanged());
 for (const query of [
     NARROW,
     "(min-width: 760px) and (min-height: 560px)",
@@ -257,4 +266,5 @@ for (const query of [
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";
 
-offerUpdates(document.querySelector('[data-role="update"]'), () => page.currentLink());
+// The service worker is not needed to start: it registers a task later.
+setTimeout(() => offerUpdates(document.querySelector('[data-role="update"]'), () => page.currentLink()));

@@ -1,28 +1,46 @@
 // Start-up of the page against the same page's rendered DOM as a static file with no
 // script, in headless Chromium, each a first visit (a fresh browser context): from
 // navigation to the ready flag (and the load event) against the static file's load
-// event, in alternating pairs; prints the medians and the median of per-pair ratios.
+// event, in alternating pairs; prints the medians and the median of per-pair ratios. Both
+// come from one plain static server here, sending each file as it is (no compression, no
+// caching headers), so that they differ only in their HTML.
 // Also sums what a first visit transfers, each file gzipped (-9); with PAIRS 0 it visits
-// once and prints only that.
+// once and prints only that. CPU (1 unless told) slows the page's processor that many
+// times, as Chromium's own throttling does, for both pages alike.
 //
-//   node bench/web/startup.mjs SITE_DIR [PAIRS]     (playwright-core from tests/web)
+//   node bench/web/startup.mjs SITE_DIR [PAIRS] [CPU]     (playwright-core from tests/web)
 
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { extname, join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { createRequire } from "node:module";
-import { serve } from "../../web/tools/serve.js";
+import { CONTENT_TYPES } from "../../web/tools/serve.js";
 
 const require = createRequire(new URL("../../tests/web/package.json", import.meta.url));
 const { chromium } = require("playwright-core");
 const { execFileSync } = await import("node:child_process");
 
-const [dir, pairsText = "30"] = process.argv.slice(2);
+const [dir, pairsText = "30", cpuText = "1"] = process.argv.slice(2);
 const pairs = Number(pairsText);
+const cpu = Number(cpuText);
 const site = mkdtempSync(join(tmpdir(), "torvik-startup-"));
 cpSync(dir, site, { recursive: true });
-const server = await serve(site);
+const server = await new Promise((done) => {
+    const plain = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+        const file = join(site, path.endsWith("/") ? `${path}index.html` : path);
+        const body = file.startsWith(site) ? await readFile(file).catch(() => null) : null;
+        if (!body) return response.writeHead(404).end();
+        const type = CONTENT_TYPES[extname(file)] ?? "application/octet-stream";
+        response.writeHead(200, { "Content-Type": type, "Content-Length": body.length }).end(body);
+    });
+    plain.listen(0, "127.0.0.1", () =>
+        done({ url: `http://127.0.0.1:${plain.address().port}/`, close: () => plain.close() }),
+    );
+});
 const browser = await chromium.launch({
     executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
     headless: true,
@@ -32,6 +50,7 @@ const browser = await chromium.launch({
 async function visit(path, waitForReady) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: "block" });
     const page = await context.newPage();
+    if (cpu > 1) await (await context.newCDPSession(page)).send("Emulation.setCPUThrottlingRate", { rate: cpu });
     const files = new Set();
     page.on("requestfinished", (r) => files.add(new URL(r.url()).pathname));
     // The wait is a promise of the page's own: Playwright's waitForFunction would run its
@@ -95,7 +114,7 @@ const ratios = page.map((p, i) => p.done / plain[i].load);
 const readyRatios = page.map((p, i) => p.ready / plain[i].load);
 const f = (v) => v.toFixed(1);
 if (pairs > 0) {
-    console.log(`${pairs} alternating pairs, first visits, headless Chromium`);
+    console.log(`${pairs} alternating pairs, first visits, headless Chromium, CPU ${cpu}x slower`);
     console.log(
         `page: ready ${f(median(page.map((p) => p.ready)))} ms, load ${f(median(page.map((p) => p.load)))} ms; static DOM: load ${f(median(plain.map((p) => p.load)))} ms`,
     );

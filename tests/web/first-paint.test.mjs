@@ -69,7 +69,10 @@ describe("the first paint", () => {
                             // An attribute set to the value it had is no change.
                             if (r.type === "attributes" && r.oldValue === r.target.getAttribute(r.attributeName))
                                 continue;
-                            window.__changes.push(`${r.type} ${r.attributeName ?? ""} in ${where(r.target)}`.trim());
+                            // Nodes as added and removed: a list made anew is no blank option gone.
+                            const nodes =
+                                r.type === "childList" ? `+${r.addedNodes.length} -${r.removedNodes.length}` : "";
+                            window.__changes.push(`${r.type} ${r.attributeName ?? nodes} in ${where(r.target)}`.trim());
                         }
                     }).observe(document.getElementById("w"), {
                         subtree: true,
@@ -83,10 +86,10 @@ describe("the first paint", () => {
             await page.goto(shared.server.url);
             await page.waitForFunction(() => document.documentElement.dataset.ready === "1");
             // What the module is meant to change: the hidden blank option that shows a list
-            // with no pick before any script runs goes (the list's selectedIndex is -1 then),
-            // and the buttons that waited for the module lose their marks.
+            // with no pick before any script runs goes, alone (the list's selectedIndex is -1
+            // then), and the buttons that waited for the module lose their marks.
             const meant = new Set([
-                ...["ComboTipe", "MerkHSF", "Refrigeran", "KapDiameter"].map((name) => `childList  in ${name}`),
+                ...["ComboTipe", "MerkHSF", "Refrigeran", "KapDiameter"].map((name) => `childList +0 -1 in ${name}`),
                 ...["SalinRingkasan", "SalinTautan"].flatMap((name) => [
                     `attributes data-waiting in ${name}`,
                     `attributes aria-disabled in ${name}`,

@@ -1,7 +1,9 @@
 // The installable icons, drawn from the program's SVG icon at build time by librsvg's
 // rsvg-convert (Debian's librsvg2-bin): PNGs of 192 and 512 px, a maskable one whose
 // picture keeps inside the circle a launcher may cut it to (its middle 80 %), on the
-// icon's own blue to the edges, and the 180 px apple-touch-icon.
+// icon's own blue to the edges, the 180 px apple-touch-icon, and the tab's 32 px icon (a
+// PNG, which a browser decodes at once, where an SVG becomes a document of its own to
+// parse and draw, on the page's main thread while the page starts).
 
 import { execFileSync } from "node:child_process";
 
@@ -37,5 +39,6 @@ export function installIcons(svg) {
         ["icon-512.png", drawn(svg, 512)],
         ["icon-maskable-512.png", drawn(maskable(svg), 512)],
         ["apple-touch-icon.png", drawn(svg, 180)],
+        ["favicon.png", drawn(svg, 32)],
     ];
 }
