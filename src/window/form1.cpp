@@ -17,6 +17,7 @@ Form1::Form1(ShowMessageFn showMessage) : showMessage_(std::move(showMessage)) {
     Bandingkan.onClick([this] { openWindow(bandingkan_); });
     PilihPendingin.onClick([this] { openWindow(pilihPendingin_); });
     ProsesorLain.onClick([this] { openWindow(prosesorLain_, *this, std::as_const(partsHooks_)); });
+    RefrigeranLain.onClick([this] { openWindow(refrigeranLain_, std::as_const(*this)); });
     cpu::wire(cpuPage_);
     heatsink::wire(heatsinkPage_);
     phase::wire(phasePage_);
@@ -39,6 +40,7 @@ Form1::~Form1() {
     bandingkan_.reset();
     pilihPendingin_.reset();
     prosesorLain_.reset();
+    refrigeranLain_.reset();
 }
 
 void Form1::load() {

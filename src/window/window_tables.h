@@ -31,8 +31,8 @@ inline constexpr Focusable kHeatsinkReadingOrder[] = {
     &Form1::Cek1, &Form1::MerkHSF, &Form1::Cek2,     &Form1::CWHSF,
     &Form1::Cek3, &Form1::DefTemp, &Form1::CaseTemp, &Form1::Hitung2,
 };
-inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::KapDiameter, &Form1::Picture1,
-                                                   &Form1::Hitung3};
+inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::RefrigeranLain, &Form1::KapDiameter,
+                                                   &Form1::Picture1, &Form1::Hitung3};
 
 // The control the main window opens with the focus on: the CPU page's first stop in
 // reading order, its chosen vendor option (start-up chooses AMD), so that the keys work
@@ -258,6 +258,7 @@ struct WindowTable {
     std::span<const EnterKey<W>> enterKeys = {};       // Enter inside a frame, in place of defaultButton
     Label W::*status = nullptr;                        // its status line (status_line.h); nullptr for none
     std::span<TextBox W::*const> nameInputs = {};      // the boxes that take a name; every other takes a number
+    std::span<TextBox W::*const> signedInputs = {};    // the number boxes whose value may be below zero
 };
 
 // The about box keeps its two ways out, "OK" and its close box: Escape does nothing there.
@@ -349,5 +350,57 @@ inline constexpr WindowTable<ProsesorLainWindow> kProsesorLainTable{kProsesorLai
                                                                     kProsesorLainEnterKeys,
                                                                     &ProsesorLainWindow::StatusDaftar,
                                                                     kProsesorLainNameInputs};
+
+inline constexpr WindowFocusable<RefrigeranLainWindow> kRefrigeranLainReadingOrder[] = {
+    &RefrigeranLainWindow::LainJenis,     &RefrigeranLainWindow::LainTE,         &RefrigeranLainWindow::LainTK,
+    &RefrigeranLainWindow::LainSuperheat, &RefrigeranLainWindow::LainSubcooling, &RefrigeranLainWindow::LainDiameter,
+    &RefrigeranLainWindow::LainHitung,    &RefrigeranLainWindow::TutupLain,
+};
+inline constexpr WindowCaption<RefrigeranLainWindow> kRefrigeranLainCaptions[] = {
+    {&RefrigeranLainWindow::LabelLainJenis, &RefrigeranLainWindow::LainJenis},
+    {&RefrigeranLainWindow::LabelLainTE, &RefrigeranLainWindow::LainTE},
+    {&RefrigeranLainWindow::LabelLainTK, &RefrigeranLainWindow::LainTK},
+    {&RefrigeranLainWindow::LabelLainSuperheat, &RefrigeranLainWindow::LainSuperheat},
+    {&RefrigeranLainWindow::LabelLainSubcooling, &RefrigeranLainWindow::LainSubcooling},
+    {&RefrigeranLainWindow::LabelLainDiameter, &RefrigeranLainWindow::LainDiameter},
+    {&RefrigeranLainWindow::LabelLainTekananEvaporator, &RefrigeranLainWindow::LainTekananEvaporator},
+    {&RefrigeranLainWindow::LabelLainTekananKondensor, &RefrigeranLainWindow::LainTekananKondensor},
+    {&RefrigeranLainWindow::LabelLainRasioTekanan, &RefrigeranLainWindow::LainRasioTekanan},
+    {&RefrigeranLainWindow::LabelLainAliranMassa, &RefrigeranLainWindow::LainAliranMassa},
+    {&RefrigeranLainWindow::LabelLainDisplacement, &RefrigeranLainWindow::LainDisplacement},
+    {&RefrigeranLainWindow::LabelLainCOP, &RefrigeranLainWindow::LainCOP},
+    {&RefrigeranLainWindow::LabelLainPK, &RefrigeranLainWindow::LainPK},
+    {&RefrigeranLainWindow::LabelLainPanjangKapiler, &RefrigeranLainWindow::LainPanjangKapiler},
+    {&RefrigeranLainWindow::LabelLainKeamanan, &RefrigeranLainWindow::LainKeamanan},
+    {&RefrigeranLainWindow::LabelLainGWP, &RefrigeranLainWindow::LainGWP},
+};
+inline constexpr Label RefrigeranLainWindow::*kRefrigeranLainResults[] = {
+    &RefrigeranLainWindow::LainTekananEvaporator,
+    &RefrigeranLainWindow::LainTekananKondensor,
+    &RefrigeranLainWindow::LainRasioTekanan,
+    &RefrigeranLainWindow::LainAliranMassa,
+    &RefrigeranLainWindow::LainDisplacement,
+    &RefrigeranLainWindow::LainCOP,
+    &RefrigeranLainWindow::LainPK,
+    &RefrigeranLainWindow::LainPanjangKapiler,
+    &RefrigeranLainWindow::LainSaran,
+    &RefrigeranLainWindow::LainKeamanan,
+    &RefrigeranLainWindow::LainGWP,
+    &RefrigeranLainWindow::LainCatatan,
+};
+inline constexpr TextBox RefrigeranLainWindow::*kRefrigeranLainSignedInputs[] = {&RefrigeranLainWindow::LainTE,
+                                                                                 &RefrigeranLainWindow::LainTK};
+// Enter in any box or the list presses "Hitung".
+inline constexpr WindowTable<RefrigeranLainWindow> kRefrigeranLainTable{kRefrigeranLainReadingOrder,
+                                                                        &RefrigeranLainWindow::LainJenis,
+                                                                        &RefrigeranLainWindow::LainHitung,
+                                                                        true,
+                                                                        &Form1::RefrigeranLain,
+                                                                        kRefrigeranLainCaptions,
+                                                                        kRefrigeranLainResults,
+                                                                        {},
+                                                                        nullptr,
+                                                                        {},
+                                                                        kRefrigeranLainSignedInputs};
 
 }  // namespace torvik
