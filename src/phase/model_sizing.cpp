@@ -20,17 +20,11 @@ constexpr double kPascalPerBar = 1e5;
 
 const std::string kDegrees = " \u00B0C";
 
-constexpr const char* kTeTitle = "Temperatur Evaporator Error";
-constexpr const char* kTkTitle = "Temperatur Kondensasi Error";
 constexpr const char* kBoreText = "Masukkan diameter kapiler antara 0.5 mm dan 1.2 mm";
-constexpr const char* kBoreTitle = "Diameter Kapiler Error";
 constexpr const char* kSubcoolingText = "Masukkan subcooling antara 0 K dan 20 K";
-constexpr const char* kSubcoolingTitle = "Subcooling Error";
 constexpr const char* kSuperheatText = "Masukkan superheat antara 0 K dan 20 K";
-constexpr const char* kSuperheatTitle = "Superheat Error";
 constexpr const char* kTkAboveTeText = "TK harus lebih tinggi daripada TE";
 constexpr const char* kNoCycleText = "Siklus refrigeran tidak dapat dihitung dengan masukan ini";
-constexpr const char* kNoCycleTitle = "Refrigeran Error";
 
 // Under atmospheric pressure a leak draws air and moisture in, where above it only lets
 // the refrigerant out.

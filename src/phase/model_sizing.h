@@ -56,6 +56,16 @@ struct ModelTexts {
     std::string superheat;
 };
 
+// The titles of its refusals; a press without WattOC is refused as Hitung3 refuses it.
+inline constexpr const char* kTeTitle = "Temperatur Evaporator Error";
+inline constexpr const char* kTkTitle = "Temperatur Kondensasi Error";
+inline constexpr const char* kBoreTitle = "Diameter Kapiler Error";
+inline constexpr const char* kSubcoolingTitle = "Subcooling Error";
+inline constexpr const char* kSuperheatTitle = "Superheat Error";
+inline constexpr const char* kNoCycleTitle = "Refrigeran Error";
+inline constexpr const char* kModelRefusalTitles[] = {kTeTitle,         kTkTitle,        kBoreTitle,
+                                                      kSubcoolingTitle, kSuperheatTitle, kNoCycleTitle};
+
 // A refusal whose text may name the fluid's own limits.
 struct ModelRefusal {
     std::string text;

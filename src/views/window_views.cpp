@@ -66,7 +66,6 @@ void WindowViews::refresh() {
     if (GrafikWindow* w = form_.grafikWindow()) fill(*w);
     if (BandingkanWindow* w = form_.bandingkanWindow()) fill(*w);
     if (PilihPendinginWindow* w = form_.pilihPendinginWindow()) fill(*w);
-    if (RefrigeranLainWindow* w = form_.refrigeranLainWindow()) w->followWattage();
     refreshing_ = false;
 }
 

@@ -55,6 +55,7 @@ void Form1::ShowMessage(const std::string& text, const std::string& title) const
 void Form1::wattageCleared() {
     heatsink::wattageCleared(heatsinkPage_);
     phase::clearPhaseResults(phasePage_);
+    if (refrigeranLain_) refrigeranLain_->followWattage();
 }
 
 void Form1::openAboutBox() {

@@ -33,7 +33,7 @@ public:
 
     // The user closes it: "Tutup", its close box or Escape.
     void close();
-    // Told after any change: the results clear once WattOC is no longer the one they were computed at.
+    // Told when WattOC was emptied: the results clear once it no longer shows the one they were computed at.
     void followWattage();
     // True while the results of a press are shown.
     bool computed() const { return !LainTekananEvaporator.caption().empty(); }
@@ -70,7 +70,7 @@ public:
                     {"LainBeban",
                      Parent::RefrigeranLainWindow,
                      {120, 1860, 6960, 195},
-                     "Beban panas evaporator = Wattage Overclock di tab CPU (W)"}};
+                     "Beban panas evaporator = wattage CPU (overclock) di tab CPU, dalam W"}};
 
     // The results, one a row: its caption left, the number first right of it.
     Label LabelLainTekananEvaporator{

@@ -164,8 +164,8 @@ inline constexpr SpinSpeech kSpinSpeech[] = {
     {&Form1::SpinTK, &Form1::TK, "Naikkan TK", "Turunkan TK"},
 };
 
-// The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain, then
-// the footer's buttons in the footer's order. The desktop presses
+// The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain and
+// RefrigeranLain, then the footer's buttons in the footer's order. The desktop presses
 // them with Ctrl; the web page with its access key (Alt+letter), since a browser keeps
 // Ctrl+L, Ctrl+G, Ctrl+B, Ctrl+P and Ctrl+Shift+C for itself.
 struct ShortcutButton {
@@ -178,6 +178,9 @@ struct ShortcutButton {
 inline constexpr ShortcutButton kShortcutButtons[] = {
     {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip, "l",
      "Masukkan prosesor yang tidak ada di daftar dan kelola daftar tersimpan (Alt+L)"},
+    {&Form1::RefrigeranLain, "Ctrl+R",
+     "Hitung siklus dan panjang kapiler R-290, R-600a, atau R-1270 dengan model fisika (Ctrl+R)", "r",
+     "Hitung siklus dan panjang kapiler R-290, R-600a, atau R-1270 dengan model fisika (Alt+R)"},
     {&Form1::Grafik, "Ctrl+G", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Ctrl+G)",
      "g", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Alt+G)"},
     {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)", "b",
@@ -198,7 +201,7 @@ inline constexpr ShortcutButton kShortcutButtons[] = {
 
 // The text boxes whose value may be below zero: a phone's keyboard for them needs a minus.
 inline constexpr TextBox Form1::*kSignedInputs[] = {&Form1::CaseTemp, &Form1::DefTemp};
-inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
+inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(2);
 
 // The footer's room, which the desktop's footer controls share: Form1::kFooterRoom.
 

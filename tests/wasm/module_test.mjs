@@ -182,7 +182,7 @@ test("start-up: the look of the window and every control in its start-up state",
     assert.deepEqual(look.keys.footer, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan"]);
     for (const name of look.keys.footer) assert.equal(controls.get(name).parent, "Form1");
     const shortcuts = new Map(look.keys.shortcuts.map((button) => [button.name, button]));
-    assert.deepEqual([...shortcuts.keys()], ["ProsesorLain", ...look.keys.footer]);
+    assert.deepEqual([...shortcuts.keys()], ["ProsesorLain", "RefrigeranLain", ...look.keys.footer]);
     for (const { shortcut, toolTip } of shortcuts.values()) assert.ok(toolTip.endsWith(`(${shortcut})`), toolTip);
     // Picture1's keys step the spins of TE and TK.
     assert.deepEqual(
