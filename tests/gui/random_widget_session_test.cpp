@@ -314,6 +314,9 @@ private:
     // What the window manager does before a click reaches a window: it activates it.
     static void activate(QWidget* window) {
         if (QApplication::activeWindow() == window || (window->windowFlags() & Qt::Popup) == Qt::Popup) return;
+        // A list left open in another window closes as the user goes elsewhere: while it is
+        // open that window keeps the activation, and focus moves in the other one go untold.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         window->activateWindow();
         QCoreApplication::processEvents();
     }
