@@ -259,9 +259,10 @@ public:
                          {"SelisihWattage", Parent::PageCpu, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
     Label SelisihTemperatur{
         added, {"SelisihTemperatur", Parent::PageHeatsink, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
-    // Refrigeran lain, the cycle of the physical model for other refrigerants: right of the refrigerant list.
+    // Refrigeran lain, the cycle of the physical model for other refrigerants: left of HITUNG,
+    // under the compressor's frame.
     PushButton RefrigeranLain{added,
-                              {"RefrigeranLain", Parent::PagePhase, {5040, 480, 2175, 315}, kOtherRefrigerantCaption}};
+                              {"RefrigeranLain", Parent::PagePhase, {4320, 3240, 1560, 375}, kOtherRefrigerantCaption}};
     // The footer's buttons, each 24 pixels tall in the window's face: the three windows,
     // "Salin ringkasan", which copies the page in front as text, and "Salin tautan", which
     // copies a link to the same inputs. A window that can grow shows them in a strip under

@@ -31,8 +31,8 @@ inline constexpr Focusable kHeatsinkReadingOrder[] = {
     &Form1::Cek1, &Form1::MerkHSF, &Form1::Cek2,     &Form1::CWHSF,
     &Form1::Cek3, &Form1::DefTemp, &Form1::CaseTemp, &Form1::Hitung2,
 };
-inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::RefrigeranLain, &Form1::KapDiameter,
-                                                   &Form1::Picture1, &Form1::Hitung3};
+inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::KapDiameter, &Form1::Picture1,
+                                                   &Form1::RefrigeranLain, &Form1::Hitung3};
 
 // The control the main window opens with the focus on: the CPU page's first stop in
 // reading order, its chosen vendor option (start-up chooses AMD), so that the keys work

@@ -325,13 +325,13 @@ def check_window(app):
     check("Page Up" in picture.description and "TE" in picture.description,
           "the picture's description names its keys: %r" % picture.description)
     phase_inputs = [(name, needed(frame, role, name)) for role, name in [
-        (pyatspi.ROLE_COMBO_BOX, "Jenis Refrigeran"), (pyatspi.ROLE_PUSH_BUTTON, "Refrigeran lain"),
-        (pyatspi.ROLE_COMBO_BOX, "Diameter Kapiler")]]
+        (pyatspi.ROLE_COMBO_BOX, "Jenis Refrigeran"), (pyatspi.ROLE_COMBO_BOX, "Diameter Kapiler")]]
     phase_inputs.append(("Diagram siklus pendingin", picture))
+    phase_inputs.append(("Refrigeran lain", needed(frame, pyatspi.ROLE_PUSH_BUTTON, "Refrigeran lain")))
     phase_inputs += footer
     focus(phase_inputs[0][1])
     visited = tab_cycle_or_empty(phase_inputs, presses=3 + len(footer))
-    check(visited == ["Refrigeran lain", "Diameter Kapiler", "Diagram siklus pendingin"] + footer_names,
+    check(visited == ["Diameter Kapiler", "Diagram siklus pendingin", "Refrigeran lain"] + footer_names,
           "Tab on the Phase Cooling page visits %s" % visited)
 
     # The keys of the picture step TE and TK as their arrows do.

@@ -143,7 +143,7 @@ test("start-up: the look of the window and every control in its start-up state",
         "TextBoxVolt",
         "Hitung",
     ]);
-    assert.deepEqual(look.keys.tabOrder[2], ["Refrigeran", "RefrigeranLain", "KapDiameter", "Picture1", "Hitung3"]);
+    assert.deepEqual(look.keys.tabOrder[2], ["Refrigeran", "KapDiameter", "Picture1", "RefrigeranLain", "Hitung3"]);
     assert.equal(look.keys.enter.TextBoxFrek, "Hitung");
     assert.equal(look.keys.enter.CaseTemp, "Hitung2");
     assert.equal(look.keys.enter.Cek1, undefined, "Enter on an option button presses nothing");

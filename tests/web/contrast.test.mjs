@@ -6,7 +6,17 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { mainControl, openPage, pick, press, servedSite, showPage, wattageAndCase, windowOf } from "./support.mjs";
+import {
+    mainControl,
+    openPage,
+    pick,
+    press,
+    servedSite,
+    showPage,
+    wattageAndCase,
+    windowControl,
+    windowOf,
+} from "./support.mjs";
 
 const shared = servedSite();
 const THEMES = [
@@ -106,6 +116,10 @@ async function openEverything(page) {
     await pick(page, "Refrigeran", 1);
     await pick(page, "KapDiameter", 1);
     await press(page, "Hitung3");
+    // Refrigeran lain computed for R-600a: every result, the vacuum note among them.
+    await press(page, "RefrigeranLain");
+    await windowControl(page, "RefrigeranLainWindow", "LainJenis").selectOption({ index: 1 });
+    await windowControl(page, "RefrigeranLainWindow", "LainHitung").click();
     await showPage(page, "CPU");
     for (const button of WINDOWS) await mainControl(page, button).click();
     // A current cell in each table, one that is "di luar jangkauan" in Bandingkan.
@@ -140,7 +154,7 @@ describe("contrast in every window and theme", () => {
                         ...(await contrastProblems(page, `dialog[data-control="${id}"]`)).map((p) => `${id}: ${p}`),
                     );
                 }
-                assert.equal(await page.locator("dialog[open]").count(), 5);
+                assert.equal(await page.locator("dialog[open]").count(), 6);
                 assert.deepEqual(found, []);
                 await context.close();
             });

@@ -18,6 +18,7 @@ import {
     showPage,
     typeInto,
     wattageAndCase,
+    windowControl,
 } from "./support.mjs";
 
 const shared = servedSite();
@@ -102,6 +103,11 @@ describe("touch screens: a layout for fingers", () => {
             await showPage(page, "CPU");
             await mainControl(page, "ProsesorLain").tap();
             assert.deepEqual(await touchProblems(page), [], "Prosesor lain");
+            await showPage(page, "Phase Cooling");
+            await mainControl(page, "RefrigeranLain").tap();
+            await windowControl(page, "RefrigeranLainWindow", "LainHitung").tap();
+            assert.deepEqual(await touchProblems(page), [], "Refrigeran lain");
+            await showPage(page, "CPU");
             for (const button of windowButtons) {
                 await mainControl(page, button).tap();
                 assert.deepEqual(await touchProblems(page), [], button);
@@ -199,6 +205,8 @@ describe("touch screens: a layout for fingers", () => {
         await wattageAndCase(page);
         await showPage(page, "CPU");
         for (const button of ["ProsesorLain", "Grafik"]) await mainControl(page, button).tap();
+        await showPage(page, "Phase Cooling");
+        await mainControl(page, "RefrigeranLain").tap();
         const modes = await page
             .locator("input.k-text:not([readonly])")
             .evaluateAll((es) => Object.fromEntries(es.map((e) => [e.dataset.control, e.inputMode])));
@@ -213,9 +221,13 @@ describe("touch screens: a layout for fingers", () => {
             "CustomVolt",
             "CustomWatt",
             "CoolerCW",
+            "LainSuperheat",
+            "LainSubcooling",
+            "LainDiameter",
         ])
             assert.equal(modes[name], "decimal", name);
-        for (const name of ["CaseTemp", "DefTemp", "CustomName", "CoolerName"]) assert.equal(modes[name], "text", name);
+        for (const name of ["CaseTemp", "DefTemp", "CustomName", "CoolerName", "LainTE", "LainTK"])
+            assert.equal(modes[name], "text", name);
         await context.close();
     });
 
@@ -435,6 +447,7 @@ describe("the keyboard", () => {
             "Grafik",
             "PilihPendingin",
             "ProsesorLain",
+            "RefrigeranLain",
             "SalinRingkasan",
             "SalinTautan",
         ]);
