@@ -38,30 +38,30 @@ public:
     // True while the results of a press are shown.
     bool computed() const { return !LainTekananEvaporator.caption().empty(); }
 
-    Label LabelLainJenis{*this, {"LabelLainJenis", Parent::RefrigeranLainWindow, {120, 180, 1800, 195}, "Refrigeran"}};
-    DropDownList LainJenis{*this, {"LainJenis", Parent::RefrigeranLainWindow, {1980, 120, 5100, 315}}};
-    Label LabelLainTE{*this, {"LabelLainTE", Parent::RefrigeranLainWindow, {120, 600, 1800, 195}, "TE (evaporator)"}};
-    TextBox LainTE{*this, {"LainTE", Parent::RefrigeranLainWindow, {1980, 540, 780, 315}}, phase::kModelStartTe};
+    Label LabelLainJenis{*this, {"LabelLainJenis", Parent::RefrigeranLainWindow, {120, 180, 1860, 195}, "Refrigeran"}};
+    DropDownList LainJenis{*this, {"LainJenis", Parent::RefrigeranLainWindow, {2040, 120, 5040, 315}}};
+    Label LabelLainTE{*this, {"LabelLainTE", Parent::RefrigeranLainWindow, {120, 600, 1860, 195}, "TE (evaporator)"}};
+    TextBox LainTE{*this, {"LainTE", Parent::RefrigeranLainWindow, {2040, 540, 720, 315}}, phase::kModelStartTe};
     Label SatuanLainTE{*this, {"SatuanLainTE", Parent::RefrigeranLainWindow, {2820, 600, 360, 195}, "\u00B0C"}};
-    Label LabelLainTK{*this, {"LabelLainTK", Parent::RefrigeranLainWindow, {3720, 600, 1800, 195}, "TK (kondensasi)"}};
+    Label LabelLainTK{*this, {"LabelLainTK", Parent::RefrigeranLainWindow, {3360, 600, 2100, 195}, "TK (kondensasi)"}};
     TextBox LainTK{*this, {"LainTK", Parent::RefrigeranLainWindow, {5580, 540, 780, 315}}, phase::kModelStartTk};
     Label SatuanLainTK{*this, {"SatuanLainTK", Parent::RefrigeranLainWindow, {6420, 600, 360, 195}, "\u00B0C"}};
     // Superheat at the evaporator outlet, subcooling at the capillary inlet; their unit and default in the caption.
     Label LabelLainSuperheat{
-        *this, {"LabelLainSuperheat", Parent::RefrigeranLainWindow, {120, 1020, 1800, 195}, "Superheat, K (bawaan 5)"}};
+        *this, {"LabelLainSuperheat", Parent::RefrigeranLainWindow, {120, 1020, 1860, 195}, "Superheat, K (bawaan 5)"}};
     TextBox LainSuperheat{*this,
-                          {"LainSuperheat", Parent::RefrigeranLainWindow, {1980, 960, 780, 315}},
+                          {"LainSuperheat", Parent::RefrigeranLainWindow, {2040, 960, 720, 315}},
                           phase::kModelStartSuperheat};
     Label LabelLainSubcooling{
         *this,
-        {"LabelLainSubcooling", Parent::RefrigeranLainWindow, {3720, 1020, 1800, 195}, "Subcooling, K (bawaan 5)"}};
+        {"LabelLainSubcooling", Parent::RefrigeranLainWindow, {3360, 1020, 2100, 195}, "Subcooling, K (bawaan 5)"}};
     TextBox LainSubcooling{*this,
                            {"LainSubcooling", Parent::RefrigeranLainWindow, {5580, 960, 780, 315}},
                            phase::kModelStartSubcooling};
     Label LabelLainDiameter{
-        *this, {"LabelLainDiameter", Parent::RefrigeranLainWindow, {120, 1440, 1800, 195}, "Diameter kapiler"}};
+        *this, {"LabelLainDiameter", Parent::RefrigeranLainWindow, {120, 1440, 1860, 195}, "Diameter kapiler"}};
     TextBox LainDiameter{*this,
-                         {"LainDiameter", Parent::RefrigeranLainWindow, {1980, 1380, 780, 315}},
+                         {"LainDiameter", Parent::RefrigeranLainWindow, {2040, 1380, 720, 315}},
                          phase::kModelStartBore};
     Label SatuanLainDiameter{
         *this, {"SatuanLainDiameter", Parent::RefrigeranLainWindow, {2820, 1440, 1200, 195}, "mm (0.5\u20131.2)"}};
