@@ -89,8 +89,9 @@ ModelShown SizeByModel(const ModelTexts& in) {
     // The saturation line the model knows, from 200 K to 3 K under the critical point.
     const double lowest = kLowestTemperature - kCelsiusZero;
     const double highest = CriticalTemperature(in.fluid) - kSaturationBelowCritical - kCelsiusZero;
-    const std::string range = Joined(" untuk ", name, " antara ", DecimalText(lowest, 1), kDegrees, " dan ",
-                                     DecimalText(highest, 1), kDegrees);
+    // Named in whole degrees inside the range, so that both named ends are taken.
+    const std::string range = Joined(" untuk ", name, " antara ", DecimalText(std::ceil(lowest), 0), kDegrees, " dan ",
+                                     DecimalText(std::floor(highest), 0), kDegrees);
     if (*te < lowest || *te > highest) return Refused(Joined("Masukkan TE", range), kTeTitle);
     if (*tk < lowest || *tk > highest) return Refused(Joined("Masukkan TK", range), kTkTitle);
 

@@ -147,6 +147,20 @@ TEST_F(RefrigeranLainTest, BadInputIsRefusedAsThePageRefusesAndNothingIsShown) {
     }
 }
 
+// The ends a range refusal names are taken: propane's line runs from 200 K to 3 K under 369.89 K.
+TEST_F(RefrigeranLainTest, TheEndsARangeRefusalNamesAreTaken) {
+    w().LainTE.type("-80");
+    w().LainHitung.click();
+    ASSERT_EQ(started.messages.size(), 1u);
+    EXPECT_EQ(started.messages[0].text, "Masukkan TE untuk R-290 antara -73 \u00B0C dan 93 \u00B0C");
+    started.messages.clear();
+    w().LainTE.type("-73");
+    w().LainTK.type("93");
+    w().LainHitung.click();
+    EXPECT_TRUE(started.messages.empty()) << started.messages.front();
+    EXPECT_TRUE(w().computed());
+}
+
 TEST_F(RefrigeranLainTest, TheResultsClearWhenWattOcOrAnyInputChanges) {
     // Without a wattage the press says so, as Hitung3 does.
     form.TextBoxFrek.type("");  // empties WattOC
