@@ -11,6 +11,8 @@ import {
     acceptMessage,
     focused,
     loadModule,
+    mismatches,
+    openPage,
     press,
     servedSite,
     showPage,
@@ -116,4 +118,19 @@ describe("Refrigeran lain", () => {
             assert.equal(await windowControl(page, WINDOW, "LainTK").inputValue(), "-45");
             assert.equal((await stateOf(page, `${WINDOW}.LainCOP`)).caption, "");
         }));
+
+    test("a link with its inputs reopens it and computes it afresh", async () => {
+        const fragment =
+            "#v=1&tipe=Athlon_XP_2500+_(Barton)&frek=2300&volt=1.75&tab=phase&rl=R-1270&rlte=-25&rltk=45&hitung=1,4";
+        const { page, context, problems } = await openPage(shared.browser, shared.server.url + fragment);
+        assert.equal(await windowOf(page, WINDOW).getAttribute("open"), "");
+        assert.match(await windowControl(page, WINDOW, "LainJenis").inputValue(), /^R-1270 /);
+        assert.equal(await windowControl(page, WINDOW, "LainTE").inputValue(), "-25");
+        const shown = await windowControl(page, WINDOW, "LainPanjangKapiler").textContent();
+        assert.match(shown, /^\d+ cm$/);
+        assert.equal(shown, (await stateOf(page, `${WINDOW}.LainPanjangKapiler`)).caption);
+        assert.deepEqual(await mismatches(page), []);
+        assert.deepEqual(problems, []);
+        await context.close();
+    });
 });
