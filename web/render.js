@@ -513,6 +513,7 @@ export function renderWindow(windowName, controls, keys = {}, closeCaption = "")
         captionOf: keys.captionOf,
         results: keys.results,
         nameInputs: keys.nameInputs,
+        signed: keys.signed,
     });
     const title = keys.title
         ? markup("span", { class: "title", id: `${windowName}-title` }, escapeText(keys.title))

@@ -26,8 +26,9 @@ enum class Parent : std::uint8_t {
     ProsesorLainWindow,
     FrameProsesor,
     FrameCooler,
+    RefrigeranLainWindow,
 };
-inline constexpr int kParentCount = 16;
+inline constexpr int kParentCount = 17;
 
 // Twips: 15 to a pixel.
 struct Place {

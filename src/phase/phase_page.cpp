@@ -13,9 +13,6 @@
 namespace torvik::phase {
 namespace {
 
-constexpr const char* kNoWattageText = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
-constexpr const char* kNoWattageTitle = "Wattage CPU Error";
-
 // The spin value that every refrigerant pick returns to, and its TE.
 constexpr int kStartSpinValue = 6;
 constexpr double kStartTe = -23.3;

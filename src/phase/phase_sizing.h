@@ -37,6 +37,10 @@ struct PhaseShown {
 
 PhaseShown SizePhaseCooler(const PhaseInputs& in);
 
+// The refusal of a press while WattOC shows no number.
+inline constexpr const char* kNoWattageText = "Hitung wattage CPU (overclock) terlebih dahulu di tab CPU";
+inline constexpr const char* kNoWattageTitle = "Wattage CPU Error";
+
 // Shown in Pesan3 when the load lies outside the capillary database.
 inline constexpr const char* kNoBandText = "Beban panas di luar database kapiler, panjang kapiler tidak dapat dihitung";
 

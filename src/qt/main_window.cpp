@@ -103,6 +103,7 @@ void MainWindow::followWindows() {
     follow(form_->bandingkanWindow(), windows_[1]);
     follow(form_->pilihPendinginWindow(), windows_[2]);
     follow(form_->prosesorLainWindow(), windows_[3]);
+    follow(form_->refrigeranLainWindow(), windows_[4]);
 }
 
 template <class W>

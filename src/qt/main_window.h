@@ -63,7 +63,7 @@ private:
     std::unique_ptr<WindowViews> views_;
     QHash<const Control*, QWidget*> widgets_;
     QPointer<WindowDialog> aboutBox_;
-    std::array<BoundWindow, 4> windows_;
+    std::array<BoundWindow, 5> windows_;
     OwnParts* ownParts_ = nullptr;
     bool opened_ = false;  // shown once already
     bool iconPending_ = true;

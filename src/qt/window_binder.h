@@ -26,6 +26,9 @@ inline const WindowTable<PilihPendinginWindow>& windowTableOf(const PilihPending
     return kPilihPendinginTable;
 }
 inline const WindowTable<ProsesorLainWindow>& windowTableOf(const ProsesorLainWindow&) { return kProsesorLainTable; }
+inline const WindowTable<RefrigeranLainWindow>& windowTableOf(const RefrigeranLainWindow&) {
+    return kRefrigeranLainTable;
+}
 
 // Makes the window of `model` over `mainWindow`; `opener` takes the focus back when it closes.
 template <class W>

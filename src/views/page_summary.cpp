@@ -9,6 +9,7 @@
 
 #include "views/over_stock.h"
 #include "window/link.h"
+#include "window/window_tables.h"
 
 namespace torvik {
 namespace {
@@ -114,6 +115,26 @@ void PhaseSummary(const Form1& f, Summary& out) {
     if (!f.Pesan3.caption().empty()) out.plain(f.Pesan3.caption());
 }
 
+// "Refrigeran lain", while its results are shown: its inputs, then each result with its
+// explanation, in the order its captions name them.
+void OtherRefrigerantSummary(const RefrigeranLainWindow* w, Summary& out) {
+    if (!w || !w->computed()) return;
+    out.plain(kOtherRefrigerantCaption);
+    out.pick(w->LabelLainJenis, w->LainJenis);
+    out.input(w->LabelLainTE, w->LainTE.text(), &w->SatuanLainTE);
+    out.input(w->LabelLainTK, w->LainTK.text(), &w->SatuanLainTK);
+    out.input(w->LabelLainSuperheat, w->LainSuperheat.text());
+    out.input(w->LabelLainSubcooling, w->LainSubcooling.text());
+    out.input(w->LabelLainDiameter, w->LainDiameter.text(), &w->SatuanLainDiameter);
+    for (const WindowCaption<RefrigeranLainWindow>& pair : kRefrigeranLainCaptions) {
+        if (const auto* result = std::get_if<Label RefrigeranLainWindow::*>(&pair.input)) {
+            out.result(w->*pair.caption, w->**result);
+            if (*result == &RefrigeranLainWindow::LainPanjangKapiler) out.more(w->LainSaran.caption());
+        }
+    }
+    if (!w->LainCatatan.caption().empty()) out.plain(w->LainCatatan.caption());
+}
+
 }  // namespace
 
 std::string PageSummary(const Form1& form, std::string_view pageAddress) {
@@ -122,7 +143,10 @@ std::string PageSummary(const Form1& form, std::string_view pageAddress) {
     out.plain(Joined(Form1::kTitle, " - ", form.SSTab2.caption(page)));
     if (page == 0) CpuSummary(form, out);
     if (page == 1) HeatsinkSummary(form, out);
-    if (page == 2) PhaseSummary(form, out);
+    if (page == 2) {
+        PhaseSummary(form, out);
+        OtherRefrigerantSummary(form.refrigeranLainWindow(), out);
+    }
     out.line(kLinkCaption, LinkTo(form, pageAddress), {}, kEmpty);
     return out.take();
 }

@@ -57,6 +57,9 @@ void writeWindowKeys(JsonWriter& json, Form1& form, W& window, const WindowTable
     json.key("nameInputs").beginArray();
     for (TextBox W::*input : table.nameInputs) json.string(nameOf(input));
     json.endArray();
+    json.key("signed").beginArray();
+    for (TextBox W::*input : table.signedInputs) json.string(nameOf(input));
+    json.endArray();
     json.endObject();
 }
 

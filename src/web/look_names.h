@@ -23,6 +23,7 @@ inline constexpr const char* kParentNames[] = {
     "ProsesorLainWindow",
     "FrameProsesor",
     "FrameCooler",
+    "RefrigeranLainWindow",
 };
 static_assert(std::size(kParentNames) == kParentCount);
 inline constexpr const char* kFontNames[] = {"sans", "sansBold", "sansTitle", "serifTiny", "serifSmall"};

@@ -49,6 +49,7 @@ inline constexpr OwnedWindow kOwnedWindows[] = {
     owned<&Form1::bandingkanWindow, kBandingkanTable>("BandingkanWindow"),
     owned<&Form1::pilihPendinginWindow, kPilihPendinginTable>("PilihPendinginWindow"),
     owned<&Form1::prosesorLainWindow, kProsesorLainTable>("ProsesorLainWindow"),
+    owned<&Form1::refrigeranLainWindow, kRefrigeranLainTable>("RefrigeranLainWindow"),
 };
 inline constexpr int kOwnedWindowCount = static_cast<int>(std::size(kOwnedWindows));
 

@@ -18,6 +18,7 @@ Form1::Form1(ShowMessageFn showMessage) : showMessage_(std::move(showMessage)) {
     Bandingkan.onClick([this] { openWindow(bandingkan_); });
     PilihPendingin.onClick([this] { openWindow(pilihPendingin_); });
     ProsesorLain.onClick([this] { openWindow(prosesorLain_, *this, std::as_const(partsHooks_)); });
+    RefrigeranLain.onClick([this] { openWindow(refrigeranLain_, std::as_const(*this)); });
     cpu::wire(cpuPage_);
     heatsink::wire(heatsinkPage_);
     phase::wire(phasePage_);
@@ -40,6 +41,7 @@ Form1::~Form1() {
     bandingkan_.reset();
     pilihPendingin_.reset();
     prosesorLain_.reset();
+    refrigeranLain_.reset();
 }
 
 void Form1::load() {
@@ -54,6 +56,7 @@ void Form1::ShowMessage(const std::string& text, const std::string& title) const
 void Form1::wattageCleared() {
     heatsink::wattageCleared(heatsinkPage_);
     phase::clearPhaseResults(phasePage_);
+    if (refrigeranLain_) refrigeranLain_->followWattage();
 }
 
 void Form1::openAboutBox() {

@@ -21,6 +21,7 @@
 #include "window/grafik_window.h"
 #include "window/pilih_pendingin_window.h"
 #include "window/prosesor_lain_window.h"
+#include "window/refrigeran_lain_window.h"
 
 namespace torvik {
 
@@ -74,6 +75,8 @@ public:
     BandingkanWindow* bandingkanWindow() { return bandingkan_.get(); }
     PilihPendinginWindow* pilihPendinginWindow() { return pilihPendingin_.get(); }
     ProsesorLainWindow* prosesorLainWindow() { return prosesorLain_.get(); }
+    // Const, since the link reads it from a const window.
+    RefrigeranLainWindow* refrigeranLainWindow() const { return refrigeranLain_.get(); }
     // Where "Prosesor lain" stores the kept list and how it reaches files; given once by the binding.
     void setPartsHooks(PartsHooks hooks) { partsHooks_ = std::move(hooks); }
     // The kept parts changed outside the dialog's steps (another window saved, the
@@ -256,6 +259,10 @@ public:
                          {"SelisihWattage", Parent::PageCpu, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
     Label SelisihTemperatur{
         added, {"SelisihTemperatur", Parent::PageHeatsink, {120, 3720, 6975, 195}, "", Font::Sans, Align::Right}};
+    // Refrigeran lain, the cycle of the physical model for other refrigerants: left of HITUNG,
+    // under the compressor's frame.
+    PushButton RefrigeranLain{added,
+                              {"RefrigeranLain", Parent::PagePhase, {4320, 3240, 1560, 375}, kOtherRefrigerantCaption}};
     // The footer's buttons, each 24 pixels tall in the window's face: the three windows,
     // "Salin ringkasan", which copies the page in front as text, and "Salin tautan", which
     // copies a link to the same inputs. A window that can grow shows them in a strip under
@@ -344,6 +351,7 @@ private:
     std::unique_ptr<BandingkanWindow> bandingkan_;
     std::unique_ptr<PilihPendinginWindow> pilihPendingin_;
     std::unique_ptr<ProsesorLainWindow> prosesorLain_;
+    std::unique_ptr<RefrigeranLainWindow> refrigeranLain_;
     PartsHooks partsHooks_;
     // The kept cooler last picked onto the heatsink page, and the C/W text it put there.
     std::string keptCoolerName_;

@@ -30,19 +30,45 @@ enum class Key : std::uint8_t {
     Kap,
     Te,
     Tk,
+    Rl,
+    RlTe,
+    RlTk,
+    RlSh,
+    RlSc,
+    RlD,
     Tab,
     Hitung
 };
-constexpr std::string_view kKeyNames[] = {"v",       "cpu",  "tipe", "ke",  "lain", "frek", "volt", "hsf",   "cw",
-                                          "deftemp", "case", "ref",  "kap", "te",   "tk",   "tab",  "hitung"};
+constexpr std::string_view kKeyNames[] = {"v",    "cpu",     "tipe", "ke",   "lain", "frek", "volt",  "hsf",
+                                          "cw",   "deftemp", "case", "ref",  "kap",  "te",   "tk",    "rl",
+                                          "rlte", "rltk",    "rlsh", "rlsc", "rld",  "tab",  "hitung"};
 constexpr std::size_t kKeyCount = std::size(kKeyNames);
 
 // Every list by its own short names, in list order: the options, the refrigerants, the bores, the pages.
 constexpr std::string_view kVendorNames[] = {"amd", "intel", "via"};
-constexpr std::string_view kRefrigerantNames[] = {"R-22", "R-12", "R-404a", "R-134a"};
+constexpr std::string_view kRefrigerantKeys[] = {"R-22", "R-12", "R-404a", "R-134a"};
+// The fluids of "Refrigeran lain" by their own names.
+constexpr auto kFluidKeys = [] {
+    std::array<std::string_view, kFluidCount> names{};
+    for (int i = 0; i < kFluidCount; ++i) names[static_cast<std::size_t>(i)] = kFluidNames[i];
+    return names;
+}();
+// The boxes of "Refrigeran lain" with their keys, in the window's order.
+struct WindowBoxKey {
+    Key key;
+    TextBox RefrigeranLainWindow::*box;
+};
+constexpr WindowBoxKey kOtherRefrigerantBoxes[] = {
+    {Key::RlTe, &RefrigeranLainWindow::LainTE},        {Key::RlTk, &RefrigeranLainWindow::LainTK},
+    {Key::RlSh, &RefrigeranLainWindow::LainSuperheat}, {Key::RlSc, &RefrigeranLainWindow::LainSubcooling},
+    {Key::RlD, &RefrigeranLainWindow::LainDiameter},
+};
 constexpr std::string_view kBoreNames[] = {"0.6", "0.7", "0.8", "0.9"};
 constexpr std::string_view kPageNames[] = {"cpu", "heatsink", "phase"};
 static_assert(std::size(kPageNames) == std::size(kPageCaptions));
+
+// The hitung part's mark for the press of "Hitung" in "Refrigeran lain", after the pages'.
+constexpr char kOtherRefrigerantPress = '4';
 
 constexpr const char* kUnusable = "Tautan ini tidak dapat dipakai: ";
 constexpr const char* kStartedAfresh = ". Kalkulator dibuka dalam keadaan awal.";
@@ -124,6 +150,7 @@ public:
         cpuPage();
         heatsinkPage();
         phasePage();
+        otherRefrigerant();
         showPage();
         return std::move(why_);
     }
@@ -173,7 +200,8 @@ private:
     // HITUNG pressed when the link names its page; its result must then be shown.
     void press(char page, PushButton& button, const Label& result) {
         if (raw(Key::Hitung).find(page) == std::string_view::npos || failed()) return;
-        const std::string step = Joined("HITUNG di tab ", kPageCaptions[page - '1']);
+        const std::string step = page == kOtherRefrigerantPress ? Joined("Hitung di ", kOtherRefrigerantCaption)
+                                                                : Joined("HITUNG di tab ", kPageCaptions[page - '1']);
         button.click();
         // A press that shows neither a result nor a message met a disabled button.
         if (heardNothing(step) && heard_ && result.caption().empty())
@@ -259,11 +287,23 @@ private:
     }
 
     void phasePage() {
-        pick(Key::Ref, f_.Refrigeran, "refrigeran", kRefrigerantNames);
+        pick(Key::Ref, f_.Refrigeran, "refrigeran", kRefrigerantKeys);
         pick(Key::Kap, f_.KapDiameter, "diameter kapiler", kBoreNames);
         step(Key::Te, f_.SpinTE, "langkah TE");
         step(Key::Tk, f_.SpinTK, "langkah TK");
         press('3', f_.Hitung3, f_.BP);
+    }
+
+    // Any of its keys opens "Refrigeran lain"; the keys absent keep what it starts with.
+    void otherRefrigerant() {
+        bool any = has(Key::Rl);
+        for (const WindowBoxKey& box : kOtherRefrigerantBoxes) any = any || has(box.key);
+        if (!any || failed()) return;
+        f_.RefrigeranLain.click();
+        RefrigeranLainWindow& w = *f_.refrigeranLainWindow();
+        pick(Key::Rl, w.LainJenis, "refrigeran", kFluidKeys);
+        for (const WindowBoxKey& box : kOtherRefrigerantBoxes) type(box.key, w.*box.box);
+        press(kOtherRefrigerantPress, w.LainHitung, w.LainTekananEvaporator);
     }
 
     void showPage() {
@@ -292,13 +332,13 @@ std::string Split(std::string_view fragment, RawLink& link) {
         if (link[static_cast<std::size_t>(key)]) return Reason("bagian", part.substr(0, equals), " ada dua kali");
         link[static_cast<std::size_t>(key)] = part.substr(equals + 1);
     }
-    // The hitung part names pages, each once, in page order: "1,2,3", "1,3".
+    // The hitung part names pages, each once, in page order ("1,2,3", "1,3"), and 4 for "Refrigeran lain".
     if (const std::optional<std::string_view> pressed = link[static_cast<std::size_t>(Key::Hitung)]) {
         bool ok = !pressed->empty();
         char last = '0';
         for (std::size_t i = 0; ok && i < pressed->size(); ++i) {
             const char c = (*pressed)[i];
-            ok = i % 2 == 0 ? c > last && c <= '3' : c == ',' && i + 1 < pressed->size();
+            ok = i % 2 == 0 ? c > last && c <= kOtherRefrigerantPress : c == ',' && i + 1 < pressed->size();
             if (i % 2 == 0) last = c;
         }
         if (!ok) return Reason("bagian", Joined("hitung=", *pressed), kUnreadable);
@@ -332,17 +372,25 @@ std::string LinkFragment(const Form1& f) {
     out.addNonEmpty(Key::Case, f.CaseTemp.text());
 
     if (const int refrigerant = f.Refrigeran.selectedIndex(); refrigerant >= 0)
-        out.add(Key::Ref, kRefrigerantNames[refrigerant]);
+        out.add(Key::Ref, kRefrigerantKeys[refrigerant]);
     if (const int bore = f.KapDiameter.selectedIndex(); bore >= 0) out.add(Key::Kap, kBoreNames[bore]);
     if (Stepped(f.SpinTE, f.TE, Form1::kTeStartText)) out.add(Key::Te, Joined(Digits(f.SpinTE.value())));
     if (Stepped(f.SpinTK, f.TK, Form1::kTkStartText)) out.add(Key::Tk, Joined(Digits(f.SpinTK.value())));
 
+    // "Refrigeran lain" while it is open: its pick and every box.
+    if (const RefrigeranLainWindow* w = f.refrigeranLainWindow()) {
+        if (const int fluid = w->LainJenis.selectedIndex(); fluid >= 0 && fluid < kFluidCount)
+            out.add(Key::Rl, kFluidKeys[static_cast<std::size_t>(fluid)]);
+        for (const WindowBoxKey& box : kOtherRefrigerantBoxes) out.add(box.key, (w->*box.box).text());
+    }
+
     if (const int page = f.SSTab2.page(); page > 0) out.add(Key::Tab, kPageNames[page]);
     // A press counts while its result is shown; a refused one is not carried.
     std::string pressed;
-    const Label* const results[] = {&f.WattOC, &f.OCTemp, &f.BP};
+    const RefrigeranLainWindow* other = f.refrigeranLainWindow();
+    const Label* const results[] = {&f.WattOC, &f.OCTemp, &f.BP, other ? &other->LainTekananEvaporator : nullptr};
     for (char page = '1'; const Label* result : results) {
-        if (!result->caption().empty()) {
+        if (result && !result->caption().empty()) {
             if (!pressed.empty()) pressed += ',';
             pressed += page;
         }

@@ -32,7 +32,7 @@ inline constexpr Focusable kHeatsinkReadingOrder[] = {
     &Form1::Cek3, &Form1::DefTemp, &Form1::CaseTemp, &Form1::Hitung2,
 };
 inline constexpr Focusable kPhaseReadingOrder[] = {&Form1::Refrigeran, &Form1::KapDiameter, &Form1::Picture1,
-                                                   &Form1::Hitung3};
+                                                   &Form1::RefrigeranLain, &Form1::Hitung3};
 
 // The control the main window opens with the focus on: the CPU page's first stop in
 // reading order, its chosen vendor option (start-up chooses AMD), so that the keys work
@@ -164,8 +164,8 @@ inline constexpr SpinSpeech kSpinSpeech[] = {
     {&Form1::SpinTK, &Form1::TK, "Naikkan TK", "Turunkan TK"},
 };
 
-// The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain, then
-// the footer's buttons in the footer's order. The desktop presses
+// The buttons that have a keyboard shortcut, each with its tool tip: ProsesorLain and
+// RefrigeranLain, then the footer's buttons in the footer's order. The desktop presses
 // them with Ctrl; the web page with its access key (Alt+letter), since a browser keeps
 // Ctrl+L, Ctrl+G, Ctrl+B, Ctrl+P and Ctrl+Shift+C for itself.
 struct ShortcutButton {
@@ -178,6 +178,9 @@ struct ShortcutButton {
 inline constexpr ShortcutButton kShortcutButtons[] = {
     {&Form1::ProsesorLain, parts::kButtonShortcut, parts::kButtonToolTip, "l",
      "Masukkan prosesor yang tidak ada di daftar dan kelola daftar tersimpan (Alt+L)"},
+    {&Form1::RefrigeranLain, "Ctrl+R",
+     "Hitung siklus dan panjang kapiler R-290, R-600a, atau R-1270 dengan model fisika (Ctrl+R)", "r",
+     "Hitung siklus dan panjang kapiler R-290, R-600a, atau R-1270 dengan model fisika (Alt+R)"},
     {&Form1::Grafik, "Ctrl+G", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Ctrl+G)",
      "g", "Tampilkan grafik wattage dan temperatur CPU terhadap voltase dan frekuensi (Alt+G)"},
     {&Form1::Bandingkan, "Ctrl+B", "Bandingkan semua refrigeran dan diameter kapiler (Ctrl+B)", "b",
@@ -198,7 +201,7 @@ inline constexpr ShortcutButton kShortcutButtons[] = {
 
 // The text boxes whose value may be below zero: a phone's keyboard for them needs a minus.
 inline constexpr TextBox Form1::*kSignedInputs[] = {&Form1::CaseTemp, &Form1::DefTemp};
-inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(1);
+inline constexpr std::span<const ShortcutButton> kFooterButtons = std::span(kShortcutButtons).subspan(2);
 
 // The footer's room, which the desktop's footer controls share: Form1::kFooterRoom.
 
@@ -266,6 +269,7 @@ struct WindowTable {
     std::span<const EnterKey<W>> enterKeys = {};       // Enter inside a frame, in place of defaultButton
     Label W::*status = nullptr;                        // its status line (status_line.h); nullptr for none
     std::span<TextBox W::*const> nameInputs = {};      // the boxes that take a name; every other takes a number
+    std::span<TextBox W::*const> signedInputs = {};    // the number boxes whose value may be below zero
 };
 
 // The about box keeps its two ways out, "OK" and its close box: Escape does nothing there.
@@ -357,5 +361,57 @@ inline constexpr WindowTable<ProsesorLainWindow> kProsesorLainTable{kProsesorLai
                                                                     kProsesorLainEnterKeys,
                                                                     &ProsesorLainWindow::StatusDaftar,
                                                                     kProsesorLainNameInputs};
+
+inline constexpr WindowFocusable<RefrigeranLainWindow> kRefrigeranLainReadingOrder[] = {
+    &RefrigeranLainWindow::LainJenis,     &RefrigeranLainWindow::LainTE,         &RefrigeranLainWindow::LainTK,
+    &RefrigeranLainWindow::LainSuperheat, &RefrigeranLainWindow::LainSubcooling, &RefrigeranLainWindow::LainDiameter,
+    &RefrigeranLainWindow::LainHitung,    &RefrigeranLainWindow::TutupLain,
+};
+inline constexpr WindowCaption<RefrigeranLainWindow> kRefrigeranLainCaptions[] = {
+    {&RefrigeranLainWindow::LabelLainJenis, &RefrigeranLainWindow::LainJenis},
+    {&RefrigeranLainWindow::LabelLainTE, &RefrigeranLainWindow::LainTE},
+    {&RefrigeranLainWindow::LabelLainTK, &RefrigeranLainWindow::LainTK},
+    {&RefrigeranLainWindow::LabelLainSuperheat, &RefrigeranLainWindow::LainSuperheat},
+    {&RefrigeranLainWindow::LabelLainSubcooling, &RefrigeranLainWindow::LainSubcooling},
+    {&RefrigeranLainWindow::LabelLainDiameter, &RefrigeranLainWindow::LainDiameter},
+    {&RefrigeranLainWindow::LabelLainTekananEvaporator, &RefrigeranLainWindow::LainTekananEvaporator},
+    {&RefrigeranLainWindow::LabelLainTekananKondensor, &RefrigeranLainWindow::LainTekananKondensor},
+    {&RefrigeranLainWindow::LabelLainRasioTekanan, &RefrigeranLainWindow::LainRasioTekanan},
+    {&RefrigeranLainWindow::LabelLainAliranMassa, &RefrigeranLainWindow::LainAliranMassa},
+    {&RefrigeranLainWindow::LabelLainDisplacement, &RefrigeranLainWindow::LainDisplacement},
+    {&RefrigeranLainWindow::LabelLainCOP, &RefrigeranLainWindow::LainCOP},
+    {&RefrigeranLainWindow::LabelLainPK, &RefrigeranLainWindow::LainPK},
+    {&RefrigeranLainWindow::LabelLainPanjangKapiler, &RefrigeranLainWindow::LainPanjangKapiler},
+    {&RefrigeranLainWindow::LabelLainKeamanan, &RefrigeranLainWindow::LainKeamanan},
+    {&RefrigeranLainWindow::LabelLainGWP, &RefrigeranLainWindow::LainGWP},
+};
+inline constexpr Label RefrigeranLainWindow::*kRefrigeranLainResults[] = {
+    &RefrigeranLainWindow::LainTekananEvaporator,
+    &RefrigeranLainWindow::LainTekananKondensor,
+    &RefrigeranLainWindow::LainRasioTekanan,
+    &RefrigeranLainWindow::LainAliranMassa,
+    &RefrigeranLainWindow::LainDisplacement,
+    &RefrigeranLainWindow::LainCOP,
+    &RefrigeranLainWindow::LainPK,
+    &RefrigeranLainWindow::LainPanjangKapiler,
+    &RefrigeranLainWindow::LainSaran,
+    &RefrigeranLainWindow::LainKeamanan,
+    &RefrigeranLainWindow::LainGWP,
+    &RefrigeranLainWindow::LainCatatan,
+};
+inline constexpr TextBox RefrigeranLainWindow::*kRefrigeranLainSignedInputs[] = {&RefrigeranLainWindow::LainTE,
+                                                                                 &RefrigeranLainWindow::LainTK};
+// Enter in any box or the list presses "Hitung".
+inline constexpr WindowTable<RefrigeranLainWindow> kRefrigeranLainTable{kRefrigeranLainReadingOrder,
+                                                                        &RefrigeranLainWindow::LainJenis,
+                                                                        &RefrigeranLainWindow::LainHitung,
+                                                                        true,
+                                                                        &Form1::RefrigeranLain,
+                                                                        kRefrigeranLainCaptions,
+                                                                        kRefrigeranLainResults,
+                                                                        {},
+                                                                        nullptr,
+                                                                        {},
+                                                                        kRefrigeranLainSignedInputs};
 
 }  // namespace torvik

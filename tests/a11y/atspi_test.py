@@ -327,10 +327,11 @@ def check_window(app):
     phase_inputs = [(name, needed(frame, role, name)) for role, name in [
         (pyatspi.ROLE_COMBO_BOX, "Jenis Refrigeran"), (pyatspi.ROLE_COMBO_BOX, "Diameter Kapiler")]]
     phase_inputs.append(("Diagram siklus pendingin", picture))
+    phase_inputs.append(("Refrigeran lain", needed(frame, pyatspi.ROLE_PUSH_BUTTON, "Refrigeran lain")))
     phase_inputs += footer
     focus(phase_inputs[0][1])
-    visited = tab_cycle_or_empty(phase_inputs, presses=2 + len(footer))
-    check(visited == ["Diameter Kapiler", "Diagram siklus pendingin"] + footer_names,
+    visited = tab_cycle_or_empty(phase_inputs, presses=3 + len(footer))
+    check(visited == ["Diameter Kapiler", "Diagram siklus pendingin", "Refrigeran lain"] + footer_names,
           "Tab on the Phase Cooling page visits %s" % visited)
 
     # The keys of the picture step TE and TK as their arrows do.

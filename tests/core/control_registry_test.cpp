@@ -131,6 +131,7 @@ TEST(ControlRegistry, EveryControlOfEachWindowsTableIsBound) {
     ExpectTableBound(PilihPendinginWindow{{}}, kPilihPendinginTable);
     const PartsHooks hooks{};
     ExpectTableBound(ProsesorLainWindow{form, hooks, {}}, kProsesorLainTable);
+    ExpectTableBound(RefrigeranLainWindow{form, {}}, kRefrigeranLainTable);
 }
 
 }  // namespace

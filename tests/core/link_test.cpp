@@ -10,6 +10,7 @@
 #include "support/session.h"
 #include "support/worked_example.h"
 #include "window/link.h"
+#include "window/window_tables.h"
 
 namespace torvik {
 namespace {
@@ -121,6 +122,44 @@ TEST(LinkTest, EveryInputComesBackAsItWas) {
     }
 }
 
+// "Refrigeran lain" is carried while it is open: the link reopens it with its inputs and
+// presses its "Hitung" when its results were shown; never the results themselves.
+TEST(LinkTest, RefrigeranLainComesBackOpenWithItsInputs) {
+    support::StartedWindow started;
+    Form1& form = started.form;
+    support::ComputeWattage(form);
+    form.SSTab2.show(2);
+    EXPECT_EQ(LinkFragment(form).find("rl"), std::string::npos);  // closed: nothing of it
+    form.RefrigeranLain.click();
+    RefrigeranLainWindow& w = *form.refrigeranLainWindow();
+    w.LainJenis.pick(1);
+    w.LainTE.type("-25");
+    w.LainTK.type("45,5");
+    w.LainDiameter.type("0.7");
+    EXPECT_NE(LinkFragment(form).find("&rl=R-600a&rlte=-25&rltk=45%2C5&rlsh=5&rlsc=5&rld=0.7&tab=phase&hitung=1"),
+              std::string::npos)
+        << LinkFragment(form);
+    w.LainHitung.click();
+    ASSERT_TRUE(w.computed());
+    const std::string link = LinkTo(form, "");
+    EXPECT_TRUE(link.ends_with("&hitung=1,4")) << link;
+    EXPECT_EQ(link.find("bar"), std::string::npos) << link;
+
+    support::StartedWindow opened;
+    ASSERT_TRUE(openLink(opened.form, link));
+    ASSERT_TRUE(opened.messages.empty()) << opened.messages[0].text;
+    const RefrigeranLainWindow* again = opened.form.refrigeranLainWindow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->window.visible());
+    EXPECT_EQ(again->LainJenis.selectedIndex(), 1);
+    for (TextBox RefrigeranLainWindow::*box :
+         {&RefrigeranLainWindow::LainTE, &RefrigeranLainWindow::LainTK, &RefrigeranLainWindow::LainDiameter})
+        EXPECT_EQ((again->*box).text(), (w.*box).text());
+    for (Label RefrigeranLainWindow::*result : kRefrigeranLainResults)
+        EXPECT_EQ((again->*result).caption(), (w.*result).caption()) << (w.*result).look().name;
+    EXPECT_EQ(LinkTo(opened.form, ""), link);
+}
+
 TEST(LinkTest, RandomSessionsComeBackControlByControl) {
     for (std::uint32_t seed : {7u, 8u, 9u}) {
         support::RandomUser user(seed);
@@ -177,6 +216,11 @@ constexpr BrokenLink kBrokenLinks[] = {
     {"#v=1&tk=+5", "langkah TK \"+5\" di luar batas"},
     {"#v=1&tk=2147483648", "langkah TK \"2147483648\" di luar batas"},
     {"#v=1&tab=grafik", "tab \"grafik\" tidak dikenal"},
+    {"#v=1&rl=R-410a", "refrigeran \"R-410a\" tidak ada di daftar"},
+    {"#v=1&rlte=-30&hitung=4",
+     "Hitung di Refrigeran lain ditolak dengan pesan \"Hitung wattage CPU (overclock) terlebih dahulu di tab CPU\""},
+    {"#v=1&hitung=4,1", "bagian \"hitung=4,1\" tidak dapat dibaca"},
+    {"#v=1&hitung=5", "bagian \"hitung=5\" tidak dapat dibaca"},
     {"#v=1&hitung=2,1", "bagian \"hitung=2,1\" tidak dapat dibaca"},
     {"#v=1&hitung=", "bagian \"hitung=\" tidak dapat dibaca"},
     {"#v=1&hitung=1,", "bagian \"hitung=1,\" tidak dapat dibaca"},

@@ -53,8 +53,9 @@ public:
             case 1: return mainStep(what);
             case 2: return mainStep(what);
             case 3: {
-                PushButton* openers[] = {&f.Grafik, &f.Bandingkan, &f.PilihPendingin, &f.ProsesorLain};
-                const int i = below(4);
+                PushButton* openers[] = {&f.Grafik, &f.Bandingkan, &f.PilihPendingin, &f.ProsesorLain,
+                                         &f.RefrigeranLain};
+                const int i = below(5);
                 what = std::string("open ") + openers[i]->look().name;
                 openers[i]->click();
                 break;
@@ -89,6 +90,11 @@ public:
                     w->BandingkanTabel.setCurrent(below(5) - 1, below(9) - 1);
                 }
                 break;
+            case 9:
+            case 10:
+            case 11:
+                if (RefrigeranLainWindow* w = f.refrigeranLainWindow()) otherRefrigerantStep(*w, what);
+                break;
             default:
                 if (ProsesorLainWindow* d = f.prosesorLainWindow()) return partsStep(*d, what);
                 break;
@@ -115,7 +121,7 @@ public:
     }
 
     struct {
-        int cost = 0, ranking = 0, kept = 0;
+        int cost = 0, ranking = 0, kept = 0, otherRefrigerant = 0;
     } reached;
 
 private:
@@ -173,7 +179,7 @@ private:
     std::string closeOne() {
         Form1& f = started_.form;
         const int way = below(2);  // "Tutup" / "Batal", or close() as Escape and the close box do
-        switch (below(4)) {
+        switch (below(5)) {
             case 0:
                 if (GrafikWindow* w = f.grafikWindow()) way ? w->TutupGrafik.click() : w->close();
                 if (f.grafikWindow()) return "Grafik did not close";
@@ -187,12 +193,40 @@ private:
                     way ? w->TutupPilihPendingin.click() : w->close();
                 if (f.pilihPendinginWindow()) return "Pilih pendingin did not close";
                 break;
+            case 3:
+                if (RefrigeranLainWindow* w = f.refrigeranLainWindow()) way ? w->TutupLain.click() : w->close();
+                if (f.refrigeranLainWindow()) return "Refrigeran lain did not close";
+                break;
             default:
                 if (ProsesorLainWindow* w = f.prosesorLainWindow()) way ? w->CustomCancel.click() : w->close();
                 if (f.prosesorLainWindow()) return "Prosesor lain did not close";
                 break;
         }
         return check();
+    }
+
+    // A pick, a typed box (now and then a temperature or bore of its range), or "Hitung".
+    void otherRefrigerantStep(RefrigeranLainWindow& w, std::string& what) {
+        static constexpr const char* kOwnTexts[] = {"-30", "40", "-40", "0,7", "0.5", "1.2", "5", "10", "-10"};
+        TextBox* boxes[] = {&w.LainTE, &w.LainTK, &w.LainSuperheat, &w.LainSubcooling, &w.LainDiameter};
+        switch (below(4)) {
+            case 0:
+                what = "pick a fluid";
+                w.LainJenis.pick(below(kFluidCount));
+                break;
+            case 1: {
+                TextBox& box = *boxes[below(5)];
+                const std::string text = chance(50) ? kOwnTexts[below(std::size(kOwnTexts))] : randomText();
+                what = std::string("type \"") + text + "\" in " + box.look().name;
+                box.type(text);
+                break;
+            }
+            default:
+                what = "Hitung in Refrigeran lain";
+                w.LainHitung.click();
+                if (w.computed()) ++reached.otherRefrigerant;
+                break;
+        }
     }
 
     std::string partsStep(ProsesorLainWindow& d, std::string& what) {
@@ -248,7 +282,7 @@ private:
 
 TEST(RandomWindowsTest, EveryWindowFollowsEveryStepAndTheGroupsStayApart) {
     for (std::uint32_t seed : {1u, 7u, 20261225u}) {
-        int cost = 0, ranking = 0, kept = 0;
+        int cost = 0, ranking = 0, kept = 0, otherRefrigerant = 0;
         for (int s = 0; s < 20; ++s) {
             WindowSession session(seed * 100 + static_cast<std::uint32_t>(s));
             std::vector<std::string> log;
@@ -264,10 +298,12 @@ TEST(RandomWindowsTest, EveryWindowFollowsEveryStepAndTheGroupsStayApart) {
                 }
             }
             cost += session.reached.cost, ranking += session.reached.ranking, kept += session.reached.kept;
+            otherRefrigerant += session.reached.otherRefrigerant;
         }
         EXPECT_GT(cost, 100) << "seed " << seed;
         EXPECT_GT(ranking, 100) << "seed " << seed;
         EXPECT_GT(kept, 100) << "seed " << seed;
+        EXPECT_GT(otherRefrigerant, 10) << "seed " << seed;
     }
 }
 

@@ -95,5 +95,28 @@ TEST_F(SummaryTest, SaysWhatIsNotComputedOrPickedYet) {
     EXPECT_TRUE(holds(PageSummary(form), "\nMerk: VIA\nTipe: (belum dipilih)\n"));
 }
 
+// The Phase Cooling page's summary carries "Refrigeran lain" while its results are shown.
+TEST_F(SummaryTest, ThePhasePageCarriesRefrigeranLainWhileItsResultsAreShown) {
+    form.SSTab2.show(2);
+    form.RefrigeranLain.click();
+    RefrigeranLainWindow& w = *form.refrigeranLainWindow();
+    EXPECT_FALSE(holds(PageSummary(form), "Refrigeran lain\n"));  // open, not computed
+    w.LainJenis.pick(1);  // R-600a: a vacuum, and a tube too long for 0.6 mm or not
+    w.LainHitung.click();
+    ASSERT_TRUE(w.computed());
+    const std::string summary = PageSummary(form);
+    const std::size_t at = summary.find("\nRefrigeran lain\nRefrigeran: R-600a");
+    ASSERT_NE(at, std::string::npos) << summary;
+    EXPECT_LT(summary.find("\nPanjang Kapiler: "), at);  // after the page's own
+    EXPECT_TRUE(holds(summary, "\nTE (evaporator): -30 \u00B0C\n")) << summary;
+    EXPECT_TRUE(holds(summary, "\nTekanan evaporator: " + w.LainTekananEvaporator.caption() + "\n")) << summary;
+    for (const Label* result : {&w.LainTekananEvaporator, &w.LainAliranMassa, &w.LainCOP, &w.LainGWP})
+        expectExplained(summary, *result);
+    EXPECT_TRUE(holds(summary, "\n" + w.LainCatatan.caption() + "\n")) << summary;
+    EXPECT_LT(summary.find("Refrigeran lain"), summary.find("\nTautan: "));
+    w.LainTE.type("-20");  // cleared: no longer carried
+    EXPECT_FALSE(holds(PageSummary(form), "\nRefrigeran lain\n"));
+}
+
 }  // namespace
 }  // namespace torvik

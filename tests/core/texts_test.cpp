@@ -208,6 +208,21 @@ TEST_F(AddedTextsTest, NumbersAndWordsInEveryViewAreWrittenOneWay) {
     form.Refrigeran.pick(0);
     form.KapDiameter.pick(0);
     for (const auto& [where, text] : AddedTexts()) EXPECT_EQ(AvoidedWord(text), "") << where << ": " << text;
+    // "Refrigeran lain" for every fluid, each result and its explanation.
+    form.RefrigeranLain.click();
+    RefrigeranLainWindow& other = *form.refrigeranLainWindow();
+    for (int fluid = 0; fluid < kFluidCount; ++fluid) {
+        other.LainJenis.pick(fluid);
+        other.LainHitung.click();
+        other.forEachControl([&](const auto& control) {
+            // LainSaran shows the Phase Cooling page's own advice, in its own words.
+            if constexpr (std::is_same_v<std::decay_t<decltype(control)>, Label>) {
+                if (&control == &other.LainSaran) return;
+                EXPECT_EQ(AvoidedWord(control.caption()), "") << control.caption();
+                EXPECT_EQ(AvoidedWord(control.description()), "") << control.description();
+            }
+        });
+    }
     // Then the phase page computed, as its explanation reads the shown results too.
     form.SpinTE.up();
     form.Hitung3.click();
@@ -268,7 +283,7 @@ TEST_F(AddedTextsTest, TheSameWordAgainIsToldAgain) {
 TEST(WindowTitlesTest, EveryWindowTitleNamesTheProgram) {
     const std::string program = Form1::kTitle;
     for (const char* title : {Form1::kTitle, GrafikWindow::kTitle, BandingkanWindow::kTitle,
-                              PilihPendinginWindow::kTitle, ProsesorLainWindow::kTitle})
+                              PilihPendinginWindow::kTitle, ProsesorLainWindow::kTitle, RefrigeranLainWindow::kTitle})
         EXPECT_NE(std::string(title).find(program), std::string::npos) << title;
 }
 
@@ -299,10 +314,12 @@ TEST(TextTablesTest, TheAddedCaptionsAreInSentenceCase) {
         });
     };
     form.Grafik.click(), form.Bandingkan.click(), form.PilihPendingin.click(), form.ProsesorLain.click();
+    form.RefrigeranLain.click();
     addCaptions(*form.grafikWindow());
     addCaptions(*form.bandingkanWindow());
     addCaptions(*form.pilihPendinginWindow());
     addCaptions(*form.prosesorLainWindow());
+    addCaptions(*form.refrigeranLainWindow());
     for (const std::string& caption : captions) EXPECT_EQ(TitleCaseWord(caption), "") << caption;
 }
 

@@ -18,10 +18,10 @@ namespace torvik {
 namespace {
 
 // How a test reaches one kind of window.
-template <class W>
+template <class W, class Get = W* (Form1::*)()>
 struct WindowKind {
     const char* name;
-    W* (Form1::*get)();
+    Get get;
     PushButton W::*tutup;
     const WindowTable<W>& table;
 };
@@ -33,6 +33,8 @@ constexpr WindowKind<PilihPendinginWindow> kPilihPendingin{"Pilih pendingin", &F
                                                            kPilihPendinginTable};
 constexpr WindowKind<ProsesorLainWindow> kProsesorLain{"Prosesor lain", &Form1::prosesorLainWindow,
                                                        &ProsesorLainWindow::CustomCancel, kProsesorLainTable};
+constexpr WindowKind<RefrigeranLainWindow, RefrigeranLainWindow* (Form1::*)() const> kRefrigeranLain{
+    "Refrigeran lain", &Form1::refrigeranLainWindow, &RefrigeranLainWindow::TutupLain, kRefrigeranLainTable};
 
 // Runs check(kind) for each of the windows.
 template <class Check>
@@ -41,6 +43,7 @@ void ForEachWindowKind(Check&& check) {
     check(kBandingkan);
     check(kPilihPendingin);
     check(kProsesorLain);
+    check(kRefrigeranLain);
 }
 
 // Runs check(kind, window) for each of the windows, opened by its button in a window of

@@ -238,8 +238,8 @@ private slots:
     void everyTextAndIndicatorStandsOut_data() {
         QTest::addColumn<Theme>("theme");
         QTest::addColumn<QString>("shown");
-        const QString windows[] = {"CPU",    "Heatsink Fan", "Phase Cooling", "Form2",
-                                   "Grafik", "Bandingkan",   "Pendingin",     "Prosesor lain"};
+        const QString windows[] = {"CPU",        "Heatsink Fan", "Phase Cooling", "Form2",          "Grafik",
+                                   "Bandingkan", "Pendingin",    "Prosesor lain", "Refrigeran lain"};
         for (const auto& [theme, name] : {std::pair{Theme::Light, "light"}, std::pair{Theme::Dark, "dark"}})
             for (const QString& shown : windows)
                 QTest::newRow(qPrintable(shown + QLatin1Char(' ') + QLatin1String(name))) << theme << shown;
@@ -263,6 +263,14 @@ private slots:
             {"Bandingkan", [&] { return form.Bandingkan.click(), dialogOf(window, form.bandingkanWindow()); }},
             {"Pendingin", [&] { return form.PilihPendingin.click(), dialogOf(window, form.pilihPendinginWindow()); }},
             {"Prosesor lain", [&] { return form.ProsesorLain.click(), dialogOf(window, form.prosesorLainWindow()); }},
+            // R-600a computed: every result shown, the vacuum note in red among them.
+            {"Refrigeran lain",
+             [&] {
+                 form.RefrigeranLain.click();
+                 form.refrigeranLainWindow()->LainJenis.pick(1);
+                 form.refrigeranLainWindow()->LainHitung.click();
+                 return dialogOf(window, form.refrigeranLainWindow());
+             }},
         };
         QWidget* measured = opened.at(shown)();
         QVERIFY(measured && QTest::qWaitForWindowExposed(measured));

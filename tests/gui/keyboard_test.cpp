@@ -144,7 +144,7 @@ private slots:
         showPage(window, 2);
         // The picture is the stop where the keys step TE and TK.
         QCOMPARE(tabFrom(window, "Refrigeran", "Command1"),
-                 QStringList({"Refrigeran", "KapDiameter", "Picture1", "FooterMenu", "Command1"}));
+                 QStringList({"Refrigeran", "KapDiameter", "Picture1", "RefrigeranLain", "FooterMenu", "Command1"}));
     }
 
     // The window opens with the focus on the CPU page's first stop, the chosen vendor, and

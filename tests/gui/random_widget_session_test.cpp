@@ -82,6 +82,11 @@ constexpr Plausible kPlausible[] = {
     {"CustomWatt", {"105", "65", "125"}},
     {"CoolerName", {"NH-D15", "<h1>x</h1> &amp;", "X"}},
     {"CoolerCW", {"0.12", "0.2", "0.3"}},
+    {"LainTE", {"-30", "-40", "-20"}},
+    {"LainTK", {"40", "35", "45"}},
+    {"LainSuperheat", {"5", "8", "3"}},
+    {"LainSubcooling", {"5", "3", "8"}},
+    {"LainDiameter", {"0.6", "0,7", "0.8"}},
 };
 
 // The titles of Prosesor lain's refusals (their texts are the core's, tested there).
@@ -96,6 +101,8 @@ bool IsProgramsMessage(const support::Message& message) {
     if (support::IsKnownMessage(message)) return true;
     if (message.text == kSaveFailedText && message.title == kSaveFailedTitle) return true;
     for (const char* title : kPartsTitles)
+        if (message.title == title && !message.text.empty()) return true;
+    for (const char* title : phase::kModelRefusalTitles)
         if (message.title == title && !message.text.empty()) return true;
     return false;
 }
@@ -202,7 +209,8 @@ private:
         for (QWidget* dialog : {static_cast<QWidget*>(dialogOf(window, f.grafikWindow())),
                                 static_cast<QWidget*>(dialogOf(window, f.bandingkanWindow())),
                                 static_cast<QWidget*>(dialogOf(window, f.pilihPendinginWindow())),
-                                static_cast<QWidget*>(dialogOf(window, f.prosesorLainWindow()))})
+                                static_cast<QWidget*>(dialogOf(window, f.prosesorLainWindow())),
+                                static_cast<QWidget*>(dialogOf(window, f.refrigeranLainWindow()))})
             if (dialog && dialog->isVisible()) open.push_back(dialog);
         if (open.empty() || chance(4)) {
             const ShortcutButton& opener = kShortcutButtons[below(std::size(kShortcutButtons))];
@@ -306,6 +314,9 @@ private:
     // What the window manager does before a click reaches a window: it activates it.
     static void activate(QWidget* window) {
         if (QApplication::activeWindow() == window || (window->windowFlags() & Qt::Popup) == Qt::Popup) return;
+        // A list left open in another window closes as the user goes elsewhere: while it is
+        // open that window keeps the activation, and focus moves in the other one go untold.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         window->activateWindow();
         QCoreApplication::processEvents();
     }

@@ -232,6 +232,7 @@ inline std::string disagreement(qt::MainWindow& window) {
     if (why.empty()) why = compareWindow(form.bandingkanWindow(), window, "BandingkanWindow");
     if (why.empty()) why = compareWindow(form.pilihPendinginWindow(), window, "PilihPendinginWindow");
     if (why.empty()) why = compareWindow(form.prosesorLainWindow(), window, "ProsesorLainWindow");
+    if (why.empty()) why = compareWindow(form.refrigeranLainWindow(), window, "RefrigeranLainWindow");
     return why;
 }
 

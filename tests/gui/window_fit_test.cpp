@@ -115,6 +115,7 @@ private slots:
             {&form.Bandingkan, [&] { return dialogOf(window, form.bandingkanWindow()); }},
             {&form.PilihPendingin, [&] { return dialogOf(window, form.pilihPendinginWindow()); }},
             {&form.ProsesorLain, [&] { return dialogOf(window, form.prosesorLainWindow()); }},
+            {&form.RefrigeranLain, [&] { return dialogOf(window, form.refrigeranLainWindow()); }},
             {&form.Command1, [&]() -> QWidget* { return window.aboutBox(); }},
         };
         for (const auto& [button, dialogNow] : windows) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numbers/number_text.h"
+#include "phase/model_sizing.h"
 #include "views/chart_picture.h"
 #include "views/chart_series.h"
 #include "views/compare_table.h"
@@ -91,6 +92,31 @@ inline std::string CheckPilihPendingin(Form1& form, PilihPendinginWindow& w, std
     return {};
 }
 
+// "Refrigeran lain": while its results are shown they are the model's answer for the
+// WattOC and the inputs shown now, and none is empty where the model gives one.
+inline std::string CheckRefrigeranLain(const Form1& form, const RefrigeranLainWindow& w) {
+    if (!w.computed()) {
+        return w.LainPanjangKapiler.caption().empty() && w.LainCOP.caption().empty() ? ""
+                                                                                     : "a result left after a change";
+    }
+    const phase::ModelShown shown =
+        phase::SizeByModel({static_cast<Fluid>(w.LainJenis.selectedIndex()), form.WattOC.caption(), w.LainTE.text(),
+                            w.LainTK.text(), w.LainDiameter.text(), w.LainSubcooling.text(), w.LainSuperheat.text()});
+    if (shown.refusal) return "Refrigeran lain shows results its inputs refuse";
+    const std::pair<const Label*, const phase::Shown*> results[] = {
+        {&w.LainTekananEvaporator, &shown.evaporator},
+        {&w.LainTekananKondensor, &shown.condenser},
+        {&w.LainAliranMassa, &shown.massFlow},
+        {&w.LainCOP, &shown.cop},
+        {&w.LainPK, &shown.pk},
+        {&w.LainPanjangKapiler, &shown.length},
+    };
+    for (const auto& [label, result] : results)
+        if (label->caption() != result->text || label->description() != result->explanation) return label->look().name;
+    if (w.LainSaran.caption() != shown.advice) return "LainSaran";
+    return {};
+}
+
 // `closedLimit`: the limit the ranking reads while Grafik is closed.
 inline std::string CheckWindowViews(Form1& form, std::string_view closedLimit) {
     if (form.SelisihWattage.caption() != WattageIncreaseLine(form)) return "SelisihWattage";
@@ -102,6 +128,8 @@ inline std::string CheckWindowViews(Form1& form, std::string_view closedLimit) {
         why = CheckPilihPendingin(form, *w,
                                   form.grafikWindow() ? std::string_view(form.grafikWindow()->BatasTemperatur.text())
                                                       : closedLimit);
+    if (const RefrigeranLainWindow* w = form.refrigeranLainWindow(); w && why.empty())
+        why = CheckRefrigeranLain(form, *w);
     return why;
 }
 

@@ -70,6 +70,7 @@ const kWindows = [
     ["BandingkanWindow", "Bandingkan"],
     ["PilihPendinginWindow", "PilihPendingin"],
     ["ProsesorLainWindow", "ProsesorLain"],
+    ["RefrigeranLainWindow", "RefrigeranLain"],
 ];
 // The only WASI calls the module may import; none of them does anything the page needs.
 const kWasiCalls = ["fd_close", "fd_seek", "fd_write", "proc_exit"];
@@ -142,7 +143,7 @@ test("start-up: the look of the window and every control in its start-up state",
         "TextBoxVolt",
         "Hitung",
     ]);
-    assert.deepEqual(look.keys.tabOrder[2], ["Refrigeran", "KapDiameter", "Picture1", "Hitung3"]);
+    assert.deepEqual(look.keys.tabOrder[2], ["Refrigeran", "KapDiameter", "Picture1", "RefrigeranLain", "Hitung3"]);
     assert.equal(look.keys.enter.TextBoxFrek, "Hitung");
     assert.equal(look.keys.enter.CaseTemp, "Hitung2");
     assert.equal(look.keys.enter.Cek1, undefined, "Enter on an option button presses nothing");
@@ -181,7 +182,7 @@ test("start-up: the look of the window and every control in its start-up state",
     assert.deepEqual(look.keys.footer, ["Grafik", "Bandingkan", "PilihPendingin", "SalinRingkasan", "SalinTautan"]);
     for (const name of look.keys.footer) assert.equal(controls.get(name).parent, "Form1");
     const shortcuts = new Map(look.keys.shortcuts.map((button) => [button.name, button]));
-    assert.deepEqual([...shortcuts.keys()], ["ProsesorLain", ...look.keys.footer]);
+    assert.deepEqual([...shortcuts.keys()], ["ProsesorLain", "RefrigeranLain", ...look.keys.footer]);
     for (const { shortcut, toolTip } of shortcuts.values()) assert.ok(toolTip.endsWith(`(${shortcut})`), toolTip);
     // Picture1's keys step the spins of TE and TK.
     assert.deepEqual(
@@ -360,6 +361,7 @@ test("the about box: at most one, OK hides it, its close box destroys it", async
         results: [],
         status: "",
         nameInputs: [],
+        signed: [],
     });
     assert.deepEqual(
         opened[0].look.map((control) => [control.name, control.parent]),

@@ -242,10 +242,12 @@ describe("keyboard", () => {
         ["Bandingkan", "BandingkanWindow"],
         ["PilihPendingin", "PilihPendinginWindow"],
         ["ProsesorLain", "ProsesorLainWindow"],
+        ["RefrigeranLain", "RefrigeranLainWindow", "Phase Cooling"],
     ];
-    for (const [button, window] of windows) {
+    for (const [button, window, tab] of windows) {
         test(`${window}: the focus on its first control, Tab through it in its reading order and on out of it; Escape closes it, the focus back on ${button}`, () =>
             withPage(async (page) => {
+                if (tab) await showPage(page, tab);
                 await press(page, button);
                 const dialog = page.locator(`dialog[data-control="${window}"]`);
                 core.start();

@@ -129,7 +129,7 @@ describe("contrast in every window and theme", () => {
                         ...(await contrastProblems(page, `dialog[data-control="${id}"]`)).map((p) => `${id}: ${p}`),
                     );
                 }
-                assert.equal(await page.locator("dialog[open]").count(), 5);
+                assert.equal(await page.locator("dialog[open]").count(), 6);
                 assert.deepEqual(found, []);
                 await context.close();
             });

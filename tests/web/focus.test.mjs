@@ -42,6 +42,14 @@ describe("the focus", () => {
                 assert.equal(await windowOf(page, window).count(), 0, `${window} is closed`);
                 assert.deepEqual(await focused(page), { control: button, window: "" }, `after Escape in ${window}`);
             }
+            // Refrigeran lain, from the Phase Cooling page.
+            await showPage(page, "Phase Cooling");
+            await press(page, "RefrigeranLain");
+            assert.deepEqual(await focused(page), { control: "LainJenis", window: "RefrigeranLainWindow" });
+            await page.keyboard.press("Escape");
+            assert.equal(await windowOf(page, "RefrigeranLainWindow").count(), 0);
+            assert.deepEqual(await focused(page), { control: "RefrigeranLain", window: "" });
+            await showPage(page, "CPU");
             // Its button's page no longer in front: the tab of the page that is.
             await press(page, "ProsesorLain");
             await showPage(page, "Heatsink Fan");

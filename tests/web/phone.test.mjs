@@ -19,6 +19,7 @@ import {
     typeInto,
     wattageAndCase,
     WORKED_EXAMPLE,
+    windowControl,
 } from "./support.mjs";
 
 const shared = servedSite();
@@ -111,6 +112,11 @@ describe("touch screens: a layout for fingers", () => {
             await showPage(page, "CPU");
             await mainControl(page, "ProsesorLain").tap();
             assert.deepEqual(await touchProblems(page), [], "Prosesor lain");
+            await showPage(page, "Phase Cooling");
+            await mainControl(page, "RefrigeranLain").tap();
+            await windowControl(page, "RefrigeranLainWindow", "LainHitung").tap();
+            assert.deepEqual(await touchProblems(page), [], "Refrigeran lain");
+            await showPage(page, "CPU");
             for (const button of windowButtons) {
                 await mainControl(page, button).tap();
                 assert.deepEqual(await touchProblems(page), [], button);
@@ -223,6 +229,8 @@ describe("touch screens: a layout for fingers", () => {
     test("the number fields of every window bring up the decimal keyboard, the full one for a name or a value below zero", async () => {
         const { page, context } = await workedExampleOnCpu(touch(TOUCH_SIZES[1]));
         for (const button of ["ProsesorLain", "Grafik"]) await mainControl(page, button).tap();
+        await showPage(page, "Phase Cooling");
+        await mainControl(page, "RefrigeranLain").tap();
         const modes = await page
             .locator("input.k-text:not([readonly])")
             .evaluateAll((es) => Object.fromEntries(es.map((e) => [e.dataset.control, e.inputMode])));
@@ -237,9 +245,13 @@ describe("touch screens: a layout for fingers", () => {
             "CustomVolt",
             "CustomWatt",
             "CoolerCW",
+            "LainSuperheat",
+            "LainSubcooling",
+            "LainDiameter",
         ])
             assert.equal(modes[name], "decimal", name);
-        for (const name of ["CaseTemp", "DefTemp", "CustomName", "CoolerName"]) assert.equal(modes[name], "text", name);
+        for (const name of ["CaseTemp", "DefTemp", "CustomName", "CoolerName", "LainTE", "LainTK"])
+            assert.equal(modes[name], "text", name);
         await context.close();
     });
 
@@ -453,6 +465,7 @@ describe("the keyboard", () => {
             "Grafik",
             "PilihPendingin",
             "ProsesorLain",
+            "RefrigeranLain",
             "SalinRingkasan",
             "SalinTautan",
         ]);

@@ -68,6 +68,15 @@ const scenes = {
     async "prosesor-lain"(page) {
         await press(page, "ProsesorLain");
     },
+    // R-600a at the worked example's 96.4 W: every result, the vacuum note and the advice.
+    async "refrigeran-lain"(page) {
+        await overclock(page, "AMD", "Athlon XP 2500+ (Barton)", "2300", "1.75");
+        await showPage(page, "Phase Cooling");
+        await press(page, "RefrigeranLain");
+        const dialog = page.locator('dialog[data-control="RefrigeranLainWindow"]');
+        await dialog.locator('[data-control="LainJenis"]').selectOption({ index: 1 });
+        await dialog.locator('[data-control="LainHitung"]').click();
+    },
     async message(page) {
         await pick(page, "ComboTipe", 0);
         await typeInto(page, "TextBoxFrek", "abc");

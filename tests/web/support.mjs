@@ -130,11 +130,16 @@ export async function computeEveryPage(page, cooler, refrigerant, diameter) {
     await press(page, "Hitung3");
 }
 
-// Every page with its worked example computed and every window open (from the CPU page),
-// a current cell in each table, one that is "di luar jangkauan" in Bandingkan.
+// Every page with its worked example computed, Refrigeran lain computed, and every window
+// open (from the CPU page), a current cell in each table, one that is "di luar jangkauan"
+// in Bandingkan.
 const EVERY_WINDOW = ["ProsesorLain", "Grafik", "Bandingkan", "PilihPendingin", "Command1"];
 export async function openEverything(page) {
     await computeEveryPage(page, 7, 1, 1);
+    // Refrigeran lain computed for R-600a: every result, the vacuum note among them.
+    await press(page, "RefrigeranLain");
+    await windowControl(page, "RefrigeranLainWindow", "LainJenis").selectOption({ index: 1 });
+    await windowControl(page, "RefrigeranLainWindow", "LainHitung").click();
     await showPage(page, "CPU");
     for (const button of EVERY_WINDOW) await mainControl(page, button).click();
     await windowOf(page, "BandingkanWindow").locator("tbody tr").first().locator("td").nth(1).click();
