@@ -151,10 +151,11 @@ export async function acceptMessage(page) {
     return { title, text };
 }
 
-// The site's torvik.wasm, under the name the build gave it (the page's starting script names it).
-export async function wasmUrl(siteUrl) {
+// The site's torvik.wasm (or, `part` "more", torvik-more.wasm), under the name the build
+// gave it (the page's starting script names it).
+export async function wasmUrl(siteUrl, part = "wasm") {
     const index = await (await fetch(siteUrl)).text();
-    return new URL(/ data-wasm="([^"]+)"/.exec(index)[1], siteUrl);
+    return new URL(new RegExp(` data-${part}="([^"]+)"`).exec(index)[1], siteUrl);
 }
 
 // The module's own record of every control, through the page's script.
@@ -293,7 +294,8 @@ export function servedSite(whenStarted) {
 // For servedSite: the site's own module, loaded here under node too, so that a test
 // compares the page with the module's answers to the same actions (web/module.js).
 export async function loadModule({ server }) {
-    await core.load(new Uint8Array(await (await fetch(await wasmUrl(server.url))).arrayBuffer()));
+    const bytes = async (part) => new Uint8Array(await (await fetch(await wasmUrl(server.url, part))).arrayBuffer());
+    await core.load(await bytes("wasm"), undefined, await bytes("more"));
 }
 
 // Runs body(page, context) on a fresh page of the shared site, then checks that every
