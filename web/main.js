@@ -22,9 +22,11 @@ import { drawingText } from "./svg.js";
 // A call that reaches a function of it before it is in is told as a failure.
 const more = window.moreModule;
 const startNeedsMore = location.href.includes("#") || browserStorage.read() !== null;
+let attaching = null;
+const attachMore = () => (attaching ??= core.attach(more.fetch()));
 const loaded = core
     .load(window.compiledModule, browserStorage, undefined, more.failed)
-    .then(() => startNeedsMore && core.attach(more.fetch()));
+    .then(() => startNeedsMore && attachMore());
 const documentReady =
     document.readyState === "loading"
         ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
@@ -32,6 +34,8 @@ const documentReady =
 
 // The module's own record of every control, for the tests: import("./main.js").
 export const dump = () => core.dump();
+// Once the whole module is in and what waited for it has run, for the tests: a promise.
+export const whole = () => attaching ?? Promise.resolve();
 // The SVG text a picture of the core shows, for the tests ("" for none): a promise.
 export const drawnSvg = (picture) => drawingText(picture.querySelector("img"));
 
@@ -282,7 +286,7 @@ page.start(core.start(Date.now()));
 // A link of "Salin tautan" opens as the page starts: the page is ready once it has.
 page.openAddress(location.href);
 // What the user did before is shown at the ready flag: its replay waits for the rest.
-if (window.earlyInput?.length && !core.complete()) await core.attach(more.fetch());
+if (window.earlyInput?.length) await attachMore();
 page.replayEarlyInput(window.earlyInput ?? []);
 // A link pasted over this page's address changes only its fragment: it opens afresh.
 addEventListener("hashchange", () => location.reload());
@@ -293,11 +297,10 @@ for (const query of [
 ])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";
-if (!core.complete())
-    core.attach(more.fetch()).then(
-        () => page.complete(),
-        () => more.failed(),
-    );
+attaching = attachMore().then(
+    () => page.complete(),
+    () => more.failed(),
+);
 
 // The service worker is not needed to start: it registers a task later.
 setTimeout(() => offerUpdates(document.querySelector('[data-role="update"]'), () => page.currentLink()));
