@@ -131,7 +131,7 @@ export class Calculator {
      * @param {WebAssembly.Module|BufferSource|Promise<WebAssembly.Module|BufferSource>} more
      */
     async attach(more) {
-        await instantiate(await more, { primary: this.#instance.exports });
+        await instantiate(await more, { m: this.#instance.exports });
         this.complete = true;
     }
 
@@ -267,8 +267,8 @@ export class Calculator {
                 storage_keep_aside: (key, length) => (storage.keepAside(this.#readString(key, length)) ? 1 : 0),
             },
             wasi_snapshot_preview1: this.#wasiImports(),
-            // Where the second module's functions stand until it is in.
-            placeholder: new Proxy(
+            // Where the second module's functions stand until it is in (src/web/CMakeLists.txt).
+            p: new Proxy(
                 {},
                 {
                     get: (target, index) => () => {

@@ -93,14 +93,14 @@ const kExports = [
 test("the module imports show_message, the storage, a few WASI calls and its second part, and exports the tk_ calls and what that part uses", async () => {
     for (const entry of WebAssembly.Module.imports(compiled)) {
         if (entry.module === "torvik") assert.ok(kPageImports.includes(entry.name), entry.name);
-        else if (entry.module !== "placeholder")
+        else if (entry.module !== "p")
             assert.ok(entry.module === "wasi_snapshot_preview1" && kWasiCalls.includes(entry.name), entry.name);
     }
     const exported = WebAssembly.Module.exports(compiled).map((entry) => entry.name);
     assert.deepEqual(exported.filter((name) => !name.startsWith("%")).sort(), [...kExports].sort());
     // The second part takes everything from the first, and gives the page nothing of its own.
     for (const entry of WebAssembly.Module.imports(more)) {
-        assert.equal(entry.module, "primary");
+        assert.equal(entry.module, "m");
         assert.ok(exported.includes(entry.name), entry.name);
     }
     assert.deepEqual(WebAssembly.Module.exports(more), []);
