@@ -77,6 +77,29 @@ describe("the second part of the module", () => {
         }
     });
 
+    // The page itself never calls in early; the tests' own dump can (no start runs it, so
+    // its code is in the second part).
+    test("a call that reaches the second part before it is in is told in the window's place", async () => {
+        const { context, page } = await heldMore(shared.server.url);
+        try {
+            await ready(page);
+            const thrown = await page.evaluate(async () => {
+                const main = await import(document.querySelector('script[type="module"]').src);
+                try {
+                    main.dump();
+                    return "";
+                } catch (error) {
+                    return error.message;
+                }
+            });
+            assert.match(thrown, /torvik-more\.wasm is not loaded/);
+            assert.equal((await page.locator('[data-reason="module"]').innerText()).trim(), MODULE_FAILED);
+            assert.equal(await page.locator("#w").count(), 0);
+        } finally {
+            await context.close();
+        }
+    });
+
     const failures = [
         ["answered 404", (route) => route.fulfill({ status: 404, body: "Not Found" })],
         ["its connection reset", (route) => route.abort("connectionreset")],
