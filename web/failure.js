@@ -18,8 +18,10 @@
     const ready = () => document.documentElement.dataset.ready === "1";
     const files = document.currentScript.dataset;
 
-    function cannotStart(reason) {
-        if (failed || ready()) return;
+    // `late`: told after the ready flag too (the second module failed, or a call reached
+    // a function of it before it was in).
+    function cannotStart(reason, late = false) {
+        if (failed || (ready() && !late)) return;
         failed = true;
         const show = () => {
             const notice = document.querySelector('[data-role="failure"]');
@@ -122,6 +124,12 @@
         if (started) return;
         started = true;
         window.compiledModule = fetch(files.wasm).then(compile);
+        // The windows off the start-up path (data-more), which main.js asks for once the
+        // page is ready, or before it starts where the start needs them; a failure is told.
+        window.moreModule = {
+            fetch: () => fetch(files.more).then(compile),
+            failed: () => cannotStart("module", true),
+        };
         document.head.append(Object.assign(document.createElement("script"), { type: "module", src: files.module }));
     };
     // Once the first contentful paint is out: at once when it is already, else as soon as

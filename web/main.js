@@ -16,8 +16,17 @@ import { Announcer } from "./announce.js";
 import { ListLock, maySave } from "./list-lock.js";
 import { drawingText } from "./svg.js";
 
-// failure.js fetched and compiled torvik.wasm while this script arrived.
-const loaded = core.load(window.compiledModule, browserStorage);
+// failure.js fetched and compiled torvik.wasm while this script arrived. It holds what a
+// start runs; the rest, torvik-more.wasm, comes right after the ready flag, or before the
+// start where the start needs more: a link to open, or kept parts to read and merge.
+// A call that reaches a function of it before it is in is told as a failure.
+const more = window.moreModule;
+const startNeedsMore = location.href.includes("#") || browserStorage.read() !== null;
+let attaching = null;
+const attachMore = () => (attaching ??= core.attach(more.fetch()));
+const loaded = core
+    .load(window.compiledModule, browserStorage, undefined, more.failed)
+    .then(() => startNeedsMore && attachMore());
 const documentReady =
     document.readyState === "loading"
         ? new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve, { once: true }))
@@ -25,6 +34,8 @@ const documentReady =
 
 // The module's own record of every control, for the tests: import("./main.js").
 export const dump = () => core.dump();
+// Once the whole module is in and what waited for it has run, for the tests: a promise.
+export const whole = () => attaching ?? Promise.resolve();
 // The SVG text a picture of the core shows, for the tests ("" for none): a promise.
 export const drawnSvg = (picture) => drawingText(picture.querySelector("img"));
 
@@ -43,6 +54,8 @@ class Page {
         this.announcer = new Announcer();
         this.listLock = new ListLock(() => this.messages.show([core.pageNotices().unconfirmedSave]));
         this.elements = new Map();
+        // What reaches the module while its second part is not in, in order (complete()).
+        this.held = [];
         for (const element of this.window.querySelectorAll("[data-control]")) {
             if (!this.elements.has(element.dataset.control)) this.elements.set(element.dataset.control, element);
         }
@@ -125,7 +138,20 @@ class Page {
 
     // An action that may store the kept list waits for the list's lock (list-lock.js).
     act(control, action, index = 0, text = "") {
-        this.listLock.deliver(maySave(control, action), () => this.deliver(control, action, index, text));
+        this.whenComplete(() =>
+            this.listLock.deliver(maySave(control, action), () => this.deliver(control, action, index, text)),
+        );
+    }
+
+    // Runs `call`, which reaches the module, now if the whole module is in, else once it is.
+    whenComplete(call) {
+        if (core.complete()) call();
+        else this.held.push(call);
+    }
+
+    // The second module is in: what waited for it runs, in order.
+    complete() {
+        for (const call of this.held.splice(0)) call();
     }
 
     deliver(control, action, index, text) {
@@ -181,8 +207,10 @@ class Page {
     // the module has started there is nothing to merge: it reads the parts as it starts.
     otherTabChanged() {
         if (!this.look) return;
-        this.apply(core.act("Form1", core.Action.storedChanged));
-        this.showMessages();
+        this.whenComplete(() => {
+            this.apply(core.act("Form1", core.Action.storedChanged));
+            this.showMessages();
+        });
     }
 
     // `owner`: the element of the window the messages belong to (by default, the one with the focus).
@@ -237,7 +265,9 @@ class Page {
     }
 
     // The link "Salin tautan" would copy now, without copying it: the inputs as they are.
+    // Before the whole module is in, no link: the address stays as it is.
     currentLink() {
+        if (!core.complete()) return undefined;
         const copy = core.act("SalinTautan", core.Action.click).find((entry) => entry.do === core.Request.copy);
         return copy?.text;
     }
@@ -255,6 +285,8 @@ await loaded;
 page.start(core.start(Date.now()));
 // A link of "Salin tautan" opens as the page starts: the page is ready once it has.
 page.openAddress(location.href);
+// What the user did before is shown at the ready flag: its replay waits for the rest.
+if (window.earlyInput?.length) await attachMore();
 page.replayEarlyInput(window.earlyInput ?? []);
 // A link pasted over this page's address changes only its fragment: it opens afresh.
 addEventListener("hashchange", () => location.reload());
@@ -265,6 +297,10 @@ for (const query of [
 ])
     matchMedia(query).addEventListener("change", () => page.refitResults());
 document.documentElement.dataset.ready = "1";
+attaching = attachMore().then(
+    () => page.complete(),
+    () => more.failed(),
+);
 
 // The service worker is not needed to start: it registers a task later.
 setTimeout(() => offerUpdates(document.querySelector('[data-role="update"]'), () => page.currentLink()));

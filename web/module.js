@@ -102,18 +102,21 @@ const NO_STORAGE = Object.freeze({ read: () => null, write: () => false, keepAsi
 export class Calculator {
     /**
      * Starts the module from its compiled form (the page: failure.js compiles it as it
-     * arrives) or from its bytes (node).
+     * arrives) or from its bytes (node). The start-up module holds what a start runs; the
+     * rest comes as a second module (`more`), now (node) or later through attach() (the
+     * page). Until it is in, a call into it reaches a placeholder that fails loudly:
+     * `missing` is told, then it throws.
      * @param {WebAssembly.Module|BufferSource|Promise<WebAssembly.Module|BufferSource>} source
      * @param {PartsStorage} [storage]
+     * @param {WebAssembly.Module|BufferSource|Promise<WebAssembly.Module|BufferSource>} [more]
+     * @param {() => void} [missing]
      */
-    static async load(source, storage = NO_STORAGE) {
+    static async load(source, storage = NO_STORAGE, more = undefined, missing = () => {}) {
         const calculator = new Calculator(storage);
-        const compiled = await source;
-        const instance =
-            compiled instanceof WebAssembly.Module
-                ? await WebAssembly.instantiate(compiled, calculator.#imports())
-                : (await WebAssembly.instantiate(compiled, calculator.#imports())).instance;
-        calculator.#core = instance.exports;
+        calculator.#missing = missing;
+        calculator.#instance = await instantiate(await source, calculator.#imports());
+        calculator.#core = calculator.#instance.exports;
+        if (more) await calculator.attach(more);
         calculator.#core._initialize?.();
         const protocol = JSON.parse(calculator.#readCString(calculator.#core.tk_protocol()));
         if (!Object.isFrozen(Action)) Object.freeze(Object.assign(Action, protocol.actions));
@@ -121,6 +124,21 @@ export class Calculator {
             Object.freeze(Object.assign(Request, Object.fromEntries(protocol.requests.map((name) => [name, name]))));
         return calculator;
     }
+
+    /**
+     * Brings in the second module: its functions take the placeholders' places in the
+     * start-up module's table. A module built whole has none to bring.
+     * @param {WebAssembly.Module|BufferSource|Promise<WebAssembly.Module|BufferSource>} more
+     */
+    async attach(more) {
+        await instantiate(await more, { m: this.#instance.exports });
+        this.complete = true;
+    }
+
+    /** Whether the whole module is in: every call may run. */
+    complete = false;
+    #instance = null;
+    #missing;
 
     /** @type {{text: string, title: string}[]} every message shown and not yet taken, in order */
     messages = [];
@@ -185,6 +203,17 @@ export class Calculator {
         return JSON.parse(this.#readCString(this.#core.tk_dump()));
     }
 
+    /**
+     * What a copy that wasm-split instrumented ran so far, for the build's split.
+     * @returns {Uint8Array}
+     */
+    startProfile() {
+        const capacity = 1 << 16;
+        const pointer = this.#core.tk_alloc(capacity);
+        const length = this.#core.__write_profile(pointer, capacity);
+        return this.#memory().slice(pointer, pointer + length);
+    }
+
     /** The messages shown since last taken, oldest first; the list is emptied. */
     takeMessages() {
         return this.messages.splice(0, this.messages.length);
@@ -238,6 +267,16 @@ export class Calculator {
                 storage_keep_aside: (key, length) => (storage.keepAside(this.#readString(key, length)) ? 1 : 0),
             },
             wasi_snapshot_preview1: this.#wasiImports(),
+            // Where the second module's functions stand until it is in (src/web/CMakeLists.txt).
+            p: new Proxy(
+                {},
+                {
+                    get: (target, index) => () => {
+                        this.#missing();
+                        throw new Error(`torvik-more.wasm is not loaded: function ${String(index)} was called`);
+                    },
+                },
+            ),
         };
     }
 
@@ -268,12 +307,21 @@ export class Calculator {
     }
 }
 
+// A compiled module or its bytes, instantiated.
+async function instantiate(compiled, imports) {
+    return compiled instanceof WebAssembly.Module
+        ? WebAssembly.instantiate(compiled, imports)
+        : (await WebAssembly.instantiate(compiled, imports)).instance;
+}
+
 // The page's one module: load() it, then the calls below are its.
 let page = null;
 
-export async function load(source, storage) {
-    page = await Calculator.load(source, storage);
+export async function load(source, storage, more, missing) {
+    page = await Calculator.load(source, storage, more, missing);
 }
+export const attach = (more) => page.attach(more);
+export const complete = () => page.complete;
 export const start = (now) => page.start(now);
 export const act = (...args) => page.act(...args);
 export const open = (href) => page.open(href);

@@ -5,7 +5,7 @@
 // and random sessions in which the changes reported after each action, applied to the
 // start-up state, must give the full dump.
 //
-//   node tests/wasm/module_test.mjs build/wasm/src/web/torvik.wasm
+//   node tests/wasm/module_test.mjs build/wasm/src/web/torvik.wasm build/wasm/src/web/torvik-more.wasm
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -13,9 +13,10 @@ import test from "node:test";
 
 import { Action, Calculator, Request } from "../../web/module.js";
 
-const modulePath = process.argv[2];
-if (!modulePath) throw new Error("usage: node module_test.mjs path/to/torvik.wasm");
+const [modulePath, morePath] = process.argv.slice(2);
+if (!morePath) throw new Error("usage: node module_test.mjs path/to/torvik.wasm path/to/torvik-more.wasm");
 const compiled = new WebAssembly.Module(readFileSync(modulePath));
+const more = new WebAssembly.Module(readFileSync(morePath));
 
 // A page's storage: the kept parts' text under its key (null for none), the texts kept
 // aside by key; `full` refuses every write, as a browser whose storage is full.
@@ -42,7 +43,7 @@ class PageStorage {
 }
 
 async function started() {
-    const calculator = await Calculator.load(compiled);
+    const calculator = await Calculator.load(compiled, undefined, more);
     const answer = calculator.start();
     return { calculator, ...answer };
 }
@@ -90,22 +91,38 @@ const kExports = [
     "tk_protocol",
 ];
 
-test("the module imports show_message, the storage and a few WASI calls, and exports the tk_ calls and nothing else", async () => {
-    const imports = WebAssembly.Module.imports(compiled);
-    for (const entry of imports) {
+test("the module imports show_message, the storage, a few WASI calls and its second part, and exports the tk_ calls and what that part uses", async () => {
+    for (const entry of WebAssembly.Module.imports(compiled)) {
         if (entry.module === "torvik") assert.ok(kPageImports.includes(entry.name), entry.name);
-        else assert.ok(entry.module === "wasi_snapshot_preview1" && kWasiCalls.includes(entry.name), entry.name);
+        else if (entry.module !== "p")
+            assert.ok(entry.module === "wasi_snapshot_preview1" && kWasiCalls.includes(entry.name), entry.name);
     }
-    assert.deepEqual(
-        WebAssembly.Module.exports(compiled)
-            .map((entry) => entry.name)
-            .sort(),
-        [...kExports].sort(),
-    );
+    const exported = WebAssembly.Module.exports(compiled).map((entry) => entry.name);
+    assert.deepEqual(exported.filter((name) => !name.startsWith("%")).sort(), [...kExports].sort());
+    // The second part takes everything from the first, and gives the page nothing of its own.
+    for (const entry of WebAssembly.Module.imports(more)) {
+        assert.equal(entry.module, "m");
+        assert.ok(exported.includes(entry.name), entry.name);
+    }
+    assert.deepEqual(WebAssembly.Module.exports(more), []);
+});
+
+// The start-up module alone starts the window; a call that needs the second part fails
+// loudly, told before it throws, and never runs a placeholder silently.
+test("without its second part the module starts, and a call that needs that part is told and throws", async () => {
+    let told = 0;
+    const calculator = await Calculator.load(compiled, undefined, undefined, () => ++told);
+    const { state } = calculator.start();
+    assert.ok(state.length > 0);
+    assert.deepEqual(calculator.open("https://torvik.example/"), calculator.open("https://torvik.example/"));
+    assert.equal(told, 0);
+    assert.throws(() => calculator.open("https://torvik.example/#v=1&mhz=2300"), /torvik-more\.wasm is not loaded/);
+    assert.equal(told, 1);
+    assert.equal(calculator.complete, false);
 });
 
 test("the page notices: texts for a page whose module cannot run, the same before and after start-up", async () => {
-    const calculator = await Calculator.load(compiled);
+    const calculator = await Calculator.load(compiled, undefined, more);
     const before = calculator.pageNotices();
     assert.deepEqual(Object.keys(before).sort(), [
         "fromFile",
@@ -718,7 +735,7 @@ test("Prosesor lain: the stored list read at start, each change stored, the expo
     const storage = new PageStorage(
         '{"version":1,"processors":[{"name":"Kept","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}',
     );
-    const calculator = await Calculator.load(compiled, storage);
+    const calculator = await Calculator.load(compiled, storage, more);
     const { state } = calculator.start(Date.UTC(2026, 0, 2));
     assert.deepEqual(calculator.messages, [], "a readable list says nothing");
     assert.equal(
@@ -785,7 +802,7 @@ test("Prosesor lain: the stored list read at start, each change stored, the expo
 
 test("a save of another tab is merged in when the page hears of it", async () => {
     const storage = new PageStorage();
-    const calculator = await Calculator.load(compiled, storage);
+    const calculator = await Calculator.load(compiled, storage, more);
     calculator.start(0);
     storage.text = '{"version":1,"processors":[{"name":"Dari tab lain","mhz":3000,"volt":1.2,"watt":65}],"coolers":[]}';
     calculator.act("Form1", Action.storedChanged);
@@ -797,7 +814,7 @@ test("a save of another tab is merged in when the page hears of it", async () =>
 test("a stored list that cannot be read is kept aside under a dated key, told once, and the page starts", async () => {
     const broken = '{"version":1,"processors":[{"name":"x","mhz":1e999}]}';
     const storage = new PageStorage(broken);
-    const calculator = await Calculator.load(compiled, storage);
+    const calculator = await Calculator.load(compiled, storage, more);
     const { state } = calculator.start(Date.UTC(2026, 0, 2, 3, 4, 5));
     assert.equal(storage.aside.size, 1);
     const [[key, text]] = storage.aside;
@@ -810,13 +827,13 @@ test("a stored list that cannot be read is kept aside under a dated key, told on
     // Without a time that is one, the key is still a key.
     for (const now of [NaN, Infinity, -1e300]) {
         const again = new PageStorage("not json");
-        (await Calculator.load(compiled, again)).start(now);
+        (await Calculator.load(compiled, again, more)).start(now);
         assert.ok([...again.aside.keys()][0].startsWith("torvik-kalkulator.parts.rusak-"));
     }
     // Where no copy can be made, it stays where it is and is never written over.
     const full = new PageStorage(broken);
     full.full = true;
-    const left = await Calculator.load(compiled, full);
+    const left = await Calculator.load(compiled, full, more);
     left.start(0);
     assert.equal(full.text, broken);
     assert.match(left.messages[0].text, /dibiarkan di tempatnya/);

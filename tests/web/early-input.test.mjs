@@ -5,26 +5,16 @@
 
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { dump, mainControl, ready, servedSite } from "./support.mjs";
+import { dump, heldBack, mainControl, ready, servedSite } from "./support.mjs";
 
 const shared = servedSite();
 const WASM = /\/torvik(\.[0-9a-f]+)?\.wasm$/;
 
 // A page whose torvik.wasm waits until release() is called.
-async function heldBack() {
-    const context = await shared.browser.newContext({ serviceWorkers: "block" });
-    const page = await context.newPage();
-    const problems = [];
-    page.on("pageerror", (error) => problems.push(error.message));
-    let release;
-    const released = new Promise((resolve) => (release = resolve));
-    await page.route(WASM, async (route) => {
-        await released;
-        await route.continue();
-    });
-    await page.goto(shared.server.url);
-    await page.locator('#w [data-control="ComboTipe"]').waitFor();
-    return { context, page, problems, release };
+async function heldModule() {
+    const held = await heldBack(shared.browser, shared.server.url, WASM);
+    await held.page.locator('#w [data-control="ComboTipe"]').waitFor();
+    return held;
 }
 
 // What each control's element shows, by name: the state a user sees.
@@ -50,7 +40,7 @@ const shown = (page) =>
 
 describe("before the module runs", () => {
     test("the page shows the start-up state, and after the module nothing it shows has changed", async () => {
-        const { context, page, problems, release } = await heldBack();
+        const { context, page, problems, release } = await heldModule();
         try {
             const before = await shown(page);
             assert.equal(before.ComboTipe, -1, "no model picked");
@@ -66,7 +56,7 @@ describe("before the module runs", () => {
     });
 
     test("a vendor, a model and the typed values are kept, in order, and HITUNG computes with them", async () => {
-        const { context, page, problems, release } = await heldBack();
+        const { context, page, problems, release } = await heldModule();
         try {
             await mainControl(page, "Intel").click();
             // The list still holds AMD's models: a pick of one is no pick of Intel's.
@@ -102,7 +92,7 @@ describe("before the module runs", () => {
     });
 
     test("Picture1's keys are kept too, in order, each stepping its spin once the module runs", async () => {
-        const { context, page, problems, release } = await heldBack();
+        const { context, page, problems, release } = await heldModule();
         try {
             const steps = () =>
                 page.evaluate(() =>

@@ -51,6 +51,20 @@ export async function openPage(
     return { context, page, problems };
 }
 
+// A fresh page at `url` whose files matching `held` are answered by `answer`; by default
+// as they are, once release() is called (a slow link).
+export async function heldBack(browser, url, held, answer) {
+    const context = await browser.newContext({ serviceWorkers: "block" });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    let release;
+    const released = new Promise((resolve) => (release = resolve));
+    await page.route(held, answer ?? (async (route) => (await released, route.continue())));
+    await page.goto(url);
+    return { context, page, problems, release };
+}
+
 export function ready(page) {
     return page.waitForFunction(() => document.documentElement.dataset.ready === "1");
 }
@@ -156,15 +170,21 @@ export async function acceptMessage(page) {
     return { title, text };
 }
 
-// The site's torvik.wasm, under the name the build gave it (the page's starting script names it).
-export async function wasmUrl(siteUrl) {
+// The site's torvik.wasm (or, `part` "more", torvik-more.wasm), under the name the build
+// gave it (the page's starting script names it).
+export async function wasmUrl(siteUrl, part = "wasm") {
     const index = await (await fetch(siteUrl)).text();
-    return new URL(/ data-wasm="([^"]+)"/.exec(index)[1], siteUrl);
+    return new URL(new RegExp(` data-${part}="([^"]+)"`).exec(index)[1], siteUrl);
 }
 
-// The module's own record of every control, through the page's script.
+// The module's own record of every control, through the page's script, once what the
+// page held for its second module has run.
 export function dump(page) {
-    return page.evaluate(() => import(document.querySelector('script[type="module"]').src).then((main) => main.dump()));
+    return page.evaluate(async () => {
+        const main = await import(document.querySelector('script[type="module"]').src);
+        await main.whole();
+        return main.dump();
+    });
 }
 
 // Each control's element against its state in the module, in every window; the
@@ -172,6 +192,7 @@ export function dump(page) {
 export function mismatches(page) {
     return page.evaluate(async () => {
         const core = await import(document.querySelector('script[type="module"]').src);
+        await core.whole();
         const found = [];
         const check = (name, what, shown, expected) => {
             if (shown !== expected)
@@ -298,7 +319,8 @@ export function servedSite(whenStarted) {
 // For servedSite: the site's own module, loaded here under node too, so that a test
 // compares the page with the module's answers to the same actions (web/module.js).
 export async function loadModule({ server }) {
-    await core.load(new Uint8Array(await (await fetch(await wasmUrl(server.url))).arrayBuffer()));
+    const bytes = async (part) => new Uint8Array(await (await fetch(await wasmUrl(server.url, part))).arrayBuffer());
+    await core.load(await bytes("wasm"), undefined, await bytes("more"));
 }
 
 // Runs body(page, context) on a fresh page of the shared site, then checks that every

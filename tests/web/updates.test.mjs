@@ -45,9 +45,19 @@ before(async () => {
     const name = Buffer.from("build");
     const body = Buffer.concat([Buffer.from([name.length]), name, Buffer.from("B")]);
     writeFileSync(join(scratch, "b.wasm"), Buffer.concat([wasm, Buffer.from([0, body.length]), body]));
+    const more = join(builds.A, / data-more="([^"]+)"/.exec(index)[1]);
     execFileSync(process.execPath, [
         repo("web/tools/build-site.js"),
-        ...["--wasm", join(scratch, "b.wasm"), "--pictures", repo("src/qt/pictures"), "--out", join(scratch, "B")],
+        ...[
+            "--wasm",
+            join(scratch, "b.wasm"),
+            "--more",
+            more,
+            "--pictures",
+            repo("src/qt/pictures"),
+            "--out",
+            join(scratch, "B"),
+        ],
     ]);
     builds.B = join(scratch, "B");
 });

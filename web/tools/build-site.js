@@ -6,8 +6,9 @@
 // page's scripts go out minified (terser, pinned in web/tools/package-lock.json: npm ci
 // there first, as scripts/web does), and every text file and torvik.wasm also as .br and
 // .gz beside it, for a host that sends a compressed copy it finds (docs/web-hosting.md).
+// The module comes in two: the start-up's and torvik-more.wasm (src/web/CMakeLists.txt).
 //
-//   node web/tools/build-site.js --wasm torvik.wasm --pictures src/qt/pictures --out DIR
+//   node web/tools/build-site.js --wasm torvik.wasm --more torvik-more.wasm --pictures src/qt/pictures --out DIR
 
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { brotliCompressSync, constants as zlib, gzipSync } from "node:zlib";
@@ -83,7 +84,7 @@ function options(argv) {
         if (!argv[i].startsWith("--") || argv[i + 1] === undefined) throw new Error(`unexpected argument ${argv[i]}`);
         result[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const name of ["wasm", "pictures", "out"]) if (!result[name]) throw new Error(`--${name} is missing`);
+    for (const name of ["wasm", "more", "pictures", "out"]) if (!result[name]) throw new Error(`--${name} is missing`);
     return result;
 }
 
@@ -113,10 +114,10 @@ function writeCompressed(file) {
     );
 }
 
-const { wasm, pictures, out } = options(process.argv.slice(2));
+const { wasm, more, pictures, out } = options(process.argv.slice(2));
 mkdirSync(out, { recursive: true });
 
-await core.load(readFileSync(wasm));
+await core.load(readFileSync(wasm), undefined, readFileSync(more));
 const { look, state } = core.start();
 const { html, css } = renderMainWindow(look, state);
 const notices = renderNotices(core.pageNotices(), look.form1.title);
@@ -141,6 +142,7 @@ for (const file of svgs) write(file, readFileSync(join(pictures, file)));
 write(NARROW_DRAWING, narrowPicture(readFileSync(join(pictures, "cooling-circuit.svg"), "utf8")));
 for (const [file, png] of installIcons(readFileSync(join(pictures, "torvik-kalkulator.svg"), "utf8"))) write(file, png);
 write("torvik.wasm", readFileSync(wasm));
+write("torvik-more.wasm", readFileSync(more));
 write(FAILURE_SCRIPT, await minified(source(FAILURE_SCRIPT), false));
 write("manifest.webmanifest", source("manifest.webmanifest"));
 const sheets = { "style.css": source("style.css"), "layout.css": `${css}\n` };
