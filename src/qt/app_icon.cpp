@@ -1,23 +1,18 @@
 #include "qt/app_icon.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include <QSize>
+#include <QString>
+
+// The pixmaps are compiled into the static torvik_qt library, which must register them.
+static void registerWindowIcon() { Q_INIT_RESOURCE(window_icon); }
 
 namespace torvik::qt {
 
 QIcon applicationIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/torvik-kalkulator.svg"));
+    registerWindowIcon();
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const int size : {TORVIK_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/window_icon/%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The program's icon, drawn from its SVG resource.
+// The program's icon, from pixmaps drawn from its SVG at build time.
 
 #include <QIcon>
 
