@@ -169,9 +169,8 @@ ModelShown SizeByModel(const ModelTexts& in) {
     shown.safety = {Joined(facts.SafetyClass, ", ", facts.Flammable ? kHydrocarbonNote : kNonFlammableNote),
                     Joined("Kelas keamanan ", name, " menurut ASHRAE 34 / ISO 817: ", facts.SafetyClass, "\n",
                            facts.Flammable ? kHydrocarbonDetail : kNonFlammableDetail)};
-    const std::string gwpText = std::to_string(facts.Gwp);
-    shown.gwp = {Joined(gwpText, " (", kGwpShortSource, ")"),
-                 Joined("GWP ", name, " = ", gwpText, " kali CO2 selama 100 tahun, menurut ", kGwpSource)};
+    shown.gwp = {Joined(Digits(facts.Gwp), " (", kGwpShortSource, ")"),
+                 Joined("GWP ", name, " = ", Digits(facts.Gwp), " kali CO2 selama 100 tahun, menurut ", kGwpSource)};
     return shown;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "window/form1.h"
+#include "window/window_tables.h"
 
 namespace torvik {
 
@@ -23,10 +24,7 @@ void RefrigeranLainWindow::followWattage() {
 }
 
 void RefrigeranLainWindow::clearResults() {
-    for (Label* result :
-         {&LainTekananEvaporator, &LainTekananKondensor, &LainRasioTekanan, &LainAliranMassa, &LainDisplacement,
-          &LainCOP, &LainPK, &LainPanjangKapiler, &LainSaran, &LainKeamanan, &LainGWP, &LainCatatan})
-        result->setCaption("");
+    for (Label RefrigeranLainWindow::*result : kRefrigeranLainResults) (this->*result).setCaption("");
 }
 
 void RefrigeranLainWindow::compute() {
